@@ -1,0 +1,141 @@
+#pragma once
+// The four ways a facade operation starts its task and delivers the outcome to the host.
+// Each starts exactly one task on the main loop and returns at once; the operation never
+// begins inside the call, and the callback always runs later, on the main loop.
+#include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "qorsdk/core/Flow.h"
+#include "qorsdk/core/MainLoopDispatcher.h"
+#include "qorsdk/core/QoFlow.h"
+#include "qorsdk/core/QoResult.h"
+#include "qorsdk/core/Result.h"
+#include "qorsdk/core/Spawn.h"
+
+namespace qorsdk {
+
+/// The task scope of one facade: every wrapper call of the facade starts its task here.
+class FacadeScope {
+public:
+    FacadeScope() : executor_(MainLoopDispatcher::instance().executor()) {}
+    MainLoop::Executor executor() const noexcept { return executor_; }
+
+private:
+    MainLoop::Executor executor_;
+};
+
+namespace detail {
+
+template <class A>
+struct TaskValue;
+template <class T>
+struct TaskValue<Task<T>> {
+    using type = T;
+};
+template <class Op>
+using OpValue = typename TaskValue<std::invoke_result_t<Op&>>::type;
+
+template <class T>
+struct ResultValue;
+template <class T>
+struct ResultValue<Result<T>> {
+    using type = T;
+    static std::optional<T> success(const Result<T>& r) { return r.getOrNull(); }
+};
+template <class T>
+struct ResultValue<Result<std::optional<T>>> {
+    using type = T;
+    static std::optional<T> success(const Result<std::optional<T>>& r) { return *r.getOrNull(); }
+};
+
+template <class T>
+struct NullableValue {
+    using type = T;
+    static std::optional<T> wrap(T v) { return std::optional<T>(std::move(v)); }
+};
+template <class T>
+struct NullableValue<std::optional<T>> {
+    using type = T;
+    static std::optional<T> wrap(std::optional<T> v) { return v; }
+};
+
+template <class Op, class Callback>
+Task<void> wrapResultTask(Op op, Callback callback) {
+    using V = NullableValue<OpValue<Op>>;
+    using R = QoResult<typename V::type>;
+    std::exception_ptr failure;
+    try {
+        if constexpr (std::is_void_v<OpValue<Op>>) {
+            co_await op();
+        } else {
+            auto value = co_await op();
+            callback(R::success(V::wrap(std::move(value))));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Outside the handler: a failure raised here escapes the task.
+    if (failure) callback(R::failure(failure));
+}
+
+template <class Op, class Callback>
+Task<void> wrapKotlinResultTask(Op op, Callback callback) {
+    using RV = ResultValue<OpValue<Op>>;
+    using R = QoResult<typename RV::type>;
+    auto result = co_await op();
+    if (result.isSuccess()) {
+        callback(R::success(RV::success(result)));
+    } else {
+        callback(R::failure(result.exceptionOrNull()));
+    }
+}
+
+template <class Op, class Callback>
+Task<void> wrapValueTask(Op op, Callback callback) {
+    if constexpr (std::is_void_v<OpValue<Op>>) {
+        co_await op();
+        callback();
+    } else {
+        callback(co_await op());
+    }
+}
+
+template <class Op, class Callback>
+Task<void> wrapFlowTask(Op op, Callback callback) {
+    using F = OpValue<Op>;
+    callback(QoFlow<typename F::value_type>(co_await op()));
+}
+
+}  // namespace detail
+
+/// Every failure of the operation, a cancellation included, reaches the callback as a failed
+/// QoResult holding that very failure. If the callback raises while handling a success, it
+/// is called again with that failure. The operation may yield T or std::optional<T>.
+template <class Op, class Callback>
+void wrapResult(const FacadeScope& scope, Callback callback, Op operation) {
+    launchDetached(scope.executor(), detail::wrapResultTask(std::move(operation), std::move(callback)));
+}
+
+/// The operation returns a standard result; its failure reaches the callback as a failed
+/// QoResult. A raised failure escapes the task and the callback is not called.
+template <class Op, class Callback>
+void wrapKotlinResult(const FacadeScope& scope, Callback callback, Op operation) {
+    launchDetached(scope.executor(), detail::wrapKotlinResultTask(std::move(operation), std::move(callback)));
+}
+
+/// The callback receives the plain value; a raised failure escapes the task.
+template <class Op, class Callback>
+void wrapValue(const FacadeScope& scope, Callback callback, Op operation) {
+    launchDetached(scope.executor(), detail::wrapValueTask(std::move(operation), std::move(callback)));
+}
+
+/// The callback receives a new QoFlow over the stream; a raised failure escapes the task.
+template <class Op, class Callback>
+void wrapFlow(const FacadeScope& scope, Callback callback, Op operation) {
+    launchDetached(scope.executor(), detail::wrapFlowTask(std::move(operation), std::move(callback)));
+}
+
+}  // namespace qorsdk

@@ -1,0 +1,36 @@
+#include "LoopHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace qorsdk::test {
+
+bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto& loop = MainLoop::instance();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ADD_FAILURE() << "the main loop did not reach the expected state in time";
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        // One unit at a time, so that the condition is checked after every unit.
+        if (loop.context().stopped()) loop.context().restart();
+        if (loop.context().run_one_for(std::min<std::chrono::milliseconds>(left, std::chrono::milliseconds(20))) == 0 &&
+            loop.context().stopped()) {
+            // Nothing is outstanding on the loop: another thread may still post to it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
+void drain() {
+    auto& loop = MainLoop::instance();
+    while (loop.poll() > 0) {
+    }
+}
+
+}  // namespace qorsdk::test
