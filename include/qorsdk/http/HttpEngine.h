@@ -1,0 +1,76 @@
+#pragma once
+// The HTTP engine: sends one request and hands back the answer, on the main loop. The
+// library's engine is libcurl's; a host may supply its own through an engine factory.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qorsdk/core/Task.h"
+#include "qorsdk/core/Throwable.h"
+#include "qorsdk/http/HttpTypes.h"
+
+namespace qorsdk::http {
+
+/// Why an exchange produced no answer.
+enum class EngineFailureKind {
+    RequestTimeout,  // the whole exchange took longer than the request time-out
+    ConnectTimeout,  // no connection within the connect time-out
+    SocketTimeout,   // connected, but no data moved for longer than the socket time-out
+    Transport,       // any other transport failure: resolution, refused connection, TLS, ...
+};
+
+/// The engine's failure: its kind, the engine's own code and a description. Never carries
+/// request headers or bodies.
+class HttpEngineException : public Throwable {
+public:
+    HttpEngineException(EngineFailureKind kind, int code, std::string description, std::string url)
+        : Throwable(description), kind_(kind), code_(code), description_(std::move(description)), url_(std::move(url)) {}
+
+    EngineFailureKind kind() const noexcept { return kind_; }
+    int code() const noexcept { return code_; }
+    const std::string& description() const noexcept { return description_; }
+    const std::string& url() const noexcept { return url_; }
+    std::string typeName() const override { return "HttpEngineException"; }
+
+private:
+    EngineFailureKind kind_;
+    int code_;
+    std::string description_;
+    std::string url_;
+};
+
+/// The engine's session configuration, handed once to the host's hook before the first
+/// request. TLS verification stays on whatever the hook does.
+struct EngineConfiguration {
+    std::optional<std::string> proxy;
+    /// A file of trusted certificates in PEM form, used instead of the system's.
+    std::optional<std::string> caBundlePath;
+    /// Extra numeric engine options as (option, value) pairs, applied to every request.
+    std::vector<std::pair<int, long>> numericOptions;
+    /// Extra text engine options as (option, value) pairs, applied to every request.
+    std::vector<std::pair<int, std::string>> textOptions;
+};
+
+/// A step that adjusts the engine's configuration when the engine sets up its session.
+using EngineConfigurationStep = std::function<void(EngineConfiguration&)>;
+
+class HttpEngine {
+public:
+    virtual ~HttpEngine() = default;
+    /// Sends one request; redirects are not followed. Raises HttpEngineException when no
+    /// answer arrives, and CancellationException when the calling task is cancelled.
+    virtual Task<HttpResponseData> execute(HttpRequestData request) = 0;
+    /// True for the library's own libcurl engine.
+    virtual bool isPlatformEngine() const noexcept { return false; }
+};
+
+/// Creates an engine; the steps run once, in order, before the engine's first request.
+using HttpEngineFactory = std::function<std::shared_ptr<HttpEngine>(std::vector<EngineConfigurationStep> steps)>;
+
+/// The library's engine factory: libcurl, with a transfer thread of its own.
+HttpEngineFactory curlEngineFactory();
+
+}  // namespace qorsdk::http

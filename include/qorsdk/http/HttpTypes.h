@@ -1,0 +1,90 @@
+#pragma once
+// Plain HTTP values shared by the engine and the client: methods, ordered multi-valued
+// headers, the request as the engine sends it and the answer as it arrives.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qorsdk::http {
+
+enum class HttpMethod { Get, Post, Put, Delete, Patch, Head };
+
+std::string_view methodName(HttpMethod method) noexcept;
+
+/// Ordered, multi-valued headers with case-insensitive names.
+class Headers {
+public:
+    struct Entry {
+        std::string name;
+        std::string value;
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+
+    Headers() = default;
+    Headers(std::initializer_list<Entry> entries) : entries_(entries) {}
+
+    /// Adds a value after the existing ones.
+    void append(std::string name, std::string value);
+    /// Replaces every value of `name` by one value, keeping the first one's position.
+    void set(std::string name, std::string value);
+    /// Removes every value of `name`.
+    void remove(std::string_view name);
+    bool contains(std::string_view name) const noexcept;
+    /// The first value of `name`.
+    std::optional<std::string> get(std::string_view name) const;
+    std::vector<std::string> getAll(std::string_view name) const;
+
+    const std::vector<Entry>& entries() const noexcept { return entries_; }
+    bool empty() const noexcept { return entries_.empty(); }
+    std::size_t size() const noexcept { return entries_.size(); }
+    friend bool operator==(const Headers&, const Headers&) = default;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) noexcept;
+
+/// One part of a multipart/form-data body.
+struct MultipartPart {
+    std::string name;
+    std::optional<std::string> fileName;
+    std::optional<std::string> contentType;
+    std::vector<std::uint8_t> data;
+    Headers headers;
+};
+
+/// The time limits of one request; zero means no limit.
+struct Timeouts {
+    std::chrono::milliseconds request{0};
+    std::chrono::milliseconds connect{0};
+    /// The longest pause between two packets once connected.
+    std::chrono::milliseconds socket{0};
+};
+
+/// A request as the engine sends it: one exchange, no redirects followed.
+struct HttpRequestData {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    Headers headers;
+    /// The body bytes; empty for none. Ignored when `multipart` is set.
+    std::vector<std::uint8_t> body;
+    std::optional<std::vector<MultipartPart>> multipart;
+    Timeouts timeouts;
+};
+
+/// An answer as it arrived.
+struct HttpResponseData {
+    int status = 0;
+    std::string reasonPhrase;
+    Headers headers;
+    std::vector<std::uint8_t> body;
+
+    std::string bodyText() const { return std::string(body.begin(), body.end()); }
+};
+
+}  // namespace qorsdk::http
