@@ -1,0 +1,210 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+
+#include "LoopHelpers.h"
+#include "LoopbackServer.h"
+#include "qorsdk/core/MainLoopDispatcher.h"
+#include "qorsdk/http/HttpEngine.h"
+
+using namespace qorsdk;
+using namespace qorsdk::http;
+using namespace std::chrono_literals;
+using qorsdk::test::LoopbackServer;
+using qorsdk::test::ScriptedReply;
+
+namespace {
+
+std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+HttpRequestData request(HttpMethod method, std::string url, Timeouts timeouts = {5000ms, 5000ms, 5000ms}) {
+    HttpRequestData r;
+    r.method = method;
+    r.url = std::move(url);
+    r.timeouts = timeouts;
+    return r;
+}
+
+EngineFailureKind failureKindOf(const std::shared_ptr<HttpEngine>& engine, HttpRequestData r) {
+    try {
+        test::runTask(engine->execute(std::move(r)));
+    } catch (const HttpEngineException& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "the request did not fail";
+    return EngineFailureKind::Transport;
+}
+
+// A listening socket whose accept queue is full: further connection attempts get no answer.
+class BlackholeListener {
+public:
+    BlackholeListener() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        for (int i = 0; i < 8; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::fcntl(fd, F_SETFL, O_NONBLOCK);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            fillers_.push_back(fd);
+        }
+    }
+    ~BlackholeListener() {
+        for (int fd : fillers_) ::close(fd);
+        ::close(listener_);
+    }
+    std::uint16_t port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::vector<int> fillers_;
+};
+
+class CurlEngineTest : public ::testing::Test {
+protected:
+    LoopbackServer server;
+    std::shared_ptr<HttpEngine> engine = curlEngineFactory()({});
+};
+
+}  // namespace
+
+TEST_F(CurlEngineTest, SendsExactlyTheGivenHeadersInOrderAndReturnsTheAnswer) {
+    server.route("GET", "/items", [](const test::RecordedRequest&) {
+        auto reply = ScriptedReply::json(R"({"ok":true})");
+        reply.headers.emplace_back("X-Multi", "a");
+        reply.headers.emplace_back("X-Multi", "b");
+        return reply;
+    });
+    auto r = request(HttpMethod::Get, server.url("/items?x=1&y=%20"));
+    r.headers.append("X-User-Details", "QOR;1.0");
+    r.headers.append("Accept-Language", "en;q=1.0");
+    r.headers.append("X-Empty", "");
+    auto response = test::runTask(engine->execute(r));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.bodyText(), R"({"ok":true})");
+    EXPECT_EQ(response.headers.getAll("x-multi"), (std::vector<std::string>{"a", "b"}));
+
+    const auto seen = server.requests().at(0);
+    EXPECT_EQ(seen.target, "/items?x=1&y=%20");
+    EXPECT_EQ(seen.headerNames(), (std::vector<std::string>{"Host", "X-User-Details", "Accept-Language", "X-Empty"}));
+    EXPECT_EQ(seen.header("X-Empty"), "");
+}
+
+TEST_F(CurlEngineTest, SendsBodiesForEveryMethod) {
+    server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.method + ":" + r.body); });
+    for (auto method : {HttpMethod::Post, HttpMethod::Put, HttpMethod::Patch, HttpMethod::Delete}) {
+        auto r = request(method, server.url("/echo"));
+        r.headers.append("Content-Type", "application/json");
+        r.body = bytes(R"({"a":1})");
+        auto response = test::runTask(engine->execute(r));
+        EXPECT_EQ(response.bodyText(), std::string(methodName(method)) + R"(:{"a":1})");
+    }
+    auto empty = request(HttpMethod::Post, server.url("/echo"));
+    EXPECT_EQ(test::runTask(engine->execute(empty)).bodyText(), "POST:");
+}
+
+TEST_F(CurlEngineTest, SendsMultipartBodies) {
+    server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.body); });
+    auto r = request(HttpMethod::Post, server.url("/upload"));
+    r.multipart = std::vector<MultipartPart>{{"file", "photo.jpg", "image/jpeg", bytes("JPEGDATA"), {}},
+                                             {"note", std::nullopt, std::nullopt, bytes("hello"), {}}};
+    auto body = test::runTask(engine->execute(r)).bodyText();
+    EXPECT_NE(body.find("name=\"file\"; filename=\"photo.jpg\""), std::string::npos);
+    EXPECT_NE(body.find("Content-Type: image/jpeg\r\n\r\nJPEGDATA"), std::string::npos);
+    EXPECT_NE(body.find("name=\"note\"\r\n\r\nhello"), std::string::npos);
+    EXPECT_NE(server.requests().at(0).header("Content-Type")->find("multipart/form-data; boundary="), std::string::npos);
+}
+
+TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {
+    server.route("GET", "/missing", [](auto&) { return ScriptedReply::json(R"({"errorCode":1})", 404); });
+    server.route("GET", "/moved", [&](auto&) { return ScriptedReply::redirect(302, "/missing"); });
+    auto missing = test::runTask(engine->execute(request(HttpMethod::Get, server.url("/missing"))));
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.bodyText(), R"({"errorCode":1})");
+    auto moved = test::runTask(engine->execute(request(HttpMethod::Get, server.url("/moved"))));
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_EQ(moved.headers.get("location"), "/missing");
+    EXPECT_EQ(server.count("/missing"), 1u) << "the engine itself follows no redirect";
+}
+
+TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
+    server.route("GET", "/slow", [](auto&) {
+        auto reply = ScriptedReply::text("late");
+        reply.delay = 3000ms;
+        return reply;
+    });
+    server.route("GET", "/stall", [](auto&) {
+        auto reply = ScriptedReply::text("stalled body");
+        reply.stallBeforeBody = 3000ms;
+        return reply;
+    });
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/slow"), {400ms, 5000ms, 5000ms})),
+              EngineFailureKind::RequestTimeout);
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/stall"), {10000ms, 5000ms, 400ms})),
+              EngineFailureKind::SocketTimeout);
+
+    BlackholeListener blackhole;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(blackhole.port()) + "/",
+                                            {10000ms, 400ms, 10000ms})),
+              EngineFailureKind::ConnectTimeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+
+    // A port nobody listens on: refused at once.
+    std::uint16_t closedPort;
+    {
+        LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/")),
+              EngineFailureKind::Transport);
+}
+
+TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt) {
+    server.route("GET", "/slow", [](auto&) {
+        auto reply = ScriptedReply::text("late");
+        reply.delay = 5000ms;
+        return reply;
+    });
+    boost::asio::cancellation_signal signal;
+    std::optional<std::exception_ptr> outcome;
+    launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/slow"))),
+           boost::asio::bind_cancellation_slot(signal.slot(),
+                                               [&](std::exception_ptr e, HttpResponseData) { outcome = e; }));
+    bool ticked = false;
+    MainLoopDispatcher::instance().invokeOnTimeout(50, [&] { ticked = true; });
+    ASSERT_TRUE(test::runUntil([&] { return ticked; }, 2000ms)) << "the loop must not block on the transfer";
+    EXPECT_FALSE(outcome.has_value());
+    const auto start = std::chrono::steady_clock::now();
+    signal.emit(boost::asio::cancellation_type::terminal);
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 2000ms));
+    EXPECT_TRUE(isCancellation(*outcome));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+}
+
+TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
+    std::vector<int> calls;
+    auto engine = curlEngineFactory()({[&](EngineConfiguration&) { calls.push_back(1); },
+                                       [&](EngineConfiguration& c) {
+                                           calls.push_back(2);
+                                           c.proxy = "";  // no proxy
+                                       }});
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(engine->isPlatformEngine());
+    LoopbackServer server;
+    server.fallback([](auto&) { return ScriptedReply::text("ok"); });
+    EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url("/")))).status, 200);
+    EXPECT_EQ(calls.size(), 2u);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A scripted HTTP/1.1 server on 127.0.0.1 for tests. It runs on a thread of its own, keeps
+// every request exactly as it arrived (header names, values and order, body), and answers
+// from handlers registered per method and path. Answers may be delayed or stalled to
+// exercise time-outs.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qorsdk::test {
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;  // path and query as sent
+    std::string path;
+    std::string query;   // without '?'
+    std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
+    std::string body;
+
+    std::optional<std::string> header(std::string_view name) const;
+    /// Header names in arrival order, as sent.
+    std::vector<std::string> headerNames() const;
+};
+
+struct ScriptedReply {
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    /// Pause before the status line is written.
+    std::chrono::milliseconds delay{0};
+    /// Write the status line and headers, then pause this long before the body.
+    std::chrono::milliseconds stallBeforeBody{0};
+
+    static ScriptedReply json(std::string body, int status = 200);
+    static ScriptedReply text(std::string body, int status = 200);
+    static ScriptedReply redirect(int status, std::string location);
+};
+
+class LoopbackServer {
+public:
+    using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    std::uint16_t port() const noexcept;
+    /// "http://127.0.0.1:<port>"
+    std::string baseUrl() const;
+    std::string url(std::string_view pathAndQuery) const { return baseUrl() + std::string(pathAndQuery); }
+
+    /// Answers `method` requests to `path` (query ignored). Later routes win over earlier ones.
+    void route(std::string method, std::string path, Handler handler);
+    /// Answers every request no route takes (default: 404 with an empty body).
+    void fallback(Handler handler);
+
+    std::vector<RecordedRequest> requests() const;
+    std::size_t count(std::string_view path) const;
+    void clear();
+
+    class Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qorsdk::test
