@@ -183,9 +183,11 @@ private:
         });
     }
 
-    static void fail(const std::shared_ptr<Transfer>& t, EngineFailureKind kind, int code, std::string description) {
-        deliver(t, std::nullopt,
-                std::make_exception_ptr(HttpEngineException(kind, code, std::move(description), t->request.url)));
+    static void fail(const std::shared_ptr<Transfer>& t, EngineFailureKind kind, int code, std::string reason) {
+        const std::string description = curl_easy_strerror(static_cast<CURLcode>(code));
+        std::optional<std::string> why;
+        if (!reason.empty()) why = std::move(reason);
+        deliver(t, std::nullopt, std::make_exception_ptr(HttpEngineException(kind, code, description, std::move(why))));
     }
 
     bool prepare(const std::shared_ptr<Transfer>& t) {
@@ -259,10 +261,9 @@ private:
             deliver(t, std::move(t->response), nullptr);
             return;
         }
-        const std::string description = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));
         // Without a total limit set on the handle, curl's time-out can only be the connect one.
         const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
-        fail(t, kind, static_cast<int>(code), description);
+        fail(t, kind, static_cast<int>(code), std::string(t->errorBuffer));
     }
 
     // The request and socket limits are kept here, to the millisecond.

@@ -19,25 +19,20 @@ bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
 /// Runs every unit that is ready now and every unit they make ready.
 void drain();
 
-/// Runs `task` on the main loop to its end and returns its value, or raises its failure.
-template <class T>
-T runTask(Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    std::optional<std::exception_ptr> outcome;
-    std::optional<T> value;
-    launch(MainLoop::instance().executor(), std::move(task), [&](std::exception_ptr e, T v) {
-        outcome = e;
-        if (!e) value.emplace(std::move(v));
-    });
-    if (!runUntil([&] { return outcome.has_value(); }, limit)) throw std::runtime_error("task did not finish in time");
-    if (*outcome) std::rethrow_exception(*outcome);
-    return std::move(*value);
-}
-
 inline void runTask(Task<void> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     std::optional<std::exception_ptr> outcome;
     launch(MainLoop::instance().executor(), std::move(task), [&](std::exception_ptr e) { outcome = e; });
     if (!runUntil([&] { return outcome.has_value(); }, limit)) throw std::runtime_error("task did not finish in time");
     if (*outcome) std::rethrow_exception(*outcome);
+}
+
+/// Runs `task` on the main loop to its end and returns its value, or raises its failure.
+template <class T>
+T runTask(Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    std::optional<T> value;
+    runTask([](Task<T> t, std::optional<T>* out) -> Task<void> { out->emplace(co_await std::move(t)); }(std::move(task), &value),
+            limit);
+    return std::move(*value);
 }
 
 }  // namespace qorsdk::test

@@ -22,24 +22,25 @@ enum class EngineFailureKind {
     Transport,       // any other transport failure: resolution, refused connection, TLS, ...
 };
 
-/// The engine's failure: its kind, the engine's own code and a description. Never carries
-/// request headers or bodies.
+/// The engine's failure: its kind, the engine's own code, the engine's text for that code and,
+/// where the engine said more, the reason. Never carries request headers or bodies.
 class HttpEngineException : public Throwable {
 public:
-    HttpEngineException(EngineFailureKind kind, int code, std::string description, std::string url)
-        : Throwable(description), kind_(kind), code_(code), description_(std::move(description)), url_(std::move(url)) {}
+    HttpEngineException(EngineFailureKind kind, int code, std::string description, std::optional<std::string> reason)
+        : Throwable(reason ? *reason : description), kind_(kind), code_(code), description_(std::move(description)),
+          reason_(std::move(reason)) {}
 
     EngineFailureKind kind() const noexcept { return kind_; }
     int code() const noexcept { return code_; }
     const std::string& description() const noexcept { return description_; }
-    const std::string& url() const noexcept { return url_; }
+    const std::optional<std::string>& reason() const noexcept { return reason_; }
     std::string typeName() const override { return "HttpEngineException"; }
 
 private:
     EngineFailureKind kind_;
     int code_;
     std::string description_;
-    std::string url_;
+    std::optional<std::string> reason_;
 };
 
 /// The engine's session configuration, handed once to the host's hook before the first

@@ -1,0 +1,99 @@
+#pragma once
+// The HTTP client: a request pipeline that plug-ins complete, the engine, redirects, a
+// receive pipeline whose final phase sees every answer before response validation, and
+// traffic logging.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qorsdk/core/Task.h"
+#include "qorsdk/core/Throwable.h"
+#include "qorsdk/http/HttpEngine.h"
+#include "qorsdk/http/HttpRequest.h"
+
+namespace qorsdk::http {
+
+class HttpClient;
+
+/// Request phases, earliest first.
+enum class RequestPhase { Before, State, Transform, Render };
+
+using RequestInterceptor = std::function<Task<void>(HttpRequestBuilder&)>;
+/// Hands the answer to the rest of the receive pipeline and returns what comes back.
+using ReceiveProceed = std::function<Task<HttpResponse>(HttpResponse)>;
+/// An interceptor of the final receive phase: continues with `proceed` (the same or another
+/// answer) or raises.
+using ReceiveInterceptor =
+    std::function<Task<HttpResponse>(std::shared_ptr<HttpClient> client, HttpResponse answer, ReceiveProceed proceed)>;
+
+/// A configuration member that a plug-in needs was never set.
+class UninitializedPropertyAccessException : public Throwable {
+public:
+    explicit UninitializedPropertyAccessException(const std::string& property)
+        : Throwable("lateinit property " + property + " has not been initialized") {}
+    std::string typeName() const override { return "UninitializedPropertyAccessException"; }
+};
+
+/// Reads a required plug-in member, failing with the member's name when it is unset.
+template <class P>
+P requireMember(P member, const char* name) {
+    if (!member) throw UninitializedPropertyAccessException(name);
+    return member;
+}
+
+struct HttpClientConfig {
+    std::vector<EngineConfigurationStep> engineSteps;
+    Timeouts timeouts;
+    /// Answers of 300 and above that are not followed fail the call.
+    bool expectSuccess = false;
+    /// Follow redirects for every method; never from https to http; at most `maxRedirects` hops.
+    bool followRedirects = false;
+    int maxRedirects = 10;
+    /// Sends "Accept: application/json" on every request that names no Accept of its own.
+    bool acceptJson = false;
+    /// Traffic logging: off unless set. Each call receives one block of log text.
+    std::function<void(const std::string&)> trafficLogger;
+
+    /// Prepares plug-in P with `block` (raising when a required member is unset) and installs
+    /// it when the client is built, in the order of these calls.
+    template <class P>
+    void install(std::function<void(typename P::Config&)> block) {
+        auto plugin = P::prepare(std::move(block));
+        installers.push_back([plugin](HttpClient& client) { P::install(plugin, client); });
+    }
+    std::vector<std::function<void(HttpClient&)>> installers;
+};
+
+class HttpClient : public std::enable_shared_from_this<HttpClient> {
+public:
+    /// Builds a client over `engine`; the client owns the engine.
+    static std::shared_ptr<HttpClient> create(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
+
+    /// Sends the request through the whole pipeline and returns the answer. Raises the
+    /// response failures of validation, the time-out and transport failures, and whatever a
+    /// plug-in raises.
+    Task<HttpResponse> execute(HttpRequestBuilder request);
+
+    void interceptRequest(RequestPhase phase, RequestInterceptor interceptor);
+    void interceptReceive(ReceiveInterceptor interceptor);
+
+    HttpEngine& engine() const noexcept { return *engine_; }
+    const HttpClientConfig& config() const noexcept { return config_; }
+
+private:
+    HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
+    Task<HttpResponse> send(std::shared_ptr<const HttpRequest> sent);
+    Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
+
+    std::shared_ptr<HttpEngine> engine_;
+    HttpClientConfig config_;
+    std::vector<std::pair<RequestPhase, RequestInterceptor>> requestInterceptors_;
+    std::vector<ReceiveInterceptor> receiveInterceptors_;
+};
+
+/// A new random identifier in the platform's upper-case 8-4-4-4-12 form.
+std::string randomUUID();
+
+}  // namespace qorsdk::http

@@ -1,0 +1,211 @@
+#include "qorsdk/http/HttpClient.h"
+
+#include <algorithm>
+
+#include <boost/url/parse.hpp>
+#include <boost/url/url.hpp>
+
+#include "data/core/remote/errors/HttpFailures.h"
+#include "http/TrafficLog.h"
+
+namespace qorsdk::http {
+
+namespace {
+
+constexpr int kTooManyRedirects = 47;  // the engine's code for a redirect chain that is too long
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::vector<std::uint8_t> toBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// The request as it goes to the engine: content headers follow the ones the pipeline added.
+HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) {
+    HttpRequest sent;
+    sent.method = builder.method;
+    sent.url = std::move(builder.url);
+    sent.headers = std::move(builder.headers);
+    sent.attributes = builder.attributes ? builder.attributes : std::make_shared<Attributes>();
+    sent.timeouts = builder.timeouts;
+    if (config.acceptJson && !sent.headers.contains("Accept")) sent.headers.append("Accept", "application/json");
+    struct ContentType {
+        Headers& headers;
+        void set(const char* type) const {
+            if (!headers.contains("Content-Type")) headers.append("Content-Type", type);
+        }
+        void operator()(const std::monostate&) const {}
+        void operator()(const JsonBody&) const { set("application/json"); }
+        void operator()(const FormBody&) const { set("application/x-www-form-urlencoded; charset=UTF-8"); }
+        void operator()(const MultipartBody&) const {}  // the engine writes it with its boundary
+        void operator()(const BytesBody& b) const {
+            if (!b.contentType.empty()) set(b.contentType.c_str());
+        }
+    };
+    std::visit(ContentType{sent.headers}, builder.body);
+    sent.body = std::move(builder.body);
+    return sent;
+}
+
+HttpRequestData toEngine(const HttpRequest& sent, const Timeouts& defaults) {
+    HttpRequestData data;
+    data.method = sent.method;
+    data.url = sent.url;
+    data.headers = sent.headers;
+    data.timeouts = sent.timeouts.value_or(defaults);
+    struct Body {
+        HttpRequestData& data;
+        void operator()(const std::monostate&) const {}
+        void operator()(const JsonBody& b) const { data.body = toBytes(b.text); }
+        void operator()(const FormBody& b) const { data.body = toBytes(encodeForm(b)); }
+        void operator()(const MultipartBody& b) const { data.multipart = b.parts; }
+        void operator()(const BytesBody& b) const { data.body = b.bytes; }
+    };
+    std::visit(Body{data}, sent.body);
+    return data;
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    friend bool operator==(const Origin&, const Origin&) = default;
+};
+
+Origin originOf(const boost::urls::url_view& u) {
+    std::string scheme(u.scheme());
+    std::string port(u.port());
+    if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
+    std::string host(u.encoded_host());
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return {scheme, host, port};
+}
+
+HttpHeaders snapshotHeaders(const Headers& headers) {
+    HttpHeaders out;
+    for (const auto& h : headers.entries()) out.append(h.name, h.value);
+    return out;
+}
+
+// "GET https://host/path": the address without its query, which may carry tokens.
+std::string callText(const HttpRequest& request) {
+    std::string address = request.url;
+    if (auto parsed = boost::urls::parse_uri_reference(request.url)) {
+        boost::urls::url u(*parsed);
+        u.remove_query();
+        u.remove_fragment();
+        address = std::string(u.buffer());
+    }
+    return std::string(methodName(request.method)) + " " + address;
+}
+
+[[noreturn]] void raiseValidationFailure(const HttpResponse& answer) {
+    const int status = answer.status();
+    HttpResponseSnapshot snapshot(status, snapshotHeaders(answer.headers()), answer.bodyText());
+    const std::string statusText = std::to_string(status) + (answer.reasonPhrase().empty() ? "" : " " + answer.reasonPhrase());
+    const std::string call = callText(answer.request());
+    if (status < 400)
+        throw RedirectResponseException(std::move(snapshot), "Unhandled redirect: " + call + ". Status: " + statusText);
+    if (status < 500)
+        throw ClientRequestException(std::move(snapshot), "Client request(" + call + ") invalid: " + statusText + ". Text: \"" +
+                                                              answer.bodyText() + "\"");
+    throw ServerResponseException(std::move(snapshot), "Server error(" + call + ": " + statusText + ". Text: \"" +
+                                                           answer.bodyText() + "\"");
+}
+
+[[noreturn]] void raiseEngineFailure(const HttpEngineException& e, const std::exception_ptr& cause) {
+    switch (e.kind()) {
+        case EngineFailureKind::RequestTimeout: throw HttpRequestTimeoutException(e.message(), cause);
+        case EngineFailureKind::ConnectTimeout: throw ConnectTimeoutException(e.message(), cause);
+        case EngineFailureKind::SocketTimeout: throw SocketTimeoutException(e.message(), cause);
+        case EngineFailureKind::Transport: break;
+    }
+    throw HttpTransportException(TransportError{kCurlErrorDomain, e.code(), std::nullopt, e.description(), e.reason()}, cause);
+}
+
+}  // namespace
+
+std::shared_ptr<HttpClient> HttpClient::create(std::shared_ptr<HttpEngine> engine, HttpClientConfig config) {
+    std::shared_ptr<HttpClient> client(new HttpClient(std::move(engine), std::move(config)));
+    for (const auto& install : client->config_.installers) install(*client);
+    return client;
+}
+
+HttpClient::HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config)
+    : engine_(std::move(engine)), config_(std::move(config)) {}
+
+void HttpClient::interceptRequest(RequestPhase phase, RequestInterceptor interceptor) {
+    // Stable within a phase: interceptors of one phase run in the order they were added.
+    auto at = std::upper_bound(requestInterceptors_.begin(), requestInterceptors_.end(), phase,
+                               [](RequestPhase p, const auto& entry) { return p < entry.first; });
+    requestInterceptors_.insert(at, {phase, std::move(interceptor)});
+}
+
+void HttpClient::interceptReceive(ReceiveInterceptor interceptor) { receiveInterceptors_.push_back(std::move(interceptor)); }
+
+Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
+    auto self = shared_from_this();  // the client outlives every call it runs
+    for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
+    auto sent = std::make_shared<const HttpRequest>(render(request, config_));
+    if (config_.trafficLogger) config_.trafficLogger(describeRequest(*sent));
+
+    HttpResponse answer = co_await send(sent);
+    if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
+
+    answer = co_await receive(0, std::move(answer));
+    if (config_.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
+    co_return answer;
+}
+
+Task<HttpResponse> HttpClient::receive(std::size_t index, HttpResponse answer) {
+    if (index >= receiveInterceptors_.size()) co_return answer;
+    auto self = shared_from_this();
+    ReceiveProceed proceed = [self, index](HttpResponse next) { return self->receive(index + 1, std::move(next)); };
+    co_return co_await receiveInterceptors_[index](self, std::move(answer), std::move(proceed));
+}
+
+Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
+    HttpRequestData data = toEngine(*sent, config_.timeouts);
+    for (int hop = 0;; ++hop) {
+        HttpResponseData raw;
+        std::exception_ptr engineFailure;
+        try {
+            raw = co_await engine_->execute(data);
+        } catch (const HttpEngineException&) {
+            engineFailure = std::current_exception();
+        }
+        if (engineFailure) {
+            try {
+                std::rethrow_exception(engineFailure);
+            } catch (const HttpEngineException& e) {
+                raiseEngineFailure(e, engineFailure);
+            }
+        }
+
+        auto location = raw.headers.get("Location");
+        if (!config_.followRedirects || !isRedirect(raw.status) || !location) {
+            co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
+                                   std::string(raw.body.begin(), raw.body.end()), sent);
+        }
+        if (hop >= config_.maxRedirects) {
+            throw HttpTransportException(TransportError{kCurlErrorDomain, kTooManyRedirects, std::nullopt,
+                                                        "Number of redirects hit maximum amount",
+                                                        "Maximum (" + std::to_string(config_.maxRedirects) + ") redirects followed"});
+        }
+        auto current = boost::urls::parse_uri(data.url);
+        auto target = boost::urls::parse_uri_reference(*location);
+        boost::urls::url next;
+        const bool resolved = current && target && !boost::urls::resolve(*current, *target, next).has_error();
+        const bool downgrade = resolved && current->scheme() == "https" && next.scheme() != "https";
+        const bool supported = resolved && (next.scheme() == "https" || next.scheme() == "http");
+        if (!resolved || downgrade || !supported) {
+            // Not followed: validation reports the redirect answer itself.
+            co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
+                                   std::string(raw.body.begin(), raw.body.end()), sent);
+        }
+        if (!(originOf(*current) == originOf(next))) data.headers.remove("Authorization");
+        data.url = std::string(next.buffer());
+    }
+}
+
+}  // namespace qorsdk::http
