@@ -8,7 +8,7 @@
 #include "data/core/local/adapters/profile/DashboardAdapter.h"
 #include "data/core/local/adapters/profile/UserRoleAdapter.h"
 #include "data/core/local/adapters/storelocations/StoreLocationNoteAdapter.h"
-#include "data/core/local/models/user/ProfileSettingsLocal.h"
+#include "qorsdk/settings/ProfileSettingsLocal.h"
 #include "qorsdk/json/JsonException.h"
 
 using namespace qorsdk;

@@ -1,20 +1,17 @@
 #pragma once
-#include <cstdint>
+// The signed-in user's user name, full name and e-mail address, as the profile settings keep
+// them in the settings store.
 #include <string>
+
+#include "qorsdk/json/Record.h"
 
 namespace qorsdk {
 
-/// The signed-in user's user name, full name and e-mail address, as the profile settings keep
-/// them in the settings store.
 struct ProfileSettingsLocal {
-    std::string name;
-    std::string fullName;
-    std::string email;
-
-    friend bool operator==(const ProfileSettingsLocal&, const ProfileSettingsLocal&) = default;
-    std::int32_t hashCode() const noexcept;
-    /// "ProfileSettingsLocal(name=..., fullName=..., email=...)".
-    std::string toString() const;
+    std::string name{};
+    std::string fullName{};
+    std::string email{};
+    QORSDK_RECORD(ProfileSettingsLocal)
 };
 
 }  // namespace qorsdk

@@ -6,17 +6,6 @@ namespace qorsdk {
 
 namespace keys = settings_keys;
 
-std::int32_t ProfileSettingsLocal::hashCode() const noexcept {
-    std::int32_t h = hashOf(name);
-    h = hashStep(h, hashOf(fullName));
-    h = hashStep(h, hashOf(email));
-    return h;
-}
-
-std::string ProfileSettingsLocal::toString() const {
-    return "ProfileSettingsLocal(name=" + name + ", fullName=" + fullName + ", email=" + email + ")";
-}
-
 ProfileSettingsImpl::ProfileSettingsImpl(std::shared_ptr<SettingsStore> settings) : settings_(std::move(settings)) {}
 
 ProfileSettingsLocal ProfileSettingsImpl::profileSettings() const {

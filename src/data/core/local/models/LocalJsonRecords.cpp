@@ -1,7 +1,7 @@
 // Field tables of the local records stored as JSON.
 #include "data/core/local/models/storelocations/StoreLocationNoteDataLocal.h"
 #include "data/core/local/models/user/DashboardDataLocal.h"
-#include "data/core/local/models/user/ProfileSettingsLocal.h"
+#include "qorsdk/settings/ProfileSettingsLocal.h"
 
 namespace qorsdk {
 
