@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
