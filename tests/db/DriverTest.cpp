@@ -1,0 +1,223 @@
+// Statements, reading and binding, nested transactions and change notification.
+#include <sqlite3.h>
+
+#include "DbTestSupport.h"
+#include "TestQueries.h"
+#include "db/DatabaseException.h"
+#include "db/QorSdkDatabase.h"
+
+using namespace qorsdk;
+using test::TradeRow;
+
+namespace {
+
+// The rules that keep column order out of statements are checked when a statement is
+// compiled: these texts would not compile as statements.
+static_assert(detail::readsOrWritesByPosition("SELECT * FROM TradeLocal"));
+static_assert(detail::readsOrWritesByPosition("SELECT TradeLocal.* FROM TradeLocal"));
+static_assert(detail::readsOrWritesByPosition("INSERT OR REPLACE INTO TradeLocal VALUES (?, ?, ?, ?)"));
+static_assert(!detail::readsOrWritesByPosition("SELECT COUNT(*) FROM TradeLocal"));
+static_assert(!detail::readsOrWritesByPosition("INSERT INTO TradeLocal(id, title) VALUES (?, ?)"));
+
+constexpr Statement kSelectTrades{"SELECT id, serverId, title, subscriberId FROM TradeLocal ORDER BY id", "TradeLocal"};
+constexpr Statement kValues{
+    "SELECT column1, column2, column3 FROM (VALUES (NULL, 2, 'x'), (4294967297, -1, ''), (2, 1, NULL))", "none"};
+constexpr ListStatement kDeleteTradesExcept{"DELETE FROM TradeLocal WHERE subscriberId == ? AND title NOT IN ", "",
+                                            "TradeLocal"};
+constexpr Statement kTitleIsEmptyText{"SELECT typeof(title) FROM TradeLocal WHERE serverId == ?", "TradeLocal"};
+
+class Driver : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::shared_ptr<QorSdkDatabase> db = QorSdkDatabase::inDirectory(dir.path());
+    test::TradeQueries& trades = db->queries<test::TradeQueries>();
+    test::WeatherTypeQueries& weather = db->queries<test::WeatherTypeQueries>();
+
+    std::vector<TradeRow> allTrades() {
+        return Query<TradeRow>(db->sharedDriver(), kSelectTrades, &test::TradeQueries::read).executeAsList();
+    }
+};
+
+struct Counter {
+    int calls = 0;
+    std::function<void()> fn() {
+        return [this] { ++calls; };
+    }
+};
+
+}  // namespace
+
+TEST_F(Driver, WritesOutsideATransactionNotifyTheirTablesAtOnce) {
+    Counter tradeChanges, weatherChanges, either;
+    auto a = db->driver().addListener("TradeLocal", tradeChanges.fn());
+    auto b = db->driver().addListener("WeatherTypeLocal", weatherChanges.fn());
+    auto c = db->driver().addListener({"TradeLocal", "WeatherTypeLocal"}, either.fn());
+
+    trades.insertTrade(std::nullopt, 10, "Plumbing", 1);
+    EXPECT_EQ(tradeChanges.calls, 1);
+    trades.deleteAllTrades();  // notifies even when nothing was there to change
+    trades.deleteAllTrades();
+    EXPECT_EQ(tradeChanges.calls, 3);
+    EXPECT_EQ(weatherChanges.calls, 0);
+    weather.insertWeatherType(std::nullopt, 1, "Rain");
+    EXPECT_EQ(weatherChanges.calls, 1);
+    EXPECT_EQ(either.calls, 4);
+}
+
+TEST_F(Driver, ATransactionNotifiesEachTableOnceAfterItsCommit) {
+    Counter tradeChanges, weatherChanges, either;
+    auto a = db->driver().addListener("TradeLocal", tradeChanges.fn());
+    auto b = db->driver().addListener("WeatherTypeLocal", weatherChanges.fn());
+    auto c = db->driver().addListener({"TradeLocal", "WeatherTypeLocal"}, either.fn());
+
+    db->transaction([&] {
+        trades.deleteAllTrades();
+        for (int i = 0; i < 5; ++i) trades.insertTrade(std::nullopt, i, "Trade", 1);
+        trades.transaction([&] { weather.insertWeatherType(std::nullopt, 1, "Rain"); });  // joins the outer one
+        EXPECT_EQ(tradeChanges.calls + weatherChanges.calls + either.calls, 0) << "nothing before the commit";
+        EXPECT_TRUE(db->driver().inTransaction());
+    });
+    EXPECT_EQ(tradeChanges.calls, 1);
+    EXPECT_EQ(weatherChanges.calls, 1);
+    EXPECT_EQ(either.calls, 1) << "one notification per commit, however many tables changed";
+    EXPECT_EQ(allTrades().size(), 5u);
+    EXPECT_EQ(weather.count().executeAsOne(), 1);
+}
+
+TEST_F(Driver, ARolledBackTransactionKeepsNothingAndNotifiesNobody) {
+    trades.insertTrade(1, 10, "Kept", 1);
+    Counter changes;
+    auto sub = db->driver().addListener("TradeLocal", changes.fn());
+
+    struct Boom {};
+    EXPECT_THROW(db->transaction([&] {
+        trades.deleteAllTrades();
+        trades.insertTrade(2, 20, "Lost", 1);
+        throw Boom{};
+    }),
+                 Boom)
+        << "the body's failure reaches the caller unchanged";
+    EXPECT_EQ(changes.calls, 0);
+    EXPECT_EQ(allTrades(), (std::vector<TradeRow>{{1, 10, "Kept", 1}}));
+    EXPECT_FALSE(db->driver().inTransaction());
+
+    // A failed statement inside a committed transaction changes nothing and tells nobody.
+    static constexpr Statement kNullTitle{
+        "INSERT INTO TradeLocal(id, serverId, title, subscriberId) VALUES (5, 5, NULL, 1)", "TradeLocal"};
+    db->transaction([&] {
+        weather.insertWeatherType(1, 1, "Rain");
+        EXPECT_THROW(db->driver().execute(kNullTitle), DatabaseException);
+    });
+    EXPECT_EQ(changes.calls, 0);
+    EXPECT_EQ(allTrades().size(), 1u);
+}
+
+TEST_F(Driver, ANestedFailureRollsBackTheWholeTransactionEvenWhenCaught) {
+    Counter changes;
+    auto sub = db->driver().addListener({"TradeLocal", "WeatherTypeLocal"}, changes.fn());
+    try {
+        db->transaction([&] {
+            trades.insertTrade(1, 10, "Outer", 1);
+            try {
+                db->transaction([&] {
+                    weather.insertWeatherType(1, 1, "Rain");
+                    throw std::runtime_error("inner");
+                });
+            } catch (const std::runtime_error&) {
+                // caught by the outer block, which goes on
+            }
+            trades.insertTrade(2, 20, "After", 1);
+        });
+        FAIL() << "a rolled-back transaction was reported as committed";
+    } catch (const DatabaseException& e) {
+        ASSERT_TRUE(e.cause());
+        EXPECT_THROW(std::rethrow_exception(e.cause()), std::runtime_error);
+    }
+    EXPECT_TRUE(allTrades().empty());
+    EXPECT_EQ(weather.count().executeAsOne(), 0);
+    EXPECT_EQ(changes.calls, 0);
+
+    // The connection is usable afterwards and the next transaction starts clean.
+    db->transaction([&] { trades.insertTrade(3, 30, "Next", 1); });
+    EXPECT_EQ(allTrades().size(), 1u);
+    EXPECT_EQ(changes.calls, 1);
+}
+
+TEST_F(Driver, TransactionsReturnTheirBodysValue) {
+    const auto count = db->transaction([&] {
+        trades.insertTrade(std::nullopt, 1, "A", 1);
+        return trades.transaction([&] { return trades.getAllTrades().executeAsList().size(); });
+    });
+    EXPECT_EQ(count, 1u);
+}
+
+TEST_F(Driver, ReadsFollowTheStoredForms) {
+    // NULL, a 64-bit value narrowed to its low 32 bits, a flag that is neither 0 nor 1.
+    std::vector<std::string> seen;
+    db->driver().select(kValues, 0, nullptr, [&](const Row& row) {
+        const auto first = row.get<std::optional<std::int32_t>>(0);
+        seen.push_back((first ? std::to_string(*first) : "null") + "|" + std::to_string(row.flag(1)) + "|" +
+                       row.getOr<std::string>(2, "fallback"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"null|0|x", "1|0|", "2|1|fallback"}));
+
+    const auto required = Query<std::int32_t>(db->sharedDriver(), kValues, [](const Row& r) { return r.int32(0); });
+    EXPECT_THROW(required.executeAsList(), NullPointerException);
+    const auto several = Query<std::int32_t>(db->sharedDriver(), kValues, [](const Row& r) { return r.int32(1); });
+    EXPECT_THROW(several.executeAsOneOrNull(), DatabaseException) << "more than one row";
+    EXPECT_THROW(trades.getTradeByServerId(404).executeAsOne(), NoSuchElementException);
+    EXPECT_EQ(trades.getTradeByServerId(404).executeAsOneOrNull(), std::nullopt);
+}
+
+TEST_F(Driver, BindsValuesAsParametersOnly) {
+    // A title that looks like SQL is stored as text; an empty text stays text, not NULL.
+    const std::string hostile = "x'); DROP TABLE TradeLocal; --";
+    trades.insertTrade(1, 1, hostile, 1);
+    trades.insertTrade(2, 2, std::string(), 1);
+    EXPECT_EQ(trades.getTradeByServerId(1).executeAsOne().title, hostile);
+    EXPECT_EQ(Query<std::string>(db->sharedDriver(), kTitleIsEmptyText, [](const Row& r) { return r.text(0); }, 2)
+                  .executeAsOne(),
+              "text");
+
+    // A wrong number of values fails before anything runs, and the statement stays usable.
+    EXPECT_THROW(db->driver().execute(test::TradeQueries::kInsert, 3, 3, "x"), DatabaseException);
+    trades.insertTrade(3, 3, "Three", 1);
+    EXPECT_EQ(allTrades().size(), 3u);
+}
+
+TEST_F(Driver, ListStatementsHoldOnePlaceholderPerElement) {
+    EXPECT_EQ(kDeleteTradesExcept.withPlaceholders(0),
+              "DELETE FROM TradeLocal WHERE subscriberId == ? AND title NOT IN ()");
+    EXPECT_EQ(kDeleteTradesExcept.withPlaceholders(3),
+              "DELETE FROM TradeLocal WHERE subscriberId == ? AND title NOT IN (?,?,?)");
+
+    for (int i = 1; i <= 4; ++i) trades.insertTrade(i, i, "T" + std::to_string(i), i == 4 ? 2 : 1);
+    db->driver().executeWithList(kDeleteTradesExcept, std::vector<std::string>{"T1", "T3"}, 1);
+    EXPECT_EQ(allTrades(), (std::vector<TradeRow>{{1, 1, "T1", 1}, {3, 3, "T3", 1}, {4, 4, "T4", 2}}));
+    db->driver().executeWithList(kDeleteTradesExcept, std::vector<std::string>{}, 1);
+    EXPECT_EQ(allTrades(), (std::vector<TradeRow>{{4, 4, "T4", 2}}));
+}
+
+TEST_F(Driver, AMapperMayRunTheSameSelectAgain) {
+    trades.insertTrade(1, 1, "A", 1);
+    trades.insertTrade(2, 2, "B", 1);
+    const auto outer = Query<std::size_t>(db->sharedDriver(), kSelectTrades, [this](const Row&) {
+        return Query<TradeRow>(db->sharedDriver(), kSelectTrades, &test::TradeQueries::read).executeAsList().size();
+    });
+    EXPECT_EQ(outer.executeAsList(), (std::vector<std::size_t>{2, 2}));
+}
+
+TEST_F(Driver, ARemovedListenerIsNotCalled) {
+    Counter first, second;
+    SqlDriver::Subscription later;
+    auto a = db->driver().addListener("TradeLocal", [&] {
+        ++first.calls;
+        later.reset();  // removed during a notification: not called after that
+    });
+    later = db->driver().addListener("TradeLocal", second.fn());
+    EXPECT_EQ(db->driver().listenerCount(), 2u);
+    trades.deleteAllTrades();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 0);
+    EXPECT_EQ(db->driver().listenerCount(), 1u);
+}
