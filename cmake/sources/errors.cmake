@@ -1,4 +1,4 @@
-# Public and internal failure trees and the general failure mapping.
+# Public and internal failure trees, failure mappings, HTTP failure types and the host providers.
 list(APPEND QORSDK_SOURCES
   src/exceptions/SdkException.cpp
   src/exceptions/AuthException.cpp
@@ -6,4 +6,12 @@ list(APPEND QORSDK_SOURCES
   src/exceptions/TimeoutCause.cpp
   src/exceptions/FailureMapperImpl.cpp
   src/domain/exceptions/CoreException.cpp
+  src/data/core/remote/errors/HttpHeaders.cpp
+  src/data/core/remote/errors/HttpFailures.cpp
+  src/data/core/remote/errors/ErrorBodyDecoder.cpp
+  src/data/core/remote/errors/ErrorCodeMapper.cpp
+  src/data/core/remote/errors/HttpExceptionMapper.cpp
+  src/providers/ExceptionsProviderImpl.cpp
+  src/providers/DeviceProviderImpl.cpp
+  src/platform/Locale.cpp
 )
