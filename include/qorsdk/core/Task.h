@@ -3,14 +3,11 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include "qorsdk/core/Unit.h"
+
 namespace qorsdk {
 
 template <class T = void>
 using Task = boost::asio::awaitable<T>;
-
-/// The value of an operation that yields nothing.
-struct Unit {
-    friend bool operator==(Unit, Unit) { return true; }
-};
 
 }  // namespace qorsdk

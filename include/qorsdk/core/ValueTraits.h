@@ -1,10 +1,12 @@
 #pragma once
 // Hash and text form of the values that results and records hold, with the rules every
 // record of the library uses: 31-fold hashes in wrapping 32-bit arithmetic, text hashed over
-// its UTF-16 units, booleans as 1/0, floats by bit pattern (NaN canonical).
+// its UTF-16 units, booleans as 1/0, floats by bit pattern (NaN canonical). Equality of floats
+// is by bit pattern too (NaN equals NaN, 0.0 differs from -0.0), see valuesEqual.
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <iterator>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,9 +14,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "qorsdk/core/Task.h"
+#include "qorsdk/core/Unit.h"
 
 namespace qorsdk {
 
@@ -29,6 +32,37 @@ constexpr std::int32_t hashStep(std::int32_t h, std::int32_t v) noexcept {
 /// Shortest text that reads back to the same float / double ("250.0", "0.1", "NaN").
 std::string floatText(float v);
 std::string doubleText(double v);
+
+/// One constant of an enum with names: the name its text form shows and the name it has on
+/// the wire (empty when it is the same as `name`). An enum declares its constants once with a
+/// function found by argument-dependent lookup, in the enum's own namespace:
+///
+///     enum class Kind { Open, Closed };
+///     inline const auto& enumNames(Kind) {
+///         static constexpr qorsdk::EnumName<Kind> names[] = {{Kind::Open, "Open", "OPEN"},
+///                                                             {Kind::Closed, "Closed", "CLOSED"}};
+///         return names;
+///     }
+template <class E>
+struct EnumName {
+    E value;
+    std::string_view name;
+    std::string_view serialName = {};
+    constexpr std::string_view serial() const noexcept { return serialName.empty() ? name : serialName; }
+};
+
+template <class E>
+concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
+    { *std::begin(enumNames(e)) } -> std::convertible_to<const EnumName<E>&>;
+};
+
+/// The name of an enum constant as its text form shows it; empty when it is not declared.
+template <HasEnumNames E>
+std::string_view enumName(E value) noexcept {
+    for (const EnumName<E>& entry : enumNames(value))
+        if (entry.value == value) return entry.name;
+    return {};
+}
 
 template <class T>
 concept HasHashCode = requires(const T& t) {
@@ -55,11 +89,17 @@ template <class T>
 struct IsMap : std::false_type {};
 template <class K, class V, class C, class A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
 
 template <class T>
 std::int32_t hashOf(const T& v) noexcept;
 template <class T>
 std::string textOf(const T& v);
+template <class T>
+bool valuesEqual(const T& a, const T& b) noexcept;
 
 template <class T>
 std::int32_t hashOf(const T& v) noexcept {
@@ -87,6 +127,8 @@ std::int32_t hashOf(const T& v) noexcept {
         std::int32_t h = 1;
         for (const auto& e : v) h = hashStep(h, hashOf(e));
         return h;
+    } else if constexpr (IsPair<T>::value) {
+        return hashStep(hashOf(v.first), hashOf(v.second));
     } else if constexpr (IsMap<T>::value) {
         std::int32_t h = 0;
         for (const auto& [k, e] : v)
@@ -116,6 +158,8 @@ std::string textOf(const T& v) {
         return doubleText(v);
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(v);
+    } else if constexpr (HasEnumNames<T>) {
+        return std::string(enumName(v));
     } else if constexpr (IsOptional<T>::value) {
         return v ? textOf(*v) : std::string("null");
     } else if constexpr (IsSharedPtr<T>::value) {
@@ -129,6 +173,8 @@ std::string textOf(const T& v) {
             out += textOf(e);
         }
         return out + "]";
+    } else if constexpr (IsPair<T>::value) {
+        return "(" + textOf(v.first) + ", " + textOf(v.second) + ")";
     } else if constexpr (IsMap<T>::value) {
         std::string out = "{";
         bool first = true;
@@ -144,6 +190,33 @@ std::string textOf(const T& v) {
         return v.toString();
     } else {
         static_assert(sizeof(T) == 0, "no text form for this type");
+    }
+}
+
+/// Value equality with the records' rules: floats by bit pattern (all NaNs equal), containers
+/// element by element, shared pointers by address, everything else by its operator==.
+template <class T>
+bool valuesEqual(const T& a, const T& b) noexcept {
+    if constexpr (std::is_same_v<T, float>) {
+        return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    } else if constexpr (IsOptional<T>::value) {
+        return a.has_value() == b.has_value() && (!a || valuesEqual(*a, *b));
+    } else if constexpr (IsVector<T>::value) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!valuesEqual(a[i], b[i])) return false;
+        return true;
+    } else if constexpr (IsMap<T>::value) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (!(ia->first == ib->first) || !valuesEqual(ia->second, ib->second)) return false;
+        return true;
+    } else if constexpr (IsPair<T>::value) {
+        return valuesEqual(a.first, b.first) && valuesEqual(a.second, b.second);
+    } else {
+        return a == b;
     }
 }
 

@@ -1,0 +1,327 @@
+#include "qorsdk/json/Tree.h"
+
+#include <cstring>
+#include <string>
+
+#include "qorsdk/json/JsonException.h"
+
+namespace qorsdk::json {
+
+namespace {
+
+// Characters that end an unquoted token.
+constexpr bool isDelimiter(char c) noexcept {
+    switch (c) {
+        case ' ': case '\t': case '\n': case '\r':
+        case ',': case ':': case '[': case ']': case '{': case '}': case '"':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// RFC 8259 number grammar.
+bool isJsonNumber(std::string_view t) noexcept {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    if (i < n && t[i] == '-') ++i;
+    if (i >= n) return false;
+    if (t[i] == '0') {
+        ++i;
+    } else if (isDigit(t[i])) {
+        while (i < n && isDigit(t[i])) ++i;
+    } else {
+        return false;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        if (i >= n || !isDigit(t[i])) return false;
+        while (i < n && isDigit(t[i])) ++i;
+    }
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        if (i >= n || !isDigit(t[i])) return false;
+        while (i < n && isDigit(t[i])) ++i;
+    }
+    return i == n;
+}
+
+int hexValue(char c) noexcept {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void appendUtf8(char*& out, char32_t cp) noexcept {
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+class Parser {
+public:
+    Parser(Document& doc, std::string_view text, ParseOptions options)
+        : doc_(doc), begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), options_(options) {}
+
+    void run() {
+        if (static_cast<std::uint64_t>(end_ - begin_) >= 0xFFFFFFFFull) fail(begin_, "the text is too long");
+        doc_.nodes_.reserve(static_cast<std::size_t>(end_ - begin_) / 12 + 4);
+        skipSpace();
+        parseValue(0);
+        skipSpace();
+        if (p_ != end_) fail(p_, "expected the end of the text after the value");
+    }
+
+private:
+    [[noreturn]] void fail(const char* at, std::string_view what) const {
+        const auto offset = static_cast<std::size_t>(at - begin_);
+        throw JsonDecodingException(offset, "$",
+                                    "Unexpected JSON token at offset " + std::to_string(offset) + ": " +
+                                        std::string(what));
+    }
+
+    void skipSpace() noexcept {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    std::uint32_t push(NodeKind kind, const char* at) {
+        const auto index = static_cast<std::uint32_t>(doc_.nodes_.size());
+        doc_.nodes_.push_back({nullptr, 0, index + 1, static_cast<std::uint32_t>(at - begin_), kind, false});
+        return index;
+    }
+
+    void parseValue(std::uint32_t depth) {
+        if (p_ == end_) fail(p_, "expected a value, found the end of the text");
+        switch (*p_) {
+            case '{':
+                return parseObject(depth + 1);
+            case '[':
+                return parseArray(depth + 1);
+            case '"':
+                return parseString(NodeKind::String);
+            default:
+                return parseLiteral();
+        }
+    }
+
+    void parseObject(std::uint32_t depth) {
+        if (depth > options_.maxDepth) fail(p_, "the nesting is too deep");
+        const std::uint32_t index = push(NodeKind::Object, p_);
+        ++p_;
+        std::uint32_t count = 0;
+        skipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+        } else {
+            for (;;) {
+                skipSpace();
+                if (p_ == end_) fail(p_, "expected an object key, found the end of the text");
+                if (*p_ == '"') {
+                    parseString(NodeKind::String);
+                } else if (options_.lenient && !isDelimiter(*p_)) {
+                    const char* start = p_;
+                    while (p_ != end_ && !isDelimiter(*p_)) ++p_;
+                    const std::uint32_t k = push(NodeKind::String, start);
+                    doc_.nodes_[k].text = start;
+                    doc_.nodes_[k].size = static_cast<std::uint32_t>(p_ - start);
+                } else {
+                    fail(p_, *p_ == '}' ? "trailing comma before the end of the object" : "expected a quoted object key");
+                }
+                skipSpace();
+                if (p_ == end_ || *p_ != ':') fail(p_, "expected ':' after an object key");
+                ++p_;
+                skipSpace();
+                parseValue(depth);
+                ++count;
+                skipSpace();
+                if (p_ == end_) fail(p_, "expected ',' or '}', found the end of the text");
+                if (*p_ == ',') {
+                    ++p_;
+                    continue;
+                }
+                if (*p_ == '}') {
+                    ++p_;
+                    break;
+                }
+                fail(p_, "expected ',' or '}' after an object member");
+            }
+        }
+        detail::Node& node = doc_.nodes_[index];
+        node.size = count;
+        node.end = static_cast<std::uint32_t>(doc_.nodes_.size());
+    }
+
+    void parseArray(std::uint32_t depth) {
+        if (depth > options_.maxDepth) fail(p_, "the nesting is too deep");
+        const std::uint32_t index = push(NodeKind::Array, p_);
+        ++p_;
+        std::uint32_t count = 0;
+        skipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+        } else {
+            for (;;) {
+                skipSpace();
+                if (p_ != end_ && *p_ == ']') fail(p_, "trailing comma before the end of the array");
+                parseValue(depth);
+                ++count;
+                skipSpace();
+                if (p_ == end_) fail(p_, "expected ',' or ']', found the end of the text");
+                if (*p_ == ',') {
+                    ++p_;
+                    continue;
+                }
+                if (*p_ == ']') {
+                    ++p_;
+                    break;
+                }
+                fail(p_, "expected ',' or ']' after an array element");
+            }
+        }
+        detail::Node& node = doc_.nodes_[index];
+        node.size = count;
+        node.end = static_cast<std::uint32_t>(doc_.nodes_.size());
+    }
+
+    void parseString(NodeKind kind) {
+        const char* quote = p_;
+        const char* start = ++p_;
+        bool escaped = false;
+        for (;;) {
+            // Fast scan to the next quote, backslash or control character.
+            while (p_ != end_) {
+                const auto c = static_cast<unsigned char>(*p_);
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                ++p_;
+            }
+            if (p_ == end_) fail(quote, "unterminated string");
+            const char c = *p_;
+            if (c == '"') break;
+            if (c == '\\') {
+                escaped = true;
+                if (p_ + 1 == end_) fail(quote, "unterminated string");
+                p_ += 2;
+                continue;
+            }
+            if (!options_.lenient) fail(p_, "unescaped control character in a string");
+            ++p_;
+        }
+        const char* stop = p_;
+        ++p_;  // closing quote
+        const std::uint32_t index = push(kind, quote);
+        detail::Node& node = doc_.nodes_[index];
+        node.quoted = true;
+        if (!escaped) {
+            node.text = start;
+            node.size = static_cast<std::uint32_t>(stop - start);
+            return;
+        }
+        // Unescaped text is never longer than its source.
+        auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(stop - start) + 1);
+        char* out = buffer.get();
+        for (const char* s = start; s < stop;) {
+            if (*s != '\\') {
+                *out++ = *s++;
+                continue;
+            }
+            const char e = s[1];
+            s += 2;
+            switch (e) {
+                case '"': *out++ = '"'; break;
+                case '\\': *out++ = '\\'; break;
+                case '/': *out++ = '/'; break;
+                case 'b': *out++ = '\b'; break;
+                case 'f': *out++ = '\f'; break;
+                case 'n': *out++ = '\n'; break;
+                case 'r': *out++ = '\r'; break;
+                case 't': *out++ = '\t'; break;
+                case 'u': {
+                    char32_t cp = readHex4(s, stop);
+                    s += 4;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (stop - s >= 6 && s[0] == '\\' && s[1] == 'u') {
+                            const char32_t low = readHex4(s + 2, stop);
+                            if (low >= 0xDC00 && low <= 0xDFFF) {
+                                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                                s += 6;
+                            } else {
+                                cp = 0xFFFD;
+                            }
+                        } else {
+                            cp = 0xFFFD;
+                        }
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        cp = 0xFFFD;
+                    }
+                    appendUtf8(out, cp);
+                    break;
+                }
+                default:
+                    fail(s - 2, "invalid escape sequence in a string");
+            }
+        }
+        node.text = buffer.get();
+        node.size = static_cast<std::uint32_t>(out - buffer.get());
+        doc_.unescaped_.push_back(std::move(buffer));
+    }
+
+    char32_t readHex4(const char* s, const char* stop) const {
+        if (stop - s < 4) fail(s, "invalid \\u escape in a string");
+        char32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = hexValue(s[i]);
+            if (h < 0) fail(s, "invalid \\u escape in a string");
+            v = (v << 4) | static_cast<char32_t>(h);
+        }
+        return v;
+    }
+
+    void parseLiteral() {
+        const char* start = p_;
+        while (p_ != end_ && !isDelimiter(*p_)) ++p_;
+        const std::string_view token(start, static_cast<std::size_t>(p_ - start));
+        if (token.empty()) fail(start, "expected a value");
+        if (token == "null") {
+            push(NodeKind::Null, start);
+            return;
+        }
+        if (!options_.lenient && token != "true" && token != "false" && !isJsonNumber(token))
+            fail(start, "expected a value (strings must be quoted)");
+        const std::uint32_t index = push(NodeKind::Literal, start);
+        doc_.nodes_[index].text = start;
+        doc_.nodes_[index].size = static_cast<std::uint32_t>(token.size());
+    }
+
+    Document& doc_;
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    ParseOptions options_;
+};
+
+Document Document::parse(std::string_view text, ParseOptions options) {
+    Document doc;
+    doc.source_ = text;
+    Parser(doc, text, options).run();
+    return doc;
+}
+
+}  // namespace qorsdk::json

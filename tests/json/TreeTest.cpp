@@ -1,0 +1,108 @@
+#include <string>
+#include <vector>
+
+#include "qorsdk/json/JsonException.h"
+#include "qorsdk/json/Tree.h"
+
+using namespace qorsdk::json;
+
+namespace {
+const ParseOptions kStrict{};
+const ParseOptions kLenient{true, 200};
+}  // namespace
+
+TEST(JsonTree, ScalarsKeepTheirSourceTextAndQuoting) {
+    const auto doc = Document::parse(R"( {"a": 12.50, "b": "12.50", "c": true, "d": null, "e": [1, "x"], "f": {}} )");
+    const NodeRef root = doc.root();
+    ASSERT_TRUE(root.isObject());
+    EXPECT_EQ(root.size(), 6u);
+    EXPECT_EQ(root.find("a")->text(), "12.50");
+    EXPECT_FALSE(root.find("a")->quoted());
+    EXPECT_EQ(root.find("b")->text(), "12.50");
+    EXPECT_TRUE(root.find("b")->quoted());
+    EXPECT_EQ(root.find("c")->kind(), NodeKind::Literal);
+    EXPECT_TRUE(root.find("d")->isNull());
+    std::vector<std::string> elements;
+    for (const NodeRef e : root.find("e")->elements()) elements.emplace_back(e.text());
+    EXPECT_EQ(elements, (std::vector<std::string>{"1", "x"}));
+    EXPECT_EQ(root.find("f")->size(), 0u);
+    EXPECT_FALSE(root.find("g").has_value());
+}
+
+TEST(JsonTree, EscapesAreDecoded) {
+    const auto doc = Document::parse(R"(["a\"b\\c\/d\n\t\r\b\f", "\u00e9\u20ac", "\ud83d\ude00", "\ud83d x", "\ude00"])");
+    std::vector<std::string> texts;
+    for (const NodeRef e : doc.root().elements()) texts.emplace_back(e.text());
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "a\"b\\c/d\n\t\r\b\f");
+    EXPECT_EQ(texts[1], "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(texts[2], "\xF0\x9F\x98\x80");
+    EXPECT_EQ(texts[3], "\xEF\xBF\xBD x");  // a lone surrogate becomes U+FFFD
+    EXPECT_EQ(texts[4], "\xEF\xBF\xBD");
+}
+
+TEST(JsonTree, LenientInputs) {
+    const auto doc = Document::parse(R"({name: Bob, "active": "true", id: 7, list: [a, "b"]})", kLenient);
+    const NodeRef root = doc.root();
+    EXPECT_EQ(root.find("name")->text(), "Bob");
+    EXPECT_FALSE(root.find("name")->quoted());
+    EXPECT_EQ(root.find("active")->text(), "true");
+    EXPECT_TRUE(root.find("active")->quoted());
+    EXPECT_EQ(root.find("list")->size(), 2u);
+    // The same text is not standard JSON.
+    EXPECT_THROW(Document::parse(R"({name: Bob})"), JsonDecodingException);
+}
+
+TEST(JsonTree, MalformedTextFailsWithItsOffset) {
+    struct Case {
+        std::string text;
+        bool lenientAccepts;
+        std::size_t offset;
+    };
+    const std::vector<Case> cases = {
+        {"", false, 0},
+        {"   ", false, 3},
+        {"{", false, 1},
+        {R"({"a":1,})", false, 7},
+        {"[1,]", false, 3},
+        {R"({"a" 1})", false, 5},
+        {R"({"a":1 "b":2})", false, 7},
+        {R"({a:1})", true, 1},
+        {R"(["x])", false, 1},
+        {R"(["\x"])", false, 2},
+        {R"(["\u12G4"])", false, 4},
+        {"[01]", true, 1},
+        {"[1.]", true, 1},
+        {"[+1]", true, 1},
+        {"[.5]", true, 1},
+        {"[tru]", true, 1},
+        {"[\"a\x01\"]", true, 3},
+        {"1 2", false, 2},
+        {"{}}", false, 2},
+        {"[1]x", false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Document::parse(c.text, kStrict);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonDecodingException& e) {
+            EXPECT_EQ(e.offset(), c.offset);
+            EXPECT_NE(std::string(e.what()).find("offset " + std::to_string(c.offset)), std::string::npos) << e.what();
+        }
+        if (c.lenientAccepts) {
+            EXPECT_NO_THROW(Document::parse(c.text, kLenient));
+        } else {
+            EXPECT_THROW(Document::parse(c.text, kLenient), JsonDecodingException);
+        }
+    }
+}
+
+TEST(JsonTree, NestingDepthIsBounded) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(Document::parse(nested(200)));
+    EXPECT_THROW(Document::parse(nested(201)), JsonDecodingException);
+    // Far deeper input fails cleanly instead of exhausting the stack.
+    EXPECT_THROW(Document::parse(std::string(1'000'000, '[')), JsonDecodingException);
+    EXPECT_THROW(Document::parse(std::string(1'000'000, '{'), kLenient), JsonDecodingException);
+}
