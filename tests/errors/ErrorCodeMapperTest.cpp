@@ -66,6 +66,7 @@ TEST(ErrorCodeMapper, ReadsErrorBodiesAndTheErrorCodeHeader) {
         {"capitalised keys", R"({"ErrorCode":"7","ErrorMessage":"Seven"})", {}, Response(404, 7, {7}, "Seven")},
         {"numeric code", R"({"errorCode":502,"errorMessage":"Not found","ErrorCodes":[503,"504"]})", {},
          Response(404, 502, {503, 504}, "Not found")},
+        {"lenient: unquoted keys and values", "{errorCode: 410, errorMessage: Gone}", {}, Response(404, 410, {410}, "Gone")},
         {"empty code list stays empty", R"({"errorCode":"1","errorMessage":"m","ErrorCodes":[]})", {},
          Response(404, 1, {}, "m")},
         {"null code list counts as absent", R"({"errorCode":"1","errorMessage":"m","ErrorCodes":null})", {},

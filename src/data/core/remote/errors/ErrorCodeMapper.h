@@ -8,6 +8,7 @@
 #include "data/core/remote/errors/HttpFailures.h"
 #include "data/core/remote/errors/HttpHeaders.h"
 #include "domain/exceptions/CoreException.h"
+#include "qorsdk/json/Record.h"
 
 namespace qorsdk {
 
@@ -17,6 +18,10 @@ std::optional<std::int32_t> parseInt32(std::string_view text) noexcept;
 
 class ErrorCodeMapper {
 public:
+    /// `json` reads the error bodies: the root container's reader, which skips unknown keys
+    /// and is lenient.
+    explicit ErrorCodeMapper(json::Json json = json::Json(json::JsonConfig::rootContainer())) : json_(json) {}
+
     /// The first "error-code" header value (name in any case) as an integer; none when the
     /// header is missing or not an integer.
     std::optional<std::int32_t> mapErrorHeaderCode(const HttpHeaders& headers) const;
@@ -28,6 +33,9 @@ public:
     /// only the header is there, the message is the body's first line. Never fails.
     std::optional<CoreException::Network::Response> map(std::string_view body, std::int32_t httpStatus,
                                                         const HttpHeaders& headers) const;
+
+private:
+    json::Json json_;
 };
 
 /// The refusal described by `response` (its whole body, status and headers), or none.
