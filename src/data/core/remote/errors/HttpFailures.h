@@ -14,15 +14,16 @@
 //   of the client's own, e.g. `Client request(GET https://host/path) invalid: 404. Text: "..."`.
 //   That message becomes the error message when the body does not give one, so it must not
 //   hold credentials or request bodies.
-// - The whole request exceeded its limit (CURLOPT_TIMEOUT_MS ran out, CURLE_OPERATION_TIMEDOUT
-//   after the connection was made and while data kept arriving)  -> HttpRequestTimeoutException
-// - Connecting timed out (CURLE_OPERATION_TIMEDOUT before the connection was established,
-//   i.e. CURLINFO_CONNECT_TIME_T is 0 when the connect limit ran out)  -> ConnectTimeoutException
-// - The connection stalled: no data within the socket limit (the engine's own idle watchdog, or
-//   CURLOPT_LOW_SPEED_LIMIT/TIME, both reported as CURLE_OPERATION_TIMEDOUT)
-//                                                   -> SocketTimeoutException
-//   The three time-outs carry an optional message (curl's error-buffer text) and an optional
-//   cause; which limit ran out is the engine's to tell, curl reports all three as code 28.
+// - A time limit ran out. curl reports all three limits as CURLE_OPERATION_TIMEDOUT (28); the
+//   engine tells them apart:
+//     not connected yet (CURLINFO_CONNECT_TIME_T is 0), the connect limit
+//     (CURLOPT_CONNECTTIMEOUT_MS) ran out                    -> ConnectTimeoutException
+//     the request's whole-time limit (CURLOPT_TIMEOUT_MS) ran out
+//                                                            -> HttpRequestTimeoutException
+//     connected, but no data within the socket limit (CURLOPT_LOW_SPEED_LIMIT 1 with
+//     CURLOPT_LOW_SPEED_TIME, or the engine's own idle watchdog)
+//                                                            -> SocketTimeoutException
+//   Each carries an optional message (curl's error-buffer text) and an optional cause.
 // - Every other transfer failure of the engine: name resolution (CURLE_COULDNT_RESOLVE_HOST,
 //   _PROXY), connecting (CURLE_COULDNT_CONNECT), TLS (CURLE_SSL_CONNECT_ERROR,
 //   CURLE_PEER_FAILED_VERIFICATION, ...), sending and receiving (CURLE_SEND_ERROR,
