@@ -6,7 +6,6 @@ list(APPEND QORSDK_SOURCES
   src/exceptions/TimeoutCause.cpp
   src/exceptions/FailureMapperImpl.cpp
   src/domain/exceptions/CoreException.cpp
-  src/data/core/remote/errors/HttpHeaders.cpp
   src/data/core/remote/errors/HttpFailures.cpp
   src/data/core/remote/errors/ErrorBodyDecoder.cpp
   src/data/core/remote/errors/ErrorCodeMapper.cpp

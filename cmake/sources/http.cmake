@@ -1,12 +1,13 @@
-# HTTP values and the libcurl engine.
+# HTTP values, the libcurl engine, the client, its plug-ins and the client builders.
 list(APPEND QORSDK_SOURCES
   src/http/HttpTypes.cpp
-  src/platform/CurlEngine.cpp
-)
-list(APPEND QORSDK_SOURCES
   src/http/Attributes.cpp
   src/http/HttpRequest.cpp
   src/http/HttpClient.cpp
   src/http/TrafficLog.cpp
   src/http/RandomUuid.cpp
+  src/platform/CurlEngine.cpp
+  src/data/core/remote/feature/AuthorizationHeaderFeature.cpp
+  src/data/core/remote/feature/UpdateApplicationFeature.cpp
+  src/di/CommonHttpClient.cpp
 )

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/core/settings/NotSignedInException.h"
 #include "domain/exceptions/CoreException.h"
 #include "domain/exceptions/InternalErrorCode.h"
 #include "qorsdk/api/exceptions/SdkException.h"
@@ -54,6 +55,9 @@ std::exception_ptr FailureMapperImpl::map(const std::exception_ptr& throwable) c
         return std::make_exception_ptr(Network::ResponseException(e.code(), e.internalCode().value_or(0),
                                                                   e.message().value_or(std::string())));
     } catch (const CoreException::Network::Unauthorized&) {
+        return Network::Unauthorized::shared();
+    } catch (const NotSignedInException&) {
+        // No session is stored: to the host this is the same as a refused session.
         return Network::Unauthorized::shared();
     } catch (const SdkException&) {
         return throwable;

@@ -81,12 +81,6 @@ Origin originOf(const boost::urls::url_view& u) {
     return {scheme, host, port};
 }
 
-HttpHeaders snapshotHeaders(const Headers& headers) {
-    HttpHeaders out;
-    for (const auto& h : headers.entries()) out.append(h.name, h.value);
-    return out;
-}
-
 // "GET https://host/path": the address without its query, which may carry tokens.
 std::string callText(const HttpRequest& request) {
     std::string address = request.url;
@@ -101,7 +95,7 @@ std::string callText(const HttpRequest& request) {
 
 [[noreturn]] void raiseValidationFailure(const HttpResponse& answer) {
     const int status = answer.status();
-    HttpResponseSnapshot snapshot(status, snapshotHeaders(answer.headers()), answer.bodyText());
+    HttpResponseSnapshot snapshot(status, answer.headers(), answer.bodyText());
     const std::string statusText = std::to_string(status) + (answer.reasonPhrase().empty() ? "" : " " + answer.reasonPhrase());
     const std::string call = callText(answer.request());
     if (status < 400)

@@ -376,6 +376,7 @@ HttpEngineFactory curlEngineFactory() {
     return [](std::vector<EngineConfigurationStep> steps) -> std::shared_ptr<HttpEngine> {
         // The session is set up once, when the engine is created: the steps run here, in order.
         EngineConfiguration config;
+        config.platformEngine = true;
         for (auto& step : steps)
             if (step) step(config);
         return std::make_shared<CurlEngine>(std::move(config));

@@ -14,8 +14,11 @@
 
 namespace qorsdk {
 
+namespace http {
+struct EngineConfiguration;
+}
 /// The HTTP engine's configuration, as the host's session hook receives it.
-class SessionConfiguration;
+using SessionConfiguration = http::EngineConfiguration;
 /// The host's hook on the HTTP engine's configuration.
 using SessionConfigurationHook = std::function<void(SessionConfiguration&)>;
 

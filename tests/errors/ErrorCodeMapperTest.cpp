@@ -13,7 +13,7 @@ using Response = CoreException::Network::Response;
 struct MapCase {
     const char* name;
     std::string body;
-    HttpHeaders headers;
+    http::Headers headers;
     std::optional<Response> expected;
 };
 

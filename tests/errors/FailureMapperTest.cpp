@@ -1,3 +1,4 @@
+#include "data/core/settings/NotSignedInException.h"
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,7 @@ TEST(FailureMapperImpl, MapsEveryKindOfFailure) {
         {"server error with code and message", ptr(Core::ServerError(503, 12, std::string("Maintenance"))),
          Expect::kEqual, ptr(Public::ResponseException(503, 12, "Maintenance"))},
         {"unauthorized", Core::Unauthorized::shared(), Expect::kIdentical, Public::Unauthorized::shared()},
+        {"no session stored", ptr(NotSignedInException()), Expect::kIdentical, Public::Unauthorized::shared()},
         {"public singleton", UserFeatureException::AuthorizedUserOnlyException::shared(), Expect::kSameObject, {}},
         {"public record", publicRecord, Expect::kSameObject, {}},
         {"host's own public failure", hostFailure, Expect::kSameObject, {}},

@@ -16,13 +16,13 @@ using Network = CoreException::Network;
 
 std::exception_ptr ptr(auto failure) { return std::make_exception_ptr(std::move(failure)); }
 
-std::exception_ptr clientFailure(std::int32_t status, std::string body, HttpHeaders headers = {},
+std::exception_ptr clientFailure(std::int32_t status, std::string body, http::Headers headers = {},
                                  std::string message = "Client request invalid") {
     return ptr(ClientRequestException(HttpResponseSnapshot(status, std::move(headers), std::move(body)),
                                       std::move(message)));
 }
 
-std::exception_ptr serverFailure(std::int32_t status, std::string body, HttpHeaders headers = {},
+std::exception_ptr serverFailure(std::int32_t status, std::string body, http::Headers headers = {},
                                  std::string message = "Server error") {
     return ptr(ServerResponseException(HttpResponseSnapshot(status, std::move(headers), std::move(body)),
                                        std::move(message)));

@@ -46,6 +46,8 @@ private:
 /// The engine's session configuration, handed once to the host's hook before the first
 /// request. TLS verification stays on whatever the hook does.
 struct EngineConfiguration {
+    /// Set by the library's own libcurl engine; a host's engine leaves it false.
+    bool platformEngine = false;
     std::optional<std::string> proxy;
     /// A file of trusted certificates in PEM form, used instead of the system's.
     std::optional<std::string> caBundlePath;

@@ -29,14 +29,14 @@ std::optional<std::int32_t> parseInt32(std::string_view text) noexcept {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> ErrorCodeMapper::mapErrorHeaderCode(const HttpHeaders& headers) const {
-    const auto value = headers.first(kErrorCodeHeader);
+std::optional<std::int32_t> ErrorCodeMapper::mapErrorHeaderCode(const http::Headers& headers) const {
+    const auto value = headers.get(kErrorCodeHeader);
     return value ? parseInt32(*value) : std::nullopt;
 }
 
 std::optional<CoreException::Network::Response> ErrorCodeMapper::map(std::string_view body, std::int32_t httpStatus,
-                                                                     const HttpHeaders& headers) const {
-    const std::string headerValue = headers.first(kErrorCodeHeader).value_or(std::string());
+                                                                     const http::Headers& headers) const {
+    const std::string headerValue = headers.get(kErrorCodeHeader).value_or(std::string());
 
     std::optional<CoreException::Network::Response> result;
     if (auto fields = decodeErrorBody(json_, body)) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/core/remote/errors/HttpFailures.h"
-#include "data/core/remote/errors/HttpHeaders.h"
+#include "qorsdk/http/HttpTypes.h"
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/Record.h"
 
@@ -24,7 +24,7 @@ public:
 
     /// The first "error-code" header value (name in any case) as an integer; none when the
     /// header is missing or not an integer.
-    std::optional<std::int32_t> mapErrorHeaderCode(const HttpHeaders& headers) const;
+    std::optional<std::int32_t> mapErrorHeaderCode(const http::Headers& headers) const;
 
     /// The refusal that an error answer describes, or none when `body` is no error body and
     /// no "error-code" header is given. `body` is the whole body: an error body spread over
@@ -32,7 +32,7 @@ public:
     /// a non-empty "error-code" header is appended to the codes (0 when not an integer). When
     /// only the header is there, the message is the body's first line. Never fails.
     std::optional<CoreException::Network::Response> map(std::string_view body, std::int32_t httpStatus,
-                                                        const HttpHeaders& headers) const;
+                                                        const http::Headers& headers) const;
 
 private:
     json::Json json_;

@@ -2,7 +2,7 @@
 
 namespace qorsdk {
 
-HttpResponseSnapshot::HttpResponseSnapshot(std::int32_t status, HttpHeaders headers, std::string body)
+HttpResponseSnapshot::HttpResponseSnapshot(std::int32_t status, http::Headers headers, std::string body)
     : status_(status), headers_(std::move(headers)), body_(std::make_shared<const std::string>(std::move(body))) {}
 
 std::string_view firstLine(std::string_view text) noexcept { return text.substr(0, text.find_first_of("\r\n")); }

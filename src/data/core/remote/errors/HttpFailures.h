@@ -46,7 +46,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/core/remote/errors/HttpHeaders.h"
+#include "qorsdk/http/HttpTypes.h"
 #include "qorsdk/core/Throwable.h"
 
 namespace qorsdk {
@@ -58,10 +58,10 @@ std::string_view firstLine(std::string_view text) noexcept;
 /// every copy, so it stays readable, as often as needed, after the failure was raised.
 class HttpResponseSnapshot {
 public:
-    HttpResponseSnapshot(std::int32_t status, HttpHeaders headers, std::string body);
+    HttpResponseSnapshot(std::int32_t status, http::Headers headers, std::string body);
 
     std::int32_t status() const noexcept { return status_; }
-    const HttpHeaders& headers() const noexcept { return headers_; }
+    const http::Headers& headers() const noexcept { return headers_; }
     /// The whole body, as received.
     const std::string& body() const noexcept { return *body_; }
     /// The body up to its first line break ("\n", "\r\n" or "\r"); the empty text for an
@@ -70,7 +70,7 @@ public:
 
 private:
     std::int32_t status_;
-    HttpHeaders headers_;
+    http::Headers headers_;
     std::shared_ptr<const std::string> body_;
 };
 
