@@ -1,5 +1,6 @@
 #include "qorsdk/json/Tree.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -83,7 +84,8 @@ public:
 
     void run() {
         if (static_cast<std::uint64_t>(end_ - begin_) >= 0xFFFFFFFFull) fail(begin_, "the text is too long");
-        doc_.nodes_.reserve(static_cast<std::size_t>(end_ - begin_) / 12 + 4);
+        // About one node per dozen characters in typical answers; growth covers the rest.
+        doc_.nodes_.reserve(std::min<std::size_t>(static_cast<std::size_t>(end_ - begin_) / 12 + 4, std::size_t{1} << 20));
         skipSpace();
         parseValue(0);
         skipSpace();

@@ -15,11 +15,12 @@ struct Probe {
     std::vector<int> cancelled;
 };
 
-// Element 2 fails after 5 ms; the others finish after (40 - 10*v) ms, so later elements end first.
+// Element 2 fails after 5 ms; the others finish after (600 - 150*v) ms, so later elements end
+// first. The margins are wide so that a loaded machine keeps the order.
 auto transformWith(Probe* probe) {
     return [probe](int v) -> Task<int> {
         try {
-            co_await delay(v == 2 ? 5 : 40 - 10 * v);
+            co_await delay(v == 2 ? 5 : 600 - 150 * v);
         } catch (...) {
             probe->cancelled.push_back(v);
             throw;

@@ -241,3 +241,12 @@ TEST(RecordRead, TopLevelValuesOfOtherKinds) {
     EXPECT_THROW(strict.decode<Pair>(R"({"first":"a"})"), MissingFieldException);
     EXPECT_EQ(strict.encode(Pair("a", 2)), R"({"first":"a","second":2})");
 }
+
+TEST(RecordValue, PlainFieldsOfDataRecords) {
+    const auto source = std::make_shared<const AltRemote>(AltRemote{"c", "m"});
+    const PlainData a{{1, 2}, source};
+    EXPECT_EQ(a, (PlainData{{1, 2}, source}));
+    EXPECT_NE(a, (PlainData{{1, 2}, std::make_shared<const AltRemote>(*source)}));
+    EXPECT_EQ(a.toString(), "PlainData(bytes=[1, 2], source=AltRemote(code=c, message=m))");
+    EXPECT_EQ(a.hashCode(), hashStep(hashOf(std::vector<std::uint8_t>{1, 2}), source->hashCode()));
+}

@@ -48,4 +48,10 @@ const j::RecordInfo& AltRemote::jsonRecord() {
     return info;
 }
 
+const j::RecordInfo& PlainData::jsonRecord() {
+    using T = PlainData;
+    static const auto info = j::record<T>("com.example.PlainData", j::plain(&T::bytes, "bytes"), j::plain(&T::source, "source"));
+    return info;
+}
+
 }  // namespace qorsdk::test

@@ -2,6 +2,7 @@
 // Small records that exercise every field case and value kind of the field tables.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ struct AltRemote {
     std::string code{};
     std::string message{};
     QORSDK_RECORD(AltRemote)
+};
+
+/// A data record without JSON form: equality, hash and text form only.
+struct PlainData {
+    std::vector<std::uint8_t> bytes{};
+    std::shared_ptr<const AltRemote> source{};  // compared by address
+    QORSDK_RECORD(PlainData)
 };
 
 }  // namespace qorsdk::test

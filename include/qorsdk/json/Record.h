@@ -171,6 +171,9 @@ void readPairMembers(const JsonConfig& config, NodeRef node, NodeRef& first, Nod
 
 }  // namespace detail
 
+/// For codecs of custom forms: fails the reading at `node` ("expected <expected>, found ...").
+[[noreturn]] inline void failRead(NodeRef node, std::string_view expected) { detail::failNode(node, expected); }
+
 // ---------------------------------------------------------------------------------------
 // Codecs of the value kinds.
 

@@ -1,0 +1,61 @@
+#pragma once
+// The default settings store: one JSON file in the library's data directory.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "qorsdk/settings/SettingsStore.h"
+
+namespace qorsdk {
+
+/// Keeps every value in memory and writes the whole set to "settings.json" in its directory
+/// after each change. A write goes to a temporary file in the same directory, which is synced
+/// and then renamed over the settings file, and the directory is synced after the rename, so
+/// the file always holds either the old or the new content. The file has mode 0600; a missing
+/// directory is created with mode 0700.
+///
+/// Opening tolerates a missing file (the store starts empty and the file is created by the
+/// first write). A file that cannot be read, or that is not a JSON object of texts and flags,
+/// makes the constructor raise SettingsStoreException; the file is left as it is.
+///
+/// All operations are serialised by a mutex and may be called from any thread. One process
+/// should hold one store per directory.
+class FileSettingsStore : public SettingsStore {
+public:
+    static constexpr std::string_view kFileName = "settings.json";
+
+    /// $XDG_DATA_HOME/qorsdk when XDG_DATA_HOME is an absolute path, otherwise
+    /// ~/.local/share/qorsdk. Raises SettingsStoreException when no home directory is known.
+    static std::filesystem::path defaultDirectory();
+
+    /// Opens the store in defaultDirectory().
+    FileSettingsStore();
+    /// Opens the store in `directory`, which is created (mode 0700) when missing.
+    explicit FileSettingsStore(std::filesystem::path directory);
+    ~FileSettingsStore() override;
+
+    FileSettingsStore(const FileSettingsStore&) = delete;
+    FileSettingsStore& operator=(const FileSettingsStore&) = delete;
+
+    /// The settings file.
+    const std::filesystem::path& filePath() const noexcept;
+
+    std::string getString(std::string_view key, std::string_view defaultValue) const override;
+    bool getBoolean(std::string_view key, bool defaultValue) const override;
+    void putString(std::string_view key, std::string_view value) override;
+    void putBoolean(std::string_view key, bool value) override;
+    void remove(std::string_view key) override;
+
+protected:
+    /// Runs after the new content has been written and synced to `temporaryFile` and before
+    /// that file replaces the settings file. A failure raised here abandons the write: the
+    /// temporary file is removed and the settings file keeps its previous content.
+    virtual void beforeReplace(const std::filesystem::path& temporaryFile);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace qorsdk
