@@ -5,6 +5,7 @@ list(APPEND QORSDK_SOURCES
   src/data/model/account/AppSettingsData.cpp
   src/data/model/account/FeedbackDashboardSettingsData.cpp
   src/data/mapper/account/UserSettingsMapper.cpp
+  src/data/mapper/account/UserTokenLocalMapper.cpp
   src/domain/model/account/Account.cpp
   src/domain/model/account/Features.cpp
   src/domain/model/account/DashboardSettings.cpp
