@@ -365,7 +365,11 @@ std::string recordText(const RecordInfo& info, const void* value) {
         first = false;
         out.append(field.name);
         out.push_back('=');
-        out.append(field.ops->text(base + field.offset));
+        if (field.redacted) {
+            out.append("***");
+        } else {
+            out.append(field.ops->text(base + field.offset));
+        }
     }
     out.push_back(')');
     return out;

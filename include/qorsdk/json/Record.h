@@ -43,6 +43,8 @@
 // The text form's record name is the serial name after its last '.'; give both names as
 // `j::record<T>({serialName, simpleName}, ...)` when they differ. `j::plain(&T::m, "m")` is a
 // field without JSON form (data records that only need equality, hash and text form).
+// `j::redacted(field)` keeps a secret (a token, a password) out of the text form: the field
+// still takes part in reading, writing, equality and hash, but its text form shows "***".
 //
 // Enums: `enum class` plus one `enumNames` function in the enum's namespace (ValueTraits.h):
 //     enum class Kind { Open, Closed };
@@ -423,6 +425,7 @@ struct FieldInfo {
     std::size_t offset = 0;                 // of the member in the record
     const FieldOps* ops = nullptr;
     FieldCase fieldCase = FieldCase::Required;
+    bool redacted = false;                  // the text form shows "***" instead of the value
 };
 
 /// A field as declared, before the table places it.
@@ -433,6 +436,7 @@ struct FieldDecl {
     std::string_view key;
     std::vector<std::string_view> altKeys;
     FieldCase fieldCase;
+    bool redacted = false;
 };
 
 namespace detail {
@@ -440,7 +444,7 @@ template <class T, class M, class... Alt>
 FieldDecl<T, M> makeField(FieldCase fieldCase, M T::*member, std::string_view name, std::string_view key,
                           Alt... altKeys) {
     static_assert(Codable<M>, "this member type has no JSON form (declare a codec or use json::plain)");
-    return {member, name, key.empty() ? name : key, {std::string_view(altKeys)...}, fieldCase};
+    return {member, name, key.empty() ? name : key, {std::string_view(altKeys)...}, fieldCase, false};
 }
 }  // namespace detail
 
@@ -479,7 +483,13 @@ FieldDecl<T, M> nullableWithDefault(M T::*member, std::string_view name, std::st
 /// A field that takes part in equality, hash and text form only (no JSON key).
 template <class T, class M>
 FieldDecl<T, M> plain(M T::*member, std::string_view name) {
-    return {member, name, {}, {}, FieldCase::Plain};
+    return {member, name, {}, {}, FieldCase::Plain, false};
+}
+/// The same field with its value left out of the text form (secrets).
+template <class T, class M>
+FieldDecl<T, M> redacted(FieldDecl<T, M> decl) {
+    decl.redacted = true;
+    return decl;
 }
 
 /// Serial name and the short name of the text form (by default the serial name after its last '.').
@@ -537,7 +547,7 @@ private:
     static FieldInfo place(const T& probe, const FieldDecl<T, M>& d) {
         const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*d.member)) -
                                                      reinterpret_cast<const char*>(&probe));
-        return {d.name, d.key, d.altKeys, offset, &detail::fieldOps<M>, d.fieldCase};
+        return {d.name, d.key, d.altKeys, offset, &detail::fieldOps<M>, d.fieldCase, d.redacted};
     }
 };
 
