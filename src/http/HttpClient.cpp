@@ -20,8 +20,20 @@ bool isRedirect(int status) {
 
 std::vector<std::uint8_t> toBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A header line must stay one line: names are tokens, values hold no line break or NUL.
+void requireWellFormed(const Headers& headers) {
+    for (const auto& h : headers.entries()) {
+        const bool nameOk = !h.name.empty() && std::all_of(h.name.begin(), h.name.end(), [](unsigned char c) {
+            return c > 32 && c < 127 && c != ':';
+        });
+        const bool valueOk = h.value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+        if (!nameOk || !valueOk) throw InvalidHeaderException(nameOk ? h.name : std::string("(unreadable name)"));
+    }
+}
+
 // The request as it goes to the engine: content headers follow the ones the pipeline added.
 HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) {
+    requireWellFormed(builder.headers);
     HttpRequest sent;
     sent.method = builder.method;
     sent.url = std::move(builder.url);

@@ -224,6 +224,8 @@ private:
         }
         // No headers of the engine's own beyond Host and the body's length.
         if (!r.headers.contains("Accept")) t->headerList = curl_slist_append(t->headerList, "Accept:");
+        if (!r.multipart && !r.headers.contains("Content-Type"))
+            t->headerList = curl_slist_append(t->headerList, "Content-Type:");
         t->headerList = curl_slist_append(t->headerList, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
 

@@ -8,7 +8,7 @@
 #include "data/core/settings/NotSignedInException.h"
 #include "data/mapper/account/UserSettingsMapper.h"
 #include "data/mapper/account/UserTokenLocalMapper.h"
-#include "settings/MemorySettingsStore.h"
+#include "MemorySettingsStore.h"
 
 using namespace qorsdk;
 

@@ -36,6 +36,14 @@ public:
     std::string typeName() const override { return "UninitializedPropertyAccessException"; }
 };
 
+/// A request header that would not stay one header line (a line break or NUL in its value, a
+/// name that is no token). The request is not sent; the value is never shown.
+class InvalidHeaderException : public Throwable {
+public:
+    explicit InvalidHeaderException(const std::string& name) : Throwable("Invalid value of request header " + name) {}
+    std::string typeName() const override { return "InvalidHeaderException"; }
+};
+
 /// Reads a required plug-in member, failing with the member's name when it is unset.
 template <class P>
 P requireMember(P member, const char* name) {
