@@ -16,11 +16,28 @@ Throwable::Throwable(std::optional<std::string> message, std::exception_ptr caus
 const char* Throwable::what() const noexcept { return message_ ? message_->c_str() : ""; }
 
 std::string Throwable::typeName() const {
-    std::string name = boost::core::demangle(typeid(*this).name());
-    for (const std::string_view prefix : {"qorsdk::", "(anonymous namespace)::"}) {
-        for (std::size_t p; (p = name.find(prefix)) != std::string::npos;) name.erase(p, prefix.size());
+    // The demangled name without our namespaces, nested names joined with '.'.
+    const std::string full = boost::core::demangle(typeid(*this).name());
+    std::string name;
+    name.reserve(full.size());
+    std::string_view rest = full;
+    while (!rest.empty()) {
+        bool skipped = false;
+        for (const std::string_view prefix : {std::string_view("qorsdk::"), std::string_view("(anonymous namespace)::")}) {
+            if (rest.substr(0, prefix.size()) == prefix) {
+                rest.remove_prefix(prefix.size());
+                skipped = true;
+            }
+        }
+        if (skipped) continue;
+        if (rest.substr(0, 2) == "::") {
+            name += '.';
+            rest.remove_prefix(2);
+        } else {
+            name += rest.front();
+            rest.remove_prefix(1);
+        }
     }
-    for (std::size_t p; (p = name.find("::")) != std::string::npos;) name.replace(p, 2, ".");
     return name;
 }
 

@@ -130,6 +130,7 @@ private:
         for (;;) {
             auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
             if (ec) co_return;
+            socket.set_option(tcp::no_delay(true), ec);
             asio::co_spawn(io_, serve(std::move(socket)), asio::detached);
         }
     }
@@ -221,12 +222,16 @@ private:
             std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonFor(reply.status) + "\r\n";
             for (const auto& [n, v] : reply.headers) out += n + ": " + v + "\r\n";
             out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
+            if (reply.stallBeforeBody.count() == 0) {
+                out += reply.body;  // one write: no small-packet delays
+                auto [e4, n4] = co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
+                if (e4) co_return;
+                continue;
+            }
             auto [e4, n4] = co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
             if (e4) co_return;
-            if (reply.stallBeforeBody.count() > 0) {
-                timer.expires_after(reply.stallBeforeBody);
-                co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
-            }
+            timer.expires_after(reply.stallBeforeBody);
+            co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
             auto [e5, n5] = co_await asio::async_write(socket, asio::buffer(reply.body), asio::as_tuple(asio::use_awaitable));
             if (e5) co_return;
         }

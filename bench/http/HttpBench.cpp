@@ -1,0 +1,73 @@
+// 1,000 sequential small GETs to a loopback server: through the library's HTTP client on
+// the main loop, and with one reused raw libcurl easy handle.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include "LoopbackServer.h"
+#include "qorsdk/core/MainLoop.h"
+#include "qorsdk/core/Spawn.h"
+#include "qorsdk/http/HttpClient.h"
+
+namespace {
+
+constexpr int kRequests = 1000;
+
+qorsdk::test::LoopbackServer& server() {
+    static auto* s = [] {
+        auto* srv = new qorsdk::test::LoopbackServer();
+        srv->fallback([](auto&) { return qorsdk::test::ScriptedReply::json(R"({"ok":true})"); });
+        return srv;
+    }();
+    return *s;
+}
+
+qorsdk::Task<void> getMany(std::shared_ptr<qorsdk::http::HttpClient> client, std::string url) {
+    for (int i = 0; i < kRequests; ++i) {
+        auto answer = co_await client->execute({qorsdk::http::HttpMethod::Get, url});
+        benchmark::DoNotOptimize(answer.status());
+    }
+}
+
+void ThroughHttpClient(benchmark::State& state) {
+    qorsdk::http::HttpClientConfig config;
+    config.expectSuccess = true;
+    config.acceptJson = true;
+    auto client = qorsdk::http::HttpClient::create(qorsdk::http::curlEngineFactory()({}), config);
+    const std::string url = server().url("/small");
+    auto& loop = qorsdk::MainLoop::instance();
+    for (auto _ : state) {
+        bool done = false;
+        qorsdk::launch(loop.executor(), getMany(client, url), [&](std::exception_ptr) { done = true; });
+        while (!done) loop.runOne();
+    }
+    state.SetItemsProcessed(state.iterations() * kRequests);
+}
+
+size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+void RawCurlEasyHandle(benchmark::State& state) {
+    CURL* easy = curl_easy_init();
+    const std::string url = server().url("/small");
+    curl_slist* headers = curl_slist_append(nullptr, "Accept: application/json");
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            curl_easy_perform(easy);
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            benchmark::DoNotOptimize(status);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRequests);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+}
+
+}  // namespace
+
+BENCHMARK(RawCurlEasyHandle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ThroughHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_MAIN();
