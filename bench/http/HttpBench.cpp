@@ -41,6 +41,7 @@ void ThroughHttpClient(benchmark::State& state) {
         while (!done) loop.runOne();
     }
     state.SetItemsProcessed(state.iterations() * kRequests);
+    state.counters["connections"] = static_cast<double>(server().connectionCount());
 }
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }

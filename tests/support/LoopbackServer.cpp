@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -131,6 +132,7 @@ private:
             auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
             if (ec) co_return;
             socket.set_option(tcp::no_delay(true), ec);
+            ++connections_;
             asio::co_spawn(io_, serve(std::move(socket)), asio::detached);
         }
     }
@@ -245,6 +247,9 @@ private:
     std::vector<Route> routes_;
     Handler fallback_;
     std::vector<RecordedRequest> requests_;
+
+public:
+    std::atomic<std::size_t> connections_{0};
 };
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {}
@@ -263,5 +268,6 @@ std::size_t LoopbackServer::count(std::string_view path) const {
     return n;
 }
 void LoopbackServer::clear() { impl_->clear(); }
+std::size_t LoopbackServer::connectionCount() const noexcept { return impl_->connections_.load(); }
 
 }  // namespace qorsdk::test

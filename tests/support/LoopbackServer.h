@@ -63,6 +63,8 @@ public:
     std::vector<RecordedRequest> requests() const;
     std::size_t count(std::string_view path) const;
     void clear();
+    /// Connections accepted so far.
+    std::size_t connectionCount() const noexcept;
 
     class Impl;
 
