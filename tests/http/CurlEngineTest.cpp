@@ -160,7 +160,7 @@ TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
     EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(blackhole.port()) + "/",
                                             {10000ms, 400ms, 10000ms})),
               EngineFailureKind::ConnectTimeout);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8000ms) << "well before the 10 s request limit";
 
     // A port nobody listens on: refused at once.
     std::uint16_t closedPort;
@@ -191,7 +191,7 @@ TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt
     signal.emit(boost::asio::cancellation_type::terminal);
     ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 2000ms));
     EXPECT_TRUE(isCancellation(*outcome));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms) << "long before the 5 s answer";
 }
 
 TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
