@@ -124,6 +124,7 @@ public:
         }
         curl_multi_wakeup(multi_);
         thread_.join();
+        for (CURL* easy : idle_) curl_easy_cleanup(easy);
         curl_multi_cleanup(multi_);
     }
 
@@ -191,7 +192,14 @@ private:
     }
 
     bool prepare(const std::shared_ptr<Transfer>& t) {
-        CURL* e = curl_easy_init();
+        // Handles are reused: a reset handle keeps its buffers and caches.
+        CURL* e = nullptr;
+        if (!idle_.empty()) {
+            e = idle_.back();
+            idle_.pop_back();
+        } else {
+            e = curl_easy_init();
+        }
         if (!e) return false;
         t->easy = e;
         const auto& r = t->request;
@@ -258,6 +266,15 @@ private:
         return true;
     }
 
+    // Takes the handle back from a transfer that left the multi handle (transfer thread only).
+    void recycle(const std::shared_ptr<Transfer>& t) {
+        if (!t->easy) return;
+        curl_easy_reset(t->easy);
+        idle_.push_back(std::exchange(t->easy, nullptr));
+        if (t->headerList) curl_slist_free_all(std::exchange(t->headerList, nullptr));
+        if (t->mime) curl_mime_free(std::exchange(t->mime, nullptr));
+    }
+
     void finish(const std::shared_ptr<Transfer>& t, CURLcode code) {
         if (code == CURLE_OK) {
             deliver(t, std::move(t->response), nullptr);
@@ -293,6 +310,7 @@ private:
             if (expired) {
                 const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
                 curl_multi_remove_handle(multi_, t->easy);
+                recycle(t);
                 fail(t, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
                 it = active_.erase(it);
             } else {
@@ -327,6 +345,7 @@ private:
                 auto it = active_.find(id);
                 if (it == active_.end()) continue;
                 curl_multi_remove_handle(multi_, it->second->easy);
+                recycle(it->second);
                 active_.erase(it);
             }
             if (stopping) {
@@ -352,6 +371,7 @@ private:
                     auto t = std::move(it->second);
                     active_.erase(it);
                     finish(t, code);
+                    recycle(t);
                     break;
                 }
             }
@@ -370,6 +390,7 @@ private:
     std::uint64_t nextId_ = 0;
     // Transfer thread only.
     std::unordered_map<std::uint64_t, std::shared_ptr<Transfer>> active_;
+    std::vector<CURL*> idle_;
 };
 
 }  // namespace
