@@ -1,5 +1,6 @@
 #include "di/CommonHttpClient.h"
 
+#include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 #include "data/core/remote/feature/AuthorizationHeaderFeature.h"
 #include "data/core/remote/feature/UpdateApplicationFeature.h"
 #include "providers/DeviceProviderImpl.h"
@@ -38,6 +39,12 @@ std::shared_ptr<http::HttpClient> createHttpClient(http::HttpEngineFactory httpC
             if (enableLogging) {
                 config.trafficLogger = [](const std::string& text) { Log::v(kHttpClientLogTag, text); };
             }
+            config.install<AuthRefreshTokenFeature>([&](AuthRefreshTokenFeature::Config& c) {
+                c.deviceProvider = deviceProvider;
+                c.authSettings = authSettings;
+                c.urlProvider = urlProvider;
+                c.errorCodeMapper = errorCodeMapper;
+            });
             config.install<UpdateApplicationFeature>(
                 [&](UpdateApplicationFeature::Config& c) { c.errorCodeMapper = errorCodeMapper; });
             config.install<AuthorizationHeaderFeature>([&](AuthorizationHeaderFeature::Config& c) {

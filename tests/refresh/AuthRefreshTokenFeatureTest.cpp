@@ -1,0 +1,662 @@
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "HttpStack.h"
+#include "LoopHelpers.h"
+#include "data/core/remote/errors/HttpExceptionMapper.h"
+#include "data/core/remote/errors/HttpFailures.h"
+#include "data/core/remote/feature/AuthRefreshTokenFeature.h"
+#include "data/core/settings/NotSignedInException.h"
+#include "domain/exceptions/CoreException.h"
+#include "providers/ExceptionsProviderImpl.h"
+#include "qorsdk/api/exceptions/SdkException.h"
+#include "qorsdk/json/JsonException.h"
+
+using namespace qorsdk;
+using namespace qorsdk::http;
+using qorsdk::test::RecordedRequest;
+using qorsdk::test::ScriptedReply;
+
+namespace {
+
+constexpr const char* kOAuth = "/auth/oauth/token";
+constexpr const char* kJwt = "/auth/jwt/token";
+
+std::string tokenAnswer(const std::string& token, const std::string& type, const std::string& refresh) {
+    return R"({"access_token":")" + token + R"(","token_type":")" + type + R"(","refresh_token":")" + refresh +
+           R"(","expires_in":3600})";
+}
+
+std::string errorBody(const std::string& code, const std::string& message = "refused") {
+    return R"({"errorCode":")" + code + R"(","errorMessage":")" + message + R"("})";
+}
+
+// Authorization values a route accepts; the test changes them while the server runs.
+class Gate {
+public:
+    void accept(std::set<std::string> values) {
+        std::lock_guard lock(mutex_);
+        accepted_ = std::move(values);
+    }
+    bool admits(const RecordedRequest& request) const {
+        const auto values = authorizations(request);
+        std::lock_guard lock(mutex_);
+        return values.size() == 1 && accepted_.count(values.front()) > 0;
+    }
+    static std::vector<std::string> authorizations(const RecordedRequest& request) {
+        std::vector<std::string> values;
+        for (const auto& [name, value] : request.headers)
+            if (equalsIgnoreCase(name, "Authorization")) values.push_back(value);
+        return values;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::set<std::string> accepted_;
+};
+
+struct RefreshStack : test::HttpStack {
+    RefreshStack() { useServerAsBase(); }
+
+    std::string pathOf(const std::string& url) const { return url.substr(server.baseUrl().size()); }
+    std::string profileUrl() const { return urlProvider->provideUserProfile(); }
+    std::string profilePath() const { return pathOf(profileUrl()); }
+
+    /// The profile address answers 200 with the authorization it saw when the gate admits it,
+    /// and `refusal` otherwise.
+    void serveProfile(std::function<ScriptedReply(const RecordedRequest&)> refusal =
+                          [](const RecordedRequest&) { return ScriptedReply::json(errorBody("401"), 401); }) {
+        server.route("GET", profilePath(), [this, refusal](const RecordedRequest& r) {
+            if (gate.admits(r)) return ScriptedReply::json(R"({"seen":")" + Gate::authorizations(r).front() + R"("})");
+            return refusal(r);
+        });
+    }
+    /// The OAuth renewal answers with a new token set.
+    void serveOAuth(std::string token = "AT2", std::string type = "Bearer", std::string refresh = "RT2") {
+        server.route("POST", kOAuth, [=](const RecordedRequest&) { return ScriptedReply::json(tokenAnswer(token, type, refresh)); });
+    }
+
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<RecordedRequest> out;
+        for (auto& r : server.requests())
+            if (r.path == path) out.push_back(r);
+        return out;
+    }
+
+    Gate gate;
+};
+
+Task<std::string> fetchBody(std::shared_ptr<HttpClient> client, HttpRequestBuilder request) {
+    HttpResponse answer = co_await client->execute(std::move(request));
+    co_return answer.bodyText();
+}
+
+// Runs one request to its end: its body, or its failure.
+struct Outcome {
+    std::optional<std::string> body;
+    std::exception_ptr failure;
+};
+
+Outcome run(const std::shared_ptr<HttpClient>& client, HttpRequestBuilder request) {
+    Outcome out;
+    try {
+        out.body = test::runTask(fetchBody(client, std::move(request)));
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+    return out;
+}
+
+// The failure as a remote data source hands it on.
+std::exception_ptr mapped(const std::exception_ptr& failure) {
+    HttpExceptionMapper mapper(std::make_shared<ErrorCodeMapper>(), std::make_shared<ExceptionsProviderImpl>());
+    return mapper.map(failure);
+}
+
+template <class E>
+const E* as(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const E& e) {
+        return &e;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+using Check = std::function<void(const std::exception_ptr&)>;
+
+Check isUnauthorized() {
+    return [](const std::exception_ptr& f) { EXPECT_EQ(f, CoreException::Network::Unauthorized::shared()) << describeFailure(f); };
+}
+Check isUpdateApplication() {
+    return [](const std::exception_ptr& f) { EXPECT_EQ(f, SdkException::UpdateApplicationException::shared()) << describeFailure(f); };
+}
+Check isResponse(int httpCode, int internalCode) {
+    return [=](const std::exception_ptr& f) {
+        const auto m = mapped(f);
+        const auto* r = as<CoreException::Network::Response>(m);
+        ASSERT_NE(r, nullptr) << describeFailure(f);
+        EXPECT_EQ(r->httpCode(), httpCode);
+        EXPECT_EQ(r->internalCode(), internalCode);
+    };
+}
+Check isServerError(int code) {
+    return [=](const std::exception_ptr& f) {
+        const auto m = mapped(f);
+        const auto* e = as<CoreException::Network::ServerError>(m);
+        ASSERT_NE(e, nullptr) << describeFailure(f);
+        EXPECT_EQ(e->code(), code);
+    };
+}
+template <class E>
+Check isA() {
+    return [](const std::exception_ptr& f) { EXPECT_NE(as<E>(f), nullptr) << describeFailure(f); };
+}
+
+AccessTokenLocal tokenSet(std::string token, std::string type, std::string refresh, AccessTokenType kind,
+                          std::string parentToken = "", std::string parentRefresh = "", std::string parentType = "") {
+    return {std::move(token), std::move(type), std::move(refresh), kind, std::move(parentToken), std::move(parentRefresh),
+            std::move(parentType)};
+}
+
+bool lockIsFree() { return !AuthRefreshTokenFeature::refreshLock().isLocked(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// One renewal for many refused requests
+
+class SingleFlight : public ::testing::TestWithParam<int> {};
+
+TEST_P(SingleFlight, ConcurrentRefusalsCauseOneRenewalAndOneRetryEach) {
+    const int n = GetParam();
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.gate.accept({"Bearer AT2"});
+    stack.serveProfile();
+    stack.serveOAuth();
+
+    std::vector<std::optional<std::string>> bodies(n);
+    std::vector<std::exception_ptr> failures(n);
+    int finished = 0;
+    for (int i = 0; i < n; ++i) {
+        launch(MainLoop::instance().executor(),
+               fetchBody(stack.client, HttpRequestBuilder(HttpMethod::Get, stack.profileUrl())),
+               [&, i](std::exception_ptr e, std::string body) {
+                   if (e) failures[i] = e;
+                   else bodies[i] = std::move(body);
+                   ++finished;
+               });
+    }
+    ASSERT_TRUE(test::runUntil([&] { return finished == n; }, std::chrono::seconds(30)));
+
+    for (int i = 0; i < n; ++i) {
+        EXPECT_FALSE(failures[i]) << i << ": " << describeFailure(failures[i]);
+        EXPECT_EQ(bodies[i], R"({"seen":"Bearer AT2"})") << i;
+    }
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+    const auto profile = stack.requestsTo(stack.profilePath());
+    EXPECT_EQ(profile.size(), static_cast<std::size_t>(2 * n));
+    int retries = 0;
+    for (const auto& r : profile) {
+        const auto values = Gate::authorizations(r);
+        ASSERT_EQ(values.size(), 1u);
+        if (values.front() == "Bearer AT2") ++retries;
+    }
+    EXPECT_EQ(retries, n);
+    EXPECT_EQ(stack.authSettings->accessToken(), tokenSet("AT2", "Bearer", "RT2", AccessTokenType::BEARER));
+    EXPECT_TRUE(lockIsFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SingleFlight, ::testing::Values(3, 50));
+
+TEST(AuthRefreshTokenFeature, ARefusalHandledAfterAnotherRenewalIsOnlyRetried) {
+    // The slow request left with AT1 but its refusal arrives after the fast one renewed: the
+    // token it carried differs from the stored one, so it must not renew a second time.
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.gate.accept({"Bearer AT2"});
+    stack.serveProfile([](const RecordedRequest& r) {
+        auto reply = ScriptedReply::json(errorBody("401"), 401);
+        if (r.query == "slow=1") reply.delay = std::chrono::milliseconds(600);
+        return reply;
+    });
+    stack.serveOAuth();
+
+    std::optional<std::string> slow, fast;
+    launch(MainLoop::instance().executor(), fetchBody(stack.client, {HttpMethod::Get, stack.profileUrl() + "?slow=1"}),
+           [&](std::exception_ptr, std::string body) { slow = body; });
+    launch(MainLoop::instance().executor(), fetchBody(stack.client, {HttpMethod::Get, stack.profileUrl()}),
+           [&](std::exception_ptr, std::string body) { fast = body; });
+    ASSERT_TRUE(test::runUntil([&] { return slow && fast; }));
+
+    EXPECT_EQ(*slow, R"({"seen":"Bearer AT2"})");
+    EXPECT_EQ(*fast, R"({"seen":"Bearer AT2"})");
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+}
+
+// ---------------------------------------------------------------------------------------
+// The renewal exchanges
+
+TEST(AuthRefreshTokenFeature, RenewalRequestsCarryTheirBodiesAndHeadersInOrder) {
+    struct Case {
+        AccessTokenType kind;
+        const char* path;
+        std::string body;
+        std::vector<std::string> headerNames;
+        std::string contentType;
+        AccessTokenLocal stored;
+    };
+    const Case cases[] = {
+        {AccessTokenType::BEARER, kOAuth, "grant_type=refresh_token&refresh_token=RT%2B%2F%3D1&user_type=Subscriber",
+         {"Host", "Authorization", "User-Agent", "X-User-Details", "Accept-Language", "X-Date-Format", "Accept",
+          "Content-Type", "Content-Length"},
+         "application/x-www-form-urlencoded",
+         tokenSet("AT2", "Bearer", "RT2", AccessTokenType::BEARER)},
+        {AccessTokenType::JWT, kJwt, R"({"refresh_token":"RT+/=1"})",
+         {"Host", "User-Agent", "Authorization", "X-User-Details", "Accept-Language", "X-Date-Format", "Accept",
+          "Content-Type", "Content-Length"},
+         "application/json",
+         // A JWT renewal leaves the parent members as they were.
+         tokenSet("AT2", "Bearer", "RT2", AccessTokenType::JWT, "P1", "PR1", "PT")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RefreshStack stack;
+        stack.authSettings->updateAccessToken(tokenSet("AT1", "Bearer", "RT+/=1", c.kind, "P1", "PR1", "PT"));
+        stack.gate.accept({"Bearer AT2"});
+        stack.serveProfile();
+        stack.server.route("POST", c.path, [](auto&) { return ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2")); });
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+        EXPECT_EQ(out.body, R"({"seen":"Bearer AT2"})");
+
+        const auto renewals = stack.requestsTo(c.path);
+        ASSERT_EQ(renewals.size(), 1u);
+        const auto& renewal = renewals.front();
+        EXPECT_EQ(renewal.method, "POST");
+        EXPECT_EQ(renewal.body, c.body);
+        EXPECT_EQ(renewal.headerNames(), c.headerNames);
+        // The client credential, never the stored token.
+        EXPECT_EQ(renewal.header("Authorization"), "Basic CLIENT-CREDENTIAL");
+        EXPECT_EQ(renewal.header("User-Agent"), "ios/1.2.3");
+        EXPECT_EQ(renewal.header("Content-Type").value_or("").rfind(c.contentType, 0), 0u) << *renewal.header("Content-Type");
+        EXPECT_EQ(stack.authSettings->accessToken(), c.stored);
+
+        // The retry: the renewed token once, the old one gone.
+        const auto profile = stack.requestsTo(stack.profilePath());
+        ASSERT_EQ(profile.size(), 2u);
+        EXPECT_EQ(Gate::authorizations(profile[1]), std::vector<std::string>{"Bearer AT2"});
+    }
+}
+
+TEST(AuthRefreshTokenFeature, TheTokenKindAndTheChildSubscriberMarkChooseWhatIsRenewed) {
+    struct Case {
+        const char* name;
+        AccessTokenType kind;
+        bool childSignIn;
+        std::string refreshSent;
+        AccessTokenLocal stored;
+        std::string retryAuthorization;
+    };
+    const auto child = AccessTokenType::JWT_CHILD_SUBSCRIBER;
+    const auto jwt = AccessTokenType::JWT;
+    const Case cases[] = {
+        {"child session, ordinary request", child, false, "CR1", tokenSet("NT", "NType", "NR", child, "PT1", "PR1", "PType"),
+         "NType NT"},
+        {"child session, child sign-in renews the parent", child, true, "PR1",
+         tokenSet("CT1", "Bearer", "CR1", child, "NT", "NR", "NType"), "NType NT"},
+        {"JWT session, ordinary request", jwt, false, "CR1", tokenSet("NT", "NType", "NR", jwt, "PT1", "PR1", "PType"),
+         "NType NT"},
+        {"JWT session, child sign-in: the mark is not consulted", jwt, true, "CR1",
+         tokenSet("NT", "NType", "NR", jwt, "PT1", "PR1", "PType"), "NType NT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        stack.authSettings->updateAccessToken(tokenSet("CT1", "Bearer", "CR1", c.kind, "PT1", "PR1", "PType"));
+        stack.gate.accept({c.retryAuthorization});
+        stack.serveProfile();
+        stack.server.route("POST", kJwt, [&stack](const RecordedRequest& r) {
+            if (r.body.find("refresh_token") != std::string::npos)
+                return ScriptedReply::json(tokenAnswer("NT", "NType", "NR"));
+            if (stack.gate.admits(r)) return ScriptedReply::json(tokenAnswer("CHILD", "Bearer", "CHILDR"));
+            return ScriptedReply::json(errorBody("401"), 401);
+        });
+
+        HttpRequestBuilder request;
+        if (c.childSignIn) {
+            request = HttpRequestBuilder(HttpMethod::Post, stack.urlProvider->provideRetrieveJwtToken());
+            request.body = JsonBody{R"({"subsidiary_id":"57"})"};
+            request.headers.append("Authorization", stack.authSettings->parentAuthorization());
+            request.headers.append("User-Agent", "ios/1.2.3");
+            request.attributes->put(AuthRefreshTokenFeature::authChildSubscriber(), Unit{});
+        } else {
+            request = HttpRequestBuilder(HttpMethod::Get, stack.profileUrl());
+        }
+        const auto out = run(stack.client, std::move(request));
+        ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+
+        std::vector<RecordedRequest> renewals, attempts;
+        for (const auto& r : stack.server.requests())
+            (r.body.find("refresh_token") != std::string::npos ? renewals : attempts).push_back(r);
+        ASSERT_EQ(renewals.size(), 1u);
+        EXPECT_EQ(renewals[0].body, R"({"refresh_token":")" + c.refreshSent + R"("})");
+        EXPECT_EQ(stack.authSettings->accessToken(), c.stored);
+        ASSERT_EQ(attempts.size(), 2u);
+        EXPECT_EQ(Gate::authorizations(attempts[1]), std::vector<std::string>{c.retryAuthorization});
+        if (c.childSignIn) {
+            EXPECT_EQ(attempts[1].body, R"({"subsidiary_id":"57"})");
+            EXPECT_EQ(attempts[1].header("User-Agent"), "ios/1.2.3");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Which answers renew
+
+TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504) {
+    struct Case {
+        const char* name;
+        ScriptedReply refusal;
+        bool renews;
+        Check failure;  // when it does not renew
+    };
+    const Case cases[] = {
+        {"401", ScriptedReply::text("", 401), true, nullptr},
+        {"400 with code 504", ScriptedReply::json(errorBody("504", "Token expired"), 400), true, nullptr},
+        {"400 listing 504 among its codes",
+         ScriptedReply::json(R"({"errorCode":"12","ErrorCodes":["12","504"],"errorMessage":"x"})", 400), true, nullptr},
+        {"400 with another code", ScriptedReply::json(errorBody("503", "Bad request"), 400), false,
+         [](const std::exception_ptr& f) {
+             const auto* r = as<CoreException::Network::Response>(f);  // raised as such, before validation
+             ASSERT_NE(r, nullptr) << describeFailure(f);
+             EXPECT_EQ(r->httpCode(), 400);
+             EXPECT_EQ(r->internalCode(), 503);
+             EXPECT_EQ(r->message(), "Bad request");
+         }},
+        {"400 without error body", ScriptedReply::text("nope", 400), false,
+         [](const std::exception_ptr& f) {
+             const auto* e = as<ClientRequestException>(f);
+             ASSERT_NE(e, nullptr) << describeFailure(f);
+             EXPECT_EQ(e->response().status(), 400);
+         }},
+        {"403", ScriptedReply::json(errorBody("40304"), 403), false, isResponse(403, 40304)},
+        {"404", ScriptedReply::text("", 404), false, isResponse(404, 0)},
+        {"500", ScriptedReply::text("", 500), false, isServerError(500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.gate.accept({"Bearer AT2"});
+        stack.serveProfile([reply = c.refusal](auto&) { return reply; });
+        stack.serveOAuth();
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        if (c.renews) {
+            ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+            EXPECT_EQ(out.body, R"({"seen":"Bearer AT2"})");
+            EXPECT_EQ(stack.server.count(kOAuth), 1u);
+        } else {
+            ASSERT_TRUE(out.failure);
+            c.failure(out.failure);
+            EXPECT_EQ(stack.server.count(kOAuth), 0u);
+            EXPECT_EQ(stack.server.requests().size(), 1u);
+        }
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
+TEST(AuthRefreshTokenFeature, SignInTokenAndSsoExchangesNeverRenew) {
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    struct Case {
+        HttpMethod method;
+        std::string url;
+        bool userMark;
+        ScriptedReply reply;
+        int status;
+    };
+    const Case cases[] = {
+        {HttpMethod::Post, stack.urlProvider->provideRetrieveAccessToken(), false, ScriptedReply::json(errorBody("40002"), 401), 401},
+        {HttpMethod::Post, stack.urlProvider->provideRetrieveJwtToken(), true, ScriptedReply::text("", 401), 401},
+        {HttpMethod::Post, stack.urlProvider->provideRetrieveJwtToken(), true, ScriptedReply::json(errorBody("504"), 400), 400},
+        {HttpMethod::Get, stack.urlProvider->provideSso(), false, ScriptedReply::text("", 401), 401},
+        {HttpMethod::Post, stack.urlProvider->provideSsoClientRegistration(), false, ScriptedReply::text("", 401), 401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        stack.server.clear();
+        stack.server.fallback([reply = c.reply](auto&) { return reply; });
+        HttpRequestBuilder request(c.method, c.url);
+        request.headers.append("Authorization", stack.deviceProvider->authorization());
+        if (c.userMark) request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
+
+        const auto out = run(stack.client, std::move(request));
+        const auto* e = as<ClientRequestException>(out.failure);
+        ASSERT_NE(e, nullptr) << describeFailure(out.failure);
+        EXPECT_EQ(e->response().status(), c.status);
+        EXPECT_EQ(stack.server.requests().size(), 1u);
+        EXPECT_EQ(stack.authSettings->accessToken(), tokenSet("AT1", "Bearer", "RT1", AccessTokenType::BEARER));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Failures of the renewal and of the retry
+
+TEST(AuthRefreshTokenFeature, AFailedRenewalKeepsTheSessionFreesTheLockAndTheNextRefusalRenews) {
+    struct Case {
+        const char* name;
+        ScriptedReply renewal;
+        Check failure;
+    };
+    auto withHeader = [](ScriptedReply r, std::string name, std::string value) {
+        r.headers.emplace_back(std::move(name), std::move(value));
+        return r;
+    };
+    const Case cases[] = {
+        {"401", ScriptedReply::json(errorBody("401"), 401), isUnauthorized()},
+        {"400 with code 504", ScriptedReply::json(errorBody("504"), 400), isUnauthorized()},
+        {"403 with the update code in the body", ScriptedReply::json(errorBody("40304", "Update"), 403), isUpdateApplication()},
+        {"403 with the update code in the header", withHeader(ScriptedReply::text("", 403), "error-code", "40304"),
+         isUpdateApplication()},
+        {"403 without the update code", ScriptedReply::json(errorBody("40303", "Locked"), 403), isResponse(403, 40303)},
+        {"400 with another code", ScriptedReply::json(errorBody("503"), 400), isResponse(400, 503)},
+        {"404", ScriptedReply::text("", 404), isResponse(404, 0)},
+        {"500", ScriptedReply::text("", 500), isServerError(500)},
+        {"answer without a token type", ScriptedReply::json(R"({"access_token":"X","refresh_token":"Y"})"),
+         isA<json::SerializationException>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        const auto session = tokenSet("AT1", "Bearer", "RT1", AccessTokenType::BEARER);
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.gate.accept({"Bearer AT2"});
+        stack.serveProfile();
+        std::atomic<bool> failing{true};
+        stack.server.route("POST", kOAuth, [&failing, reply = c.renewal](auto&) {
+            return failing ? reply : ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+        });
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        ASSERT_TRUE(out.failure);
+        c.failure(out.failure);
+        EXPECT_EQ(stack.server.count(kOAuth), 1u);
+        EXPECT_EQ(stack.server.count(stack.profilePath()), 1u);  // no retry
+        EXPECT_EQ(stack.authSettings->accessToken(), session);
+        EXPECT_TRUE(lockIsFree());
+
+        failing = false;
+        const auto next = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        ASSERT_FALSE(next.failure) << describeFailure(next.failure);
+        EXPECT_EQ(next.body, R"({"seen":"Bearer AT2"})");
+        EXPECT_EQ(stack.server.count(kOAuth), 2u);
+    }
+}
+
+TEST(AuthRefreshTokenFeature, ARenewalThatCannotConnectFailsWithTheTransportFailure) {
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.gate.accept({"Bearer AT2"});
+    stack.serveProfile();
+    stack.serveOAuth();
+    std::string closed;
+    {
+        test::LoopbackServer gone;
+        closed = gone.baseUrl();
+    }
+    stack.urlSettings->setQoAuthorizationUrl(closed + "/auth");
+
+    const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+    EXPECT_NE(as<HttpTransportException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_EQ(stack.authSettings->accessToken(), tokenSet("AT1", "Bearer", "RT1", AccessTokenType::BEARER));
+    EXPECT_TRUE(lockIsFree());
+
+    stack.useServerAsBase();
+    const auto next = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+    ASSERT_FALSE(next.failure) << describeFailure(next.failure);
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+}
+
+TEST(AuthRefreshTokenFeature, WithoutAStoredSessionTheRenewalFailsBeforeAnyExchange) {
+    RefreshStack stack;
+    stack.serveProfile();
+    stack.serveOAuth();
+    const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+    EXPECT_NE(as<NotSignedInException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_EQ(stack.server.count(kOAuth), 0u);
+    EXPECT_THROW(stack.authSettings->accessToken(), NotSignedInException);
+    EXPECT_TRUE(lockIsFree());
+}
+
+TEST(AuthRefreshTokenFeature, ARetryIsNeverRenewedAgainAndFailsThroughTheOrdinaryMapping) {
+    struct Case {
+        const char* name;
+        ScriptedReply retryAnswer;
+        Check failure;
+    };
+    const Case cases[] = {
+        {"401", ScriptedReply::text("", 401), isUnauthorized()},
+        {"400 with code 504", ScriptedReply::json(errorBody("504"), 400), isUnauthorized()},
+        {"403 with the update code on a feature address", ScriptedReply::json(errorBody("40304"), 403), isResponse(403, 40304)},
+        {"404", ScriptedReply::json(errorBody("502", "Not found"), 404), isResponse(404, 502)},
+        {"500", ScriptedReply::text("", 500), isServerError(500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.serveOAuth();
+        stack.server.route("GET", stack.profilePath(), [reply = c.retryAnswer](const RecordedRequest& r) {
+            return r.header("Authorization") == "Bearer AT1" ? ScriptedReply::text("", 401) : reply;
+        });
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        ASSERT_TRUE(out.failure);
+        c.failure(out.failure);
+        EXPECT_EQ(stack.server.count(kOAuth), 1u);
+        EXPECT_EQ(stack.server.count(stack.profilePath()), 2u);
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// A session stored during the renewal wins
+
+TEST(AuthRefreshTokenFeature, ARenewalNeverOverwritesASessionStoredDuringTheExchange) {
+    struct Case {
+        const char* name;
+        std::function<void(RefreshStack&)> meanwhile;
+        std::optional<AccessTokenLocal> storedAfter;  // none: signed out
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"sign-in", [](RefreshStack& s) { s.signIn("AT9", "Bearer", "RT9"); },
+         tokenSet("AT9", "Bearer", "RT9", AccessTokenType::BEARER), true},
+        {"sign-out", [](RefreshStack& s) { s.authSettings->clear(); }, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.gate.accept({"Bearer AT2", "Bearer AT9"});
+        stack.serveProfile();
+        stack.server.route("POST", kOAuth, [](auto&) {
+            auto reply = ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+            reply.delay = std::chrono::milliseconds(300);
+            return reply;
+        });
+
+        std::optional<Outcome> out;
+        launch(MainLoop::instance().executor(), fetchBody(stack.client, {HttpMethod::Get, stack.profileUrl()}),
+               [&](std::exception_ptr e, std::string body) {
+                   out.emplace();
+                   if (e) out->failure = e;
+                   else out->body = body;
+               });
+        ASSERT_TRUE(test::runUntil([&] { return stack.server.count(kOAuth) == 1; }));
+        ASSERT_FALSE(out);
+        c.meanwhile(stack);
+        ASSERT_TRUE(test::runUntil([&] { return out.has_value(); }));
+
+        if (c.storedAfter) {
+            EXPECT_EQ(stack.authSettings->accessToken(), *c.storedAfter);
+        } else {
+            EXPECT_THROW(stack.authSettings->accessToken(), NotSignedInException);
+        }
+        if (c.succeeds) {
+            ASSERT_FALSE(out->failure) << describeFailure(out->failure);
+            EXPECT_EQ(out->body, R"({"seen":"Bearer AT9"})");
+        } else {
+            EXPECT_EQ(out->failure, CoreException::Network::Unauthorized::shared()) << describeFailure(out->failure);
+        }
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Preparation
+
+TEST(AuthRefreshTokenFeature, PreparationNamesTheFirstUnsetMember) {
+    test::HttpStack stack;
+    using Config = AuthRefreshTokenFeature::Config;
+    const std::pair<std::function<void(Config&)>, const char*> cases[] = {
+        {[](Config&) {}, "deviceProvider"},
+        {[&](Config& c) { c.deviceProvider = stack.deviceProvider; }, "authSettings"},
+        {[&](Config& c) {
+             c.deviceProvider = stack.deviceProvider;
+             c.authSettings = stack.authSettings;
+             c.errorCodeMapper = stack.errorCodeMapper;
+         },
+         "urlProvider"},
+        {[&](Config& c) {
+             c.deviceProvider = stack.deviceProvider;
+             c.authSettings = stack.authSettings;
+             c.urlProvider = stack.urlProvider;
+         },
+         "errorCodeMapper"},
+    };
+    for (const auto& [block, name] : cases) {
+        try {
+            AuthRefreshTokenFeature::prepare(block);
+            ADD_FAILURE() << "no failure for " << name;
+        } catch (const UninitializedPropertyAccessException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("lateinit property ") + name + " has not been initialized");
+        }
+    }
+    EXPECT_NE(AuthRefreshTokenFeature::prepare([&](Config& c) {
+                  c.deviceProvider = stack.deviceProvider;
+                  c.authSettings = stack.authSettings;
+                  c.urlProvider = stack.urlProvider;
+                  c.errorCodeMapper = stack.errorCodeMapper;
+              }),
+              nullptr);
+}
