@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,11 +51,24 @@ TEST(DeviceProviderImpl, IdentifiersOfTheDevice) {
     const auto withVendor = makeProvider("c", DevicePlatformValues{std::string("6F9619FF-8B86-D011-B42D-00C04FC964FF"), {}});
     EXPECT_EQ(withVendor.deviceId(), "6F9619FF-8B86-D011-B42D-00C04FC964FF");
 
-    const std::regex uuid("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
+    // A version-4 UUID in upper case: 8-4-4-4-12 hexadecimal digits, "4" opening the third
+    // group and one of 8, 9, A, B opening the fourth.
+    const auto uuid = [](const std::string& text) {
+        if (text.size() != 36) return false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (i == 8 || i == 13 || i == 18 || i == 23) {
+                if (c != '-') return false;
+            } else if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+                return false;
+            }
+        }
+        return text[14] == '4' && std::string_view("89AB").find(text[19]) != std::string_view::npos;
+    };
     const auto first = provider.uniqueId();
     const auto second = provider.uniqueId();
-    EXPECT_TRUE(std::regex_match(first, uuid)) << first;
-    EXPECT_TRUE(std::regex_match(second, uuid)) << second;
+    EXPECT_TRUE(uuid(first)) << first;
+    EXPECT_TRUE(uuid(second)) << second;
     EXPECT_NE(first, second);
 }
 
