@@ -1,6 +1,6 @@
-// Reads a 1,000-record array of a 33-field record (the work-order shape: 29 scalars and four
-// nested blocks) with the HTTP client's settings, and compares it with RapidJSON's DOM parse
-// of the same text.
+// Reads a 1,000-record array of the 33-field work-order record (29 scalars and four nested
+// blocks) with the HTTP client's settings, and compares it with RapidJSON's DOM parse of the
+// same text.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
@@ -9,111 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "data/core/remote/models/workorder/WorkOrderRemote.h"
 #include "qorsdk/json/Record.h"
 
 namespace {
 
 namespace j = qorsdk::json;
-
-struct Order {
-    struct Nte {
-        std::optional<std::int32_t> currencyId{};
-        std::optional<float> nte{};
-        std::optional<float> price{};
-        std::optional<float> tax{};
-        std::optional<float> secondTax{};
-        std::optional<std::string> secondTaxType{};
-        QORSDK_RECORD(Nte)
-    };
-    struct Problem {
-        std::optional<std::string> code{};
-        std::optional<std::string> description{};
-        std::optional<std::string> source{};
-        QORSDK_RECORD(Problem)
-    };
-    struct Status {
-        std::optional<std::string> extended{};
-        std::optional<std::int32_t> id{};
-        std::optional<std::string> primary{};
-        QORSDK_RECORD(Status)
-    };
-    struct Trade {
-        std::optional<std::int32_t> id{};
-        std::optional<std::string> primary{};
-        std::optional<std::string> trade{};
-        QORSDK_RECORD(Trade)
-    };
-    std::optional<std::string> assignee{}, callDate{}, caller{}, categoryName{}, completeDate{};
-    std::optional<std::int32_t> contractId{}, createUserId{};
-    std::optional<std::string> createUserIdentity{};
-    std::int32_t id = 0;
-    std::optional<std::int32_t> locationId{};
-    std::optional<Nte> nte{};
-    std::optional<Problem> problem{};
-    std::optional<std::int32_t> projectId{}, providerId{};
-    std::optional<std::string> providerPriorityName{}, purchaseOrderNumber{}, reassignDate{};
-    std::optional<std::int32_t> recordId{};
-    std::optional<std::string> scheduleDate{};
-    std::optional<Status> status{};
-    std::optional<std::int32_t> subscriberId{};
-    std::optional<std::string> subscriberPriorityName{};
-    std::optional<Trade> trade{};
-    std::optional<std::string> updateDate{};
-    std::optional<std::int32_t> updateUserId{};
-    std::optional<std::string> updateUserIdentity{}, userIdentity{};
-    std::optional<std::int32_t> weatherEventId{};
-    std::optional<std::string> workOrderNumber{}, resolution{}, expirationDate{}, approvalCode{};
-    std::optional<bool> isInvoiced{};
-    QORSDK_RECORD(Order)
-};
-
-#define NULLABLE(member, key) j::nullableDefaultNull(&T::member, #member, key)
-
-const j::RecordInfo& Order::Nte::jsonRecord() {
-    using T = Order::Nte;
-    static const auto info = j::record<T>("bench.Order.Nte", NULLABLE(currencyId, "CurrencyId"), NULLABLE(nte, "Nte"),
-                                          NULLABLE(price, "Price"), NULLABLE(tax, "Tax"),
-                                          NULLABLE(secondTax, "SecondTax"), NULLABLE(secondTaxType, "SecondTaxType"));
-    return info;
-}
-const j::RecordInfo& Order::Problem::jsonRecord() {
-    using T = Order::Problem;
-    static const auto info = j::record<T>("bench.Order.Problem", NULLABLE(code, "Code"),
-                                          NULLABLE(description, "Description"), NULLABLE(source, "Source"));
-    return info;
-}
-const j::RecordInfo& Order::Status::jsonRecord() {
-    using T = Order::Status;
-    static const auto info = j::record<T>("bench.Order.Status", NULLABLE(extended, "Extended"), NULLABLE(id, "StatusId"),
-                                          NULLABLE(primary, "Primary"));
-    return info;
-}
-const j::RecordInfo& Order::Trade::jsonRecord() {
-    using T = Order::Trade;
-    static const auto info = j::record<T>("bench.Order.Trade", NULLABLE(id, "Id"), NULLABLE(primary, "PrimaryTrade"),
-                                          NULLABLE(trade, "Trade"));
-    return info;
-}
-const j::RecordInfo& Order::jsonRecord() {
-    using T = Order;
-    static const auto info = j::record<T>(
-        "bench.Order", NULLABLE(assignee, "Assignee"), NULLABLE(callDate, "CallDate"), NULLABLE(caller, "Caller"),
-        NULLABLE(categoryName, "CategoryName"), NULLABLE(completeDate, "CompleteDate"),
-        NULLABLE(contractId, "ContractId"), NULLABLE(createUserId, "CreateUserId"),
-        NULLABLE(createUserIdentity, "CreateUserIdentity"), j::required(&T::id, "id", "Id"),
-        NULLABLE(locationId, "LocationId"), NULLABLE(nte, "Nte"), NULLABLE(problem, "Problem"),
-        NULLABLE(projectId, "ProjectId"), NULLABLE(providerId, "ProviderId"),
-        NULLABLE(providerPriorityName, "ProviderPriorityName"), NULLABLE(purchaseOrderNumber, "PurchaseOrderNumber"),
-        NULLABLE(reassignDate, "ReassignDate"), NULLABLE(recordId, "RecordId"), NULLABLE(scheduleDate, "ScheduleDate"),
-        NULLABLE(status, "Status"), NULLABLE(subscriberId, "SubscriberId"),
-        NULLABLE(subscriberPriorityName, "SubscriberPriorityName"), NULLABLE(trade, "Trade"),
-        NULLABLE(updateDate, "UpdateDate"), NULLABLE(updateUserId, "UpdateUserId"),
-        NULLABLE(updateUserIdentity, "UpdateUserIdentity"), NULLABLE(userIdentity, "UserIdentity"),
-        NULLABLE(weatherEventId, "WeatherEventId"), NULLABLE(workOrderNumber, "WorkOrderNumber"),
-        NULLABLE(resolution, "Resolution"), NULLABLE(expirationDate, "ExpirationDate"),
-        NULLABLE(approvalCode, "ApprovalCode"), NULLABLE(isInvoiced, "IsInvoiced"));
-    return info;
-}
+using Order = qorsdk::remote::WorkOrderRemote;
 
 // One page as the service sends it: every key present, texts of typical lengths.
 std::string makePage(int count) {
@@ -131,8 +33,8 @@ std::string makePage(int count) {
         o.createUserIdentity = "user" + n + "@example.com";
         o.id = 500000 + i;
         o.locationId = 9000 + i % 50;
-        o.nte = Order::Nte{.currencyId = 1, .nte = 250.0f, .price = 199.99f, .tax = 8.25f, .secondTax = 0.0f,
-                           .secondTaxType = "VAT"};
+        o.nte = Order::Nte{.currencyId = 1, .nteValue = 250.0f, .price = 199.99f, .tax = 8.25f, .tax2 = 0.0f,
+                           .tax2Type = "VAT"};
         o.problem = Order::Problem{.code = "LEAK", .description = "Water leak under the \"sink\" in unit " + n,
                                    .source = "Phone"};
         o.projectId = 12;
@@ -145,7 +47,7 @@ std::string makePage(int count) {
         o.status = Order::Status{.extended = "On site", .id = 4, .primary = "IN PROGRESS"};
         o.subscriberId = 2014;
         o.subscriberPriorityName = "Urgent";
-        o.trade = Order::Trade{.id = 8, .primary = "Plumbing", .trade = "Plumbing - general"};
+        o.trade = Order::Trade{.id = 8, .primaryTrade = "Plumbing", .trade = "Plumbing - general"};
         o.updateDate = "2024-03-10T12:00:00.000Z";
         o.updateUserId = 78;
         o.updateUserIdentity = "dispatcher@example.com";
