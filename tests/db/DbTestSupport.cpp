@@ -11,17 +11,6 @@
 
 namespace qorsdk::test {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qorsdk-db-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 std::vector<std::string> sqlite3Cli(const std::filesystem::path& file, const std::string& sql) {
     const auto script = file.parent_path() / "cli-script.sql";
     {

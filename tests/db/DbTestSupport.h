@@ -9,21 +9,12 @@ namespace SQLite {
 class Database;
 }
 
+#include "TemporaryDirectory.h"
+
 namespace qorsdk::test {
 
 /// A new empty folder, removed with everything in it when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const noexcept { return path_; }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = TemporaryDirectory;
 
 /// Runs `sql` with the sqlite3 command-line tool on `file`; returns its output lines.
 std::vector<std::string> sqlite3Cli(const std::filesystem::path& file, const std::string& sql);
