@@ -1,6 +1,7 @@
 # HTTP values, the libcurl engine, the client, its plug-ins and the client builders.
 list(APPEND QORSDK_SOURCES
   src/http/HttpTypes.cpp
+  src/http/Address.cpp
   src/http/Attributes.cpp
   src/http/HttpRequest.cpp
   src/http/HttpClient.cpp

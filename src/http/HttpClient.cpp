@@ -6,6 +6,7 @@
 #include <boost/url/url.hpp>
 
 #include "data/core/remote/errors/HttpFailures.h"
+#include "http/Address.h"
 #include "http/TrafficLog.h"
 
 namespace qorsdk::http {
@@ -75,22 +76,6 @@ HttpRequestData toEngine(const HttpRequest& sent, const Timeouts& defaults) {
     };
     std::visit(Body{data}, sent.body);
     return data;
-}
-
-struct Origin {
-    std::string scheme;
-    std::string host;
-    std::string port;
-    friend bool operator==(const Origin&, const Origin&) = default;
-};
-
-Origin originOf(const boost::urls::url_view& u) {
-    std::string scheme(u.scheme());
-    std::string port(u.port());
-    if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-    std::string host(u.encoded_host());
-    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return {scheme, host, port};
 }
 
 // "GET https://host/path": the address without its query, which may carry tokens.
@@ -209,7 +194,9 @@ Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
             co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
                                    std::string(raw.body.begin(), raw.body.end()), sent);
         }
-        if (!(originOf(*current) == originOf(next))) data.headers.remove("Authorization");
+        const auto from = parseAddress(data.url);
+        const auto to = parseAddress(next.buffer());
+        if (!from || !to || !from->sameOrigin(*to)) data.headers.remove("Authorization");
         data.url = std::string(next.buffer());
     }
 }

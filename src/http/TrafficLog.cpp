@@ -1,5 +1,7 @@
 #include "http/TrafficLog.h"
 
+#include "http/Address.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,12 +14,6 @@ namespace {
 
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 bool isCredentialHeader(std::string_view name) {
@@ -60,7 +56,7 @@ std::string maskedUrl(const std::string& url) {
     auto params = u.params();
     for (auto it = params.begin(); it != params.end(); ++it) {
         auto param = *it;
-        if (lower(param.key).find("token") != std::string::npos && param.has_value) {
+        if (lowerCase(param.key).find("token") != std::string::npos && param.has_value) {
             it = params.replace(it, {param.key, kMask});
         }
     }

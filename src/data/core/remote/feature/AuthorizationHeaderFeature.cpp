@@ -1,46 +1,13 @@
 #include "data/core/remote/feature/AuthorizationHeaderFeature.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include <boost/url/parse.hpp>
+#include "http/Address.h"
 
 namespace qorsdk {
 
-namespace {
-
-struct ParsedAddress {
-    std::string scheme;
-    std::string host;
-    std::string port;
-    std::string path;
-};
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::optional<ParsedAddress> parseAbsolute(const std::string& text) {
-    auto parsed = boost::urls::parse_absolute_uri(text);
-    if (!parsed || !parsed->has_authority() || parsed->encoded_host().empty()) return std::nullopt;
-    ParsedAddress a;
-    a.scheme = lower(parsed->scheme());
-    a.host = lower(parsed->encoded_host());
-    a.port = std::string(parsed->port());
-    if (a.port.empty()) a.port = a.scheme == "https" ? "443" : a.scheme == "http" ? "80" : "";
-    a.path = std::string(parsed->encoded_path());
-    return a;
-}
-
-}  // namespace
-
 bool addressIsUnder(const std::string& url, const std::string& entry) {
-    const auto request = parseAbsolute(url);
-    const auto base = parseAbsolute(entry);
-    if (!request || !base) return false;
-    if (request->scheme != base->scheme || request->host != base->host || request->port != base->port) return false;
+    const auto request = http::parseAddress(url);
+    const auto base = http::parseAddress(entry);
+    if (!request || !base || !request->sameOrigin(*base)) return false;
     std::string_view prefix = base->path;
     if (!prefix.empty() && prefix.back() == '/') prefix.remove_suffix(1);
     return std::string_view(request->path).substr(0, prefix.size()) == prefix;
