@@ -1,20 +1,23 @@
-// The library's HTTP engine on libcurl's multi interface. One transfer thread per engine
-// drives every exchange; completions are posted back to the loop that asked, so the main
-// loop never blocks on the network. Redirects are not followed here (the client does it),
-// TLS verification is always on.
+// The library's HTTP engine on libcurl's multi-socket interface, driven by the main loop:
+// curl's sockets are watched by the loop's reactor and curl's timer is a loop timer, so an
+// exchange costs no thread hand-off and the loop never blocks on the network. Redirects are
+// not followed here (the client does it); TLS verification is always on.
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
+#include <functional>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
-#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/async_result.hpp>
+#include <boost/asio/associated_cancellation_slot.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
 
 #include "qorsdk/http/HttpEngine.h"
 
@@ -30,20 +33,9 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The loop-side half of one exchange: the task waits on the timer, the transfer thread
-// fills the outcome through a posted unit and wakes it.
-struct Completion {
-    explicit Completion(const asio::any_io_executor& ex) : executor(ex), timer(ex, asio::steady_timer::time_point::max()) {}
-    asio::any_io_executor executor;
-    asio::steady_timer timer;
-    std::optional<HttpResponseData> response;
-    std::exception_ptr failure;
-    bool done = false;
-};
-
-struct Transfer {
+// One request in flight. Lives on the loop; curl's callbacks get a plain pointer to it.
+struct Exchange {
     HttpRequestData request;
-    std::shared_ptr<Completion> completion;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     curl_mime* mime = nullptr;
@@ -53,12 +45,34 @@ struct Transfer {
     bool connected = false;
     curl_off_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // The task waiting for the outcome, and the slot through which it may cancel.
+    std::function<void(std::exception_ptr)> resume;
+    asio::any_io_executor waiterExecutor;
+    asio::cancellation_slot cancelSlot;
+    bool finished = false;
 
-    ~Transfer() {
+    ~Exchange() {
         if (easy) curl_easy_cleanup(easy);
         if (headerList) curl_slist_free_all(headerList);
         if (mime) curl_mime_free(mime);
     }
+};
+
+// A socket of curl's as the reactor sees it. The descriptor is only borrowed: curl closes the
+// socket, so the registration is always released, never closed, here.
+struct SocketWatch {
+    explicit SocketWatch(const asio::any_io_executor& ex) : descriptor(ex) {}
+    ~SocketWatch() { forget(); }
+    void forget() {
+        if (descriptor.is_open()) descriptor.release();
+        gone = true;
+    }
+    asio::posix::stream_descriptor descriptor;
+    int wanted = 0;  // CURL_POLL_IN / CURL_POLL_OUT bits curl asked for
+    bool connection = false;  // opened through the engine: stays registered until curl closes it
+    bool reading = false;
+    bool writing = false;
+    bool gone = false;
 };
 
 std::string trim(std::string_view s) {
@@ -69,7 +83,7 @@ std::string trim(std::string_view s) {
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
+    auto* t = static_cast<Exchange*>(user);
     const size_t n = size * count;
     std::string_view line(data, n);
     t->lastActivity = Clock::now();
@@ -92,7 +106,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
+    auto* t = static_cast<Exchange*>(user);
     const size_t n = size * count;
     t->response.body.insert(t->response.body.end(), reinterpret_cast<std::uint8_t*>(data),
                             reinterpret_cast<std::uint8_t*>(data) + n);
@@ -101,7 +115,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 }
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
-    auto* t = static_cast<Transfer*>(user);
+    auto* t = static_cast<Exchange*>(user);
     if (ulnow != t->uploaded) {
         t->uploaded = ulnow;
         t->lastActivity = Clock::now();
@@ -109,89 +123,368 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
     return 0;
 }
 
-class CurlEngine final : public HttpEngine {
+// Everything that touches curl, on the loop's thread. Shared with the loop's pending waits,
+// which check `closed_` when they run after the engine is gone.
+class CurlDriver final : public std::enable_shared_from_this<CurlDriver> {
 public:
-    explicit CurlEngine(EngineConfiguration config) : config_(std::move(config)) {
+    explicit CurlDriver(EngineConfiguration config) : config_(std::move(config)) {
         initCurlOnce();
         multi_ = curl_multi_init();
-        thread_ = std::thread([this] { runTransfers(); });
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, onSocket);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, onTimer);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
     }
 
-    ~CurlEngine() override {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+    CurlDriver(const CurlDriver&) = delete;
+    CurlDriver& operator=(const CurlDriver&) = delete;
+
+    ~CurlDriver() { close(); }
+
+    // Ends every exchange with a failure and lets go of curl. Called when the engine goes.
+    void close() {
+        if (closed_) return;
+        closed_ = true;
+        for (auto& [raw, exchange] : active_) {
+            curl_multi_remove_handle(multi_, exchange->easy);
+            fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
         }
-        curl_multi_wakeup(multi_);
-        thread_.join();
+        active_.clear();
+        resumeFinishedLater();
+        if (curlTimer_) curlTimer_->cancel();
+        if (watchdog_) watchdog_->cancel();
+        curl_multi_cleanup(multi_);  // closes the cached connections through onCloseSocket
+        multi_ = nullptr;
         for (CURL* easy : idle_) curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi_);
+        idle_.clear();
+        sockets_.clear();
     }
 
-    bool isPlatformEngine() const noexcept override { return true; }
+    // Starts an exchange; its waiter is completed later, always from a unit of its own.
+    void start(const std::shared_ptr<Exchange>& exchange, const asio::any_io_executor& executor) {
+        if (closed_) {
+            fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
+            resumeFinishedLater();
+            return;
+        }
+        bind(executor);
+        const auto now = Clock::now();
+        exchange->started = now;
+        exchange->lastActivity = now;
+        starting_ = true;
+        const bool added = prepare(exchange.get()) && curl_multi_add_handle(multi_, exchange->easy) == CURLM_OK;
+        starting_ = false;
+        if (!added) {
+            recycle(*exchange);
+            fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_FAILED_INIT), "The engine could not start the request");
+            resumeFinishedLater();
+            return;
+        }
+        active_.emplace(exchange.get(), exchange);
+        watchFrom(firstCheck(*exchange));
+        if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0);
+        // Still inside the starting task's own suspension: nobody resumes here.
+        resumeFinishedLater();
+    }
 
-    Task<HttpResponseData> execute(HttpRequestData request) override {
-        auto completion = std::make_shared<Completion>(co_await asio::this_coro::executor);
-        auto transfer = std::make_shared<Transfer>();
-        transfer->request = std::move(request);
-        transfer->completion = completion;
-        const auto id = submit(transfer);
-        try {
-            co_await completion->timer.async_wait(asio::as_tuple(asio::use_awaitable));
-        } catch (...) {
-            if (!completion->done) abandon(id);
-            throw;
-        }
-        if (!completion->done) {
-            abandon(id);
-            throw CancellationException();
-        }
-        if (completion->failure) std::rethrow_exception(completion->failure);
-        co_return std::move(*completion->response);
+    // The waiting task was cancelled: the exchange leaves curl at once.
+    void abandon(Exchange* raw) {
+        auto it = active_.find(raw);
+        if (it == active_.end()) return;
+        auto exchange = std::move(it->second);
+        active_.erase(it);
+        curl_multi_remove_handle(multi_, exchange->easy);
+        recycle(*exchange);
+        complete(*exchange, std::make_exception_ptr(CancellationException()));
+        resumeFinishedLater();
+        settle();
     }
 
 private:
-    std::uint64_t submit(std::shared_ptr<Transfer> transfer) {
-        std::uint64_t id;
-        {
-            std::lock_guard lock(mutex_);
-            id = ++nextId_;
-            incoming_.emplace_back(id, std::move(transfer));
-        }
-        curl_multi_wakeup(multi_);
-        return id;
+    // --- curl's callbacks --------------------------------------------------------------
+
+    static int onSocket(CURL*, curl_socket_t s, int what, void* self, void*) {
+        static_cast<CurlDriver*>(self)->watch(s, what);
+        return 0;
     }
 
-    void abandon(std::uint64_t id) {
-        {
-            std::lock_guard lock(mutex_);
-            abandoned_.push_back(id);
-        }
-        curl_multi_wakeup(multi_);
+    static int onTimer(CURLM*, long timeoutMs, void* self) {
+        static_cast<CurlDriver*>(self)->setCurlTimer(timeoutMs);
+        return 0;
     }
 
-    // --- transfer thread ---------------------------------------------------------------
+    // curl opens and closes its sockets through these, so a socket number that comes back
+    // after a close never meets a registration of the socket it used to be.
+    static curl_socket_t onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+        const curl_socket_t s = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (s != CURL_SOCKET_BAD) static_cast<CurlDriver*>(self)->opened(s);
+        return s;
+    }
 
-    static void deliver(const std::shared_ptr<Transfer>& t, std::optional<HttpResponseData> response,
-                        std::exception_ptr failure) {
-        auto completion = t->completion;
-        asio::post(completion->executor, [completion, response = std::move(response), failure]() mutable {
-            if (completion->done) return;
-            completion->done = true;
-            completion->response = std::move(response);
-            completion->failure = failure;
-            completion->timer.cancel();
+    static int onCloseSocket(void* self, curl_socket_t s) {
+        auto* driver = static_cast<CurlDriver*>(self);
+        driver->connections_.erase(s);
+        driver->unwatch(s);
+        return ::close(s);
+    }
+
+    // --- sockets -----------------------------------------------------------------------
+
+    // A connection's socket keeps its registration while the connection waits in curl's cache,
+    // so a kept-alive exchange costs no re-registration. Other sockets (the resolver's) are
+    // closed by curl without telling, so they are let go as soon as curl stops watching them.
+    void watch(curl_socket_t s, int what) {
+        if (what == CURL_POLL_REMOVE) {
+            auto it = sockets_.find(s);
+            if (it == sockets_.end()) return;
+            if (!it->second->connection) {
+                unwatch(s);
+                return;
+            }
+            auto& w = *it->second;
+            w.wanted = 0;
+            if (w.reading || w.writing) w.descriptor.cancel();
+            return;
+        }
+        auto& slot = sockets_[s];
+        if (!slot) {
+            slot = std::make_shared<SocketWatch>(executor_);
+            boost::system::error_code ec;
+            slot->descriptor.assign(s, ec);
+            if (ec) {
+                sockets_.erase(s);
+                return;  // curl's own time-outs end the exchange
+            }
+            slot->connection = connections_.contains(s);
+        }
+        slot->wanted = what;
+        arm(slot, s);
+    }
+
+    // A new socket of curl's: a registration left under its number belongs to a closed one.
+    void opened(curl_socket_t s) {
+        unwatch(s);
+        connections_.insert(s);
+    }
+
+    void unwatch(curl_socket_t s) {
+        auto it = sockets_.find(s);
+        if (it == sockets_.end()) return;
+        it->second->forget();  // pending waits end as aborted and are dropped
+        sockets_.erase(it);
+    }
+
+    void arm(const std::shared_ptr<SocketWatch>& w, curl_socket_t s) {
+        if ((w->wanted & CURL_POLL_IN) && !w->reading) {
+            w->reading = true;
+            w->descriptor.async_wait(asio::posix::stream_descriptor::wait_read,
+                                     [self = shared_from_this(), w, s](boost::system::error_code ec) {
+                                         w->reading = false;
+                                         self->ready(w, s, ec, CURL_POLL_IN, CURL_CSELECT_IN);
+                                     });
+        }
+        if ((w->wanted & CURL_POLL_OUT) && !w->writing) {
+            w->writing = true;
+            w->descriptor.async_wait(asio::posix::stream_descriptor::wait_write,
+                                     [self = shared_from_this(), w, s](boost::system::error_code ec) {
+                                         w->writing = false;
+                                         self->ready(w, s, ec, CURL_POLL_OUT, CURL_CSELECT_OUT);
+                                     });
+        }
+    }
+
+    void ready(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, boost::system::error_code ec, int interest, int event) {
+        if (closed_ || w->gone) return;
+        if (!ec && (w->wanted & interest)) act(s, event);
+        // curl reports only changes of interest: a wait that ended is renewed while wanted.
+        if (!w->gone) arm(w, s);
+        resumeFinished();
+    }
+
+    // --- curl's timer ------------------------------------------------------------------
+
+    void setCurlTimer(long timeoutMs) {
+        if (timeoutMs < 0) {
+            curlTimer_->cancel();
+            return;
+        }
+        if (timeoutMs == 0) {
+            // "As soon as possible", but never from inside curl: right after the call that
+            // starts an exchange, otherwise in a unit of the loop.
+            if (starting_) {
+                kickNow_ = true;
+                return;
+            }
+            if (kickPending_) return;
+            kickPending_ = true;
+            asio::post(executor_, [self = shared_from_this()] {
+                self->kickPending_ = false;
+                if (self->closed_) return;
+                self->act(CURL_SOCKET_TIMEOUT, 0);
+                self->resumeFinished();
+            });
+            return;
+        }
+        curlTimer_->expires_after(std::chrono::milliseconds(timeoutMs));
+        curlTimer_->async_wait([self = shared_from_this()](boost::system::error_code ec) {
+            if (ec || self->closed_) return;
+            self->act(CURL_SOCKET_TIMEOUT, 0);
+            self->resumeFinished();
         });
     }
 
-    static void fail(const std::shared_ptr<Transfer>& t, EngineFailureKind kind, int code, std::string reason) {
+    // --- progress ----------------------------------------------------------------------
+
+    void act(curl_socket_t s, int events) {
+        int running = 0;
+        curl_multi_socket_action(multi_, s, events, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Exchange* raw = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+            const CURLcode code = msg->data.result;
+            auto it = active_.find(raw);
+            if (it == active_.end()) {
+                curl_multi_remove_handle(multi_, msg->easy_handle);
+                continue;
+            }
+            auto exchange = std::move(it->second);
+            active_.erase(it);
+            curl_multi_remove_handle(multi_, exchange->easy);
+            recycle(*exchange);
+            finish(*exchange, code);
+        }
+        settle();
+    }
+
+    void finish(Exchange& t, CURLcode code) {
+        if (code == CURLE_OK) {
+            complete(t, nullptr);
+            return;
+        }
+        // Without a total limit set on the handle, curl's time-out can only be the connect one.
+        const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
+        fail(t, kind, static_cast<int>(code), std::string(t.errorBuffer));
+    }
+
+    void fail(Exchange& t, EngineFailureKind kind, int code, std::string reason) {
         const std::string description = curl_easy_strerror(static_cast<CURLcode>(code));
         std::optional<std::string> why;
         if (!reason.empty()) why = std::move(reason);
-        deliver(t, std::nullopt, std::make_exception_ptr(HttpEngineException(kind, code, description, std::move(why))));
+        complete(t, std::make_exception_ptr(HttpEngineException(kind, code, description, std::move(why))));
     }
 
-    bool prepare(const std::shared_ptr<Transfer>& t) {
+    // Records the outcome; the waiting task resumes in `resumeFinished` or `resumeFinishedLater`.
+    void complete(Exchange& t, std::exception_ptr failure) {
+        if (t.finished) return;
+        t.finished = true;
+        if (t.cancelSlot.is_connected()) t.cancelSlot.clear();
+        if (t.resume) finished_.push_back({std::move(t.resume), t.waiterExecutor, std::move(failure)});
+    }
+
+    // Resumes the waiting tasks here and now: only from a handler of the engine's own, outside
+    // every curl call, where a resumed task may start its next exchange at once.
+    void resumeFinished() {
+        auto finished = std::exchange(finished_, {});
+        for (auto& f : finished) f.resume(f.failure);
+    }
+
+    // Resumes the waiting tasks each in a unit of its own (when starting, cancelling, closing).
+    void resumeFinishedLater() {
+        for (auto& f : std::exchange(finished_, {}))
+            asio::post(f.executor, [resume = std::move(f.resume), failure = std::move(f.failure)] { resume(failure); });
+    }
+
+    // --- time limits -------------------------------------------------------------------
+    // The request and socket limits are kept here, to the millisecond, by one loop timer set
+    // for the earliest moment a limit could run out. It may wake early (activity moves the
+    // socket limit on); it never wakes late.
+
+    // The first moment a limit of a new exchange could run out; none without limits.
+    static Clock::time_point firstCheck(const Exchange& t) {
+        const auto& limits = t.request.timeouts;
+        auto first = Clock::time_point::max();
+        if (limits.request.count() > 0) first = t.started + limits.request;
+        if (limits.socket.count() > 0) first = std::min(first, t.started + limits.socket);
+        return first;
+    }
+
+    void watchFrom(Clock::time_point when) {
+        if (when == Clock::time_point::max() || (watchdogArmed_ && watchdogAt_ <= when)) return;
+        watchdogArmed_ = true;
+        watchdogAt_ = when;
+        watchdog_->expires_at(when);
+        watchdog_->async_wait([self = shared_from_this()](boost::system::error_code ec) {
+            if (ec || self->closed_) return;
+            self->watchdogArmed_ = false;
+            self->checkDeadlines(Clock::now());
+            self->resumeFinished();
+        });
+    }
+
+    // Nothing in flight: the timer goes, so an idle engine holds no work on the loop.
+    void settle() {
+        if (active_.empty() && watchdogArmed_) {
+            watchdogArmed_ = false;
+            watchdog_->cancel();
+        }
+    }
+
+    void checkDeadlines(Clock::time_point now) {
+        auto next = Clock::time_point::max();
+        for (auto it = active_.begin(); it != active_.end();) {
+            auto& t = *it->second;
+            if (!t.connected) {
+                // A new connection reports its connect time; a reused one has sent the request.
+                curl_off_t connectTime = 0;
+                long requestSize = 0;
+                curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+                curl_easy_getinfo(t.easy, CURLINFO_REQUEST_SIZE, &requestSize);
+                if (connectTime > 0 || requestSize > 0 || t.response.status != 0) {
+                    t.connected = true;
+                    t.lastActivity = now;
+                }
+            }
+            const auto& limits = t.request.timeouts;
+            std::optional<EngineFailureKind> expired;
+            auto due = Clock::time_point::max();
+            if (limits.request.count() > 0) {
+                due = t.started + limits.request;
+                if (now >= due) expired = EngineFailureKind::RequestTimeout;
+            }
+            if (!expired && limits.socket.count() > 0) {
+                // Before the connection stands, look again a socket limit later.
+                const auto socketDue = (t.connected ? t.lastActivity : now) + limits.socket;
+                if (t.connected && now >= socketDue) expired = EngineFailureKind::SocketTimeout;
+                due = std::min(due, socketDue);
+            }
+            if (expired) {
+                const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
+                auto exchange = std::move(it->second);
+                it = active_.erase(it);
+                curl_multi_remove_handle(multi_, exchange->easy);
+                recycle(*exchange);
+                fail(*exchange, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
+            } else {
+                next = std::min(next, due);
+                ++it;
+            }
+        }
+        watchFrom(next);
+        settle();
+    }
+
+    // --- handles -----------------------------------------------------------------------
+
+    void bind(const asio::any_io_executor& executor) {
+        if (curlTimer_) return;
+        executor_ = executor;
+        curlTimer_.emplace(executor);
+        watchdog_.emplace(executor);
+    }
+
+    bool prepare(Exchange* t) {
         // Handles are reused: a reset handle keeps its buffers and caches.
         CURL* e = nullptr;
         if (!idle_.empty()) {
@@ -209,13 +502,17 @@ private:
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t);
+        curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+        curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
+        curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
         if (r.timeouts.connect.count() > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.timeouts.connect.count()));
 
         if (config_.proxy) curl_easy_setopt(e, CURLOPT_PROXY, config_.proxy->c_str());
@@ -266,131 +563,73 @@ private:
         return true;
     }
 
-    // Takes the handle back from a transfer that left the multi handle (transfer thread only).
-    void recycle(const std::shared_ptr<Transfer>& t) {
-        if (!t->easy) return;
-        curl_easy_reset(t->easy);
-        idle_.push_back(std::exchange(t->easy, nullptr));
-        if (t->headerList) curl_slist_free_all(std::exchange(t->headerList, nullptr));
-        if (t->mime) curl_mime_free(std::exchange(t->mime, nullptr));
-    }
-
-    void finish(const std::shared_ptr<Transfer>& t, CURLcode code) {
-        if (code == CURLE_OK) {
-            deliver(t, std::move(t->response), nullptr);
-            return;
+    // Takes the handle back from an exchange that left the multi handle.
+    void recycle(Exchange& t) {
+        if (t.easy) {
+            curl_easy_reset(t.easy);
+            idle_.push_back(std::exchange(t.easy, nullptr));
         }
-        // Without a total limit set on the handle, curl's time-out can only be the connect one.
-        const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
-        fail(t, kind, static_cast<int>(code), std::string(t->errorBuffer));
-    }
-
-    // The request and socket limits are kept here, to the millisecond.
-    void checkDeadlines(Clock::time_point now) {
-        for (auto it = active_.begin(); it != active_.end();) {
-            auto& t = it->second;
-            if (!t->connected) {
-                // A new connection reports its connect time; a reused one has sent the request.
-                curl_off_t connectTime = 0;
-                long requestSize = 0;
-                curl_easy_getinfo(t->easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-                curl_easy_getinfo(t->easy, CURLINFO_REQUEST_SIZE, &requestSize);
-                if (connectTime > 0 || requestSize > 0 || t->response.status != 0) {
-                    t->connected = true;
-                    t->lastActivity = now;
-                }
-            }
-            const auto& limits = t->request.timeouts;
-            std::optional<EngineFailureKind> expired;
-            if (limits.request.count() > 0 && now - t->started >= limits.request) {
-                expired = EngineFailureKind::RequestTimeout;
-            } else if (t->connected && limits.socket.count() > 0 && now - t->lastActivity >= limits.socket) {
-                expired = EngineFailureKind::SocketTimeout;
-            }
-            if (expired) {
-                const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
-                curl_multi_remove_handle(multi_, t->easy);
-                recycle(t);
-                fail(t, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
-                it = active_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    void runTransfers() {
-        for (;;) {
-            std::deque<std::pair<std::uint64_t, std::shared_ptr<Transfer>>> incoming;
-            std::vector<std::uint64_t> abandoned;
-            bool stopping;
-            {
-                std::lock_guard lock(mutex_);
-                incoming.swap(incoming_);
-                abandoned.swap(abandoned_);
-                stopping = stopping_;
-            }
-            const auto now = Clock::now();
-            for (auto& [id, t] : incoming) {
-                t->started = now;
-                t->lastActivity = now;
-                if (!prepare(t)) {
-                    fail(t, EngineFailureKind::Transport, static_cast<int>(CURLE_FAILED_INIT), "The engine could not start the request");
-                    continue;
-                }
-                curl_multi_add_handle(multi_, t->easy);
-                active_.emplace(id, std::move(t));
-            }
-            for (auto id : abandoned) {
-                auto it = active_.find(id);
-                if (it == active_.end()) continue;
-                curl_multi_remove_handle(multi_, it->second->easy);
-                recycle(it->second);
-                active_.erase(it);
-            }
-            if (stopping) {
-                for (auto& [id, t] : active_) {
-                    curl_multi_remove_handle(multi_, t->easy);
-                    fail(t, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
-                }
-                active_.clear();
-                return;
-            }
-
-            int running = 0;
-            curl_multi_perform(multi_, &running);
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                Transfer* raw = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
-                const CURLcode code = msg->data.result;
-                curl_multi_remove_handle(multi_, msg->easy_handle);
-                for (auto it = active_.begin(); it != active_.end(); ++it) {
-                    if (it->second.get() != raw) continue;
-                    auto t = std::move(it->second);
-                    active_.erase(it);
-                    finish(t, code);
-                    recycle(t);
-                    break;
-                }
-            }
-            checkDeadlines(Clock::now());
-            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? 1000 : 10, nullptr);
-        }
+        if (t.headerList) curl_slist_free_all(std::exchange(t.headerList, nullptr));
+        if (t.mime) curl_mime_free(std::exchange(t.mime, nullptr));
     }
 
     EngineConfiguration config_;
     CURLM* multi_ = nullptr;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::deque<std::pair<std::uint64_t, std::shared_ptr<Transfer>>> incoming_;
-    std::vector<std::uint64_t> abandoned_;
-    bool stopping_ = false;
-    std::uint64_t nextId_ = 0;
-    // Transfer thread only.
-    std::unordered_map<std::uint64_t, std::shared_ptr<Transfer>> active_;
+    asio::any_io_executor executor_;
+    std::optional<asio::steady_timer> curlTimer_;
+    std::optional<asio::steady_timer> watchdog_;
+    Clock::time_point watchdogAt_;
+    bool watchdogArmed_ = false;
+    bool kickPending_ = false;
+    bool starting_ = false;
+    bool kickNow_ = false;
+    bool closed_ = false;
+    std::unordered_map<Exchange*, std::shared_ptr<Exchange>> active_;
+    std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
+    std::unordered_set<curl_socket_t> connections_;
     std::vector<CURL*> idle_;
+    struct Finished {
+        std::function<void(std::exception_ptr)> resume;
+        asio::any_io_executor executor;
+        std::exception_ptr failure;
+    };
+    std::vector<Finished> finished_;
+};
+
+class CurlEngine final : public HttpEngine {
+public:
+    explicit CurlEngine(EngineConfiguration config) : driver_(std::make_shared<CurlDriver>(std::move(config))) {}
+    ~CurlEngine() override { driver_->close(); }
+
+    bool isPlatformEngine() const noexcept override { return true; }
+
+    Task<HttpResponseData> execute(HttpRequestData request) override {
+        auto exchange = std::make_shared<Exchange>();
+        exchange->request = std::move(request);
+        const auto executor = co_await asio::this_coro::executor;
+        exchange->waiterExecutor = executor;
+        // The initiation is a named object: temporaries with destructors inside a co_await
+        // expression are not safe with every compiler.
+        auto initiation = [driver = driver_, exchange, executor](auto handler) {
+            auto slot = asio::get_associated_cancellation_slot(handler);
+            // The wait's handler is move-only; the exchange keeps it behind a shared pointer.
+            auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
+            exchange->resume = [waiting](std::exception_ptr failure) { std::move(*waiting)(failure); };
+            if (slot.is_connected()) {
+                exchange->cancelSlot = slot;
+                slot.assign([weak = std::weak_ptr<CurlDriver>(driver), raw = exchange.get()](asio::cancellation_type) {
+                    if (auto d = weak.lock()) d->abandon(raw);
+                });
+            }
+            driver->start(exchange, executor);
+        };
+        // A failure arrives as the exception of the wait itself.
+        co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(initiation, asio::use_awaitable);
+        co_return std::move(exchange->response);
+    }
+
+private:
+    std::shared_ptr<CurlDriver> driver_;
 };
 
 }  // namespace

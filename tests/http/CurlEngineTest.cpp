@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 
@@ -192,6 +195,78 @@ TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt
     ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 2000ms));
     EXPECT_TRUE(isCancellation(*outcome));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms) << "long before the 5 s answer";
+}
+
+TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
+    server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.target); });
+    for (int i = 0; i < 20; ++i) {
+        const auto path = "/seq/" + std::to_string(i);
+        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(), path);
+    }
+    EXPECT_EQ(server.connectionCount(), 1u) << "sequential exchanges reuse the kept-alive connection";
+
+    constexpr int kAtOnce = 16;
+    std::vector<std::optional<std::string>> bodies(kAtOnce);
+    int finished = 0;
+    for (int i = 0; i < kAtOnce; ++i) {
+        launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/par/" + std::to_string(i)))),
+               [&, i](std::exception_ptr e, HttpResponseData r) {
+                   if (!e) bodies[i] = r.bodyText();
+                   ++finished;
+               });
+    }
+    ASSERT_TRUE(test::runUntil([&] { return finished == kAtOnce; }));
+    for (int i = 0; i < kAtOnce; ++i) EXPECT_EQ(bodies[i], "/par/" + std::to_string(i));
+}
+
+TEST_F(CurlEngineTest, AConnectionTheServerDroppedIsReplaced) {
+    server.fallback([](const test::RecordedRequest& r) {
+        auto reply = ScriptedReply::text(r.path);
+        reply.closeAfter = r.path == "/last-on-this-connection";
+        return reply;
+    });
+    for (const char* path : {"/first", "/last-on-this-connection", "/next", "/after"})
+        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(), path);
+    EXPECT_EQ(server.connectionCount(), 2u);
+}
+
+TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
+    server.fallback([](auto&) { return ScriptedReply::text("ok"); });
+    // Limits of every kind set: their timer must go with the exchange.
+    EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url("/"), {60000ms, 60000ms, 60000ms}))).status, 200);
+    // Run until the loop is out of work; a guard stops it if the engine still holds some.
+    std::atomic<bool> returned{false};
+    std::thread guard([&] {
+        for (int i = 0; i < 300 && !returned; ++i) std::this_thread::sleep_for(10ms);
+        if (!returned) MainLoop::instance().stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    MainLoop::instance().run();
+    returned = true;
+    guard.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms) << "the idle engine kept work on the loop";
+}
+
+TEST_F(CurlEngineTest, ClosingTheEngineEndsItsExchanges) {
+    server.route("GET", "/slow", [](auto&) {
+        auto reply = ScriptedReply::text("late");
+        reply.delay = 3000ms;
+        return reply;
+    });
+    std::optional<std::exception_ptr> outcome;
+    launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/slow"))),
+           [&](std::exception_ptr e, HttpResponseData) { outcome = e; });
+    ASSERT_TRUE(test::runUntil([&] { return server.count("/slow") == 1; }));
+    engine.reset();
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 1000ms));
+    try {
+        std::rethrow_exception(*outcome);
+    } catch (const HttpEngineException& e) {
+        EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+        EXPECT_EQ(e.message(), "The engine was closed");
+    } catch (...) {
+        ADD_FAILURE() << "expected the engine's failure";
+    }
 }
 
 TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {

@@ -227,7 +227,7 @@ private:
             if (reply.stallBeforeBody.count() == 0) {
                 out += reply.body;  // one write: no small-packet delays
                 auto [e4, n4] = co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
-                if (e4) co_return;
+                if (e4 || reply.closeAfter) co_return;
                 continue;
             }
             auto [e4, n4] = co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));

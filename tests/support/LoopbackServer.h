@@ -35,6 +35,8 @@ struct ScriptedReply {
     std::chrono::milliseconds delay{0};
     /// Write the status line and headers, then pause this long before the body.
     std::chrono::milliseconds stallBeforeBody{0};
+    /// Drop the connection once the answer is written, without announcing it.
+    bool closeAfter = false;
 
     static ScriptedReply json(std::string body, int status = 200);
     static ScriptedReply text(std::string body, int status = 200);

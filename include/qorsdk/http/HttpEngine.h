@@ -73,7 +73,7 @@ public:
 /// Creates an engine; the steps run once, in order, before the engine's first request.
 using HttpEngineFactory = std::function<std::shared_ptr<HttpEngine>(std::vector<EngineConfigurationStep> steps)>;
 
-/// The library's engine factory: libcurl, with a transfer thread of its own.
+/// The library's engine factory: libcurl, driven by the main loop that runs the exchanges.
 HttpEngineFactory curlEngineFactory();
 
 }  // namespace qorsdk::http
