@@ -1,7 +1,12 @@
-// 1,000 sequential small GETs to a loopback server: through the library's HTTP client on
-// the main loop, and with one reused raw libcurl easy handle.
+// 1,000 sequential small GETs to a loopback server: with one reused raw libcurl easy handle,
+// through the library's engine alone, and through the whole HTTP client (these two on the
+// main loop).
+// Run with repetitions and interleaving on a noisy machine, e.g.
+//   http_bench --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+
+#include <algorithm>
 
 #include "LoopbackServer.h"
 #include "qorsdk/core/MainLoop.h"
@@ -32,6 +37,8 @@ void ThroughHttpClient(benchmark::State& state) {
     qorsdk::http::HttpClientConfig config;
     config.expectSuccess = true;
     config.acceptJson = true;
+    config.followRedirects = true;
+    config.timeouts = {std::chrono::seconds(60), std::chrono::seconds(60), std::chrono::seconds(60)};  // as the SDK's client
     auto client = qorsdk::http::HttpClient::create(qorsdk::http::curlEngineFactory()({}), config);
     const std::string url = server().url("/small");
     auto& loop = qorsdk::MainLoop::instance();
@@ -42,6 +49,29 @@ void ThroughHttpClient(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["connections"] = static_cast<double>(server().connectionCount());
+}
+
+// The engine alone, with the one header the client would add.
+qorsdk::Task<void> engineMany(std::shared_ptr<qorsdk::http::HttpEngine> engine, std::string url) {
+    for (int i = 0; i < kRequests; ++i) {
+        qorsdk::http::HttpRequestData r;
+        r.url = url;
+        r.headers.append("Accept", "application/json");
+        auto answer = co_await engine->execute(std::move(r));
+        benchmark::DoNotOptimize(answer.status);
+    }
+}
+
+void ThroughEngine(benchmark::State& state) {
+    auto engine = qorsdk::http::curlEngineFactory()({});
+    const std::string url = server().url("/small");
+    auto& loop = qorsdk::MainLoop::instance();
+    for (auto _ : state) {
+        bool done = false;
+        qorsdk::launch(loop.executor(), engineMany(engine, url), [&](std::exception_ptr) { done = true; });
+        while (!done) loop.runOne();
+    }
+    state.SetItemsProcessed(state.iterations() * kRequests);
 }
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
@@ -69,6 +99,9 @@ void RawCurlEasyHandle(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RawCurlEasyHandle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ThroughHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(RawCurlEasyHandle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
+BENCHMARK(ThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
+BENCHMARK(ThroughHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
 BENCHMARK_MAIN();

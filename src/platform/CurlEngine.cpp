@@ -43,6 +43,7 @@ struct Exchange {
     Clock::time_point started;
     Clock::time_point lastActivity;
     bool connected = false;
+    bool plainGet = false;  // no body, no custom method: the handle needs no reset afterwards
     curl_off_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // The task waiting for the outcome, and the slot through which it may cancel.
@@ -185,6 +186,7 @@ public:
         if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0);
         // Still inside the starting task's own suspension: nobody resumes here.
         resumeFinishedLater();
+        settle();
     }
 
     // The waiting task was cancelled: the exchange leaves curl at once.
@@ -303,11 +305,11 @@ private:
 
     // --- curl's timer ------------------------------------------------------------------
 
+    // curl's timer is kept lazily: a timer already set for an earlier moment stays (waking curl
+    // early is harmless: it looks and names its next moment), and a timer curl no longer needs
+    // goes when the engine falls idle. Back-to-back exchanges then set no timer at all.
     void setCurlTimer(long timeoutMs) {
-        if (timeoutMs < 0) {
-            curlTimer_->cancel();
-            return;
-        }
+        if (timeoutMs < 0) return;
         if (timeoutMs == 0) {
             // "As soon as possible", but never from inside curl: right after the call that
             // starts an exchange, otherwise in a unit of the loop.
@@ -325,9 +327,14 @@ private:
             });
             return;
         }
-        curlTimer_->expires_after(std::chrono::milliseconds(timeoutMs));
+        const auto when = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        if (curlTimerArmed_ && curlTimerAt_ <= when) return;
+        curlTimerArmed_ = true;
+        curlTimerAt_ = when;
+        curlTimer_->expires_at(when);
         curlTimer_->async_wait([self = shared_from_this()](boost::system::error_code ec) {
-            if (ec || self->closed_) return;
+            if (ec || self->closed_) return;  // replaced by an earlier moment, or cancelled
+            self->curlTimerArmed_ = false;
             self->act(CURL_SOCKET_TIMEOUT, 0);
             self->resumeFinished();
         });
@@ -355,7 +362,6 @@ private:
             recycle(*exchange);
             finish(*exchange, code);
         }
-        settle();
     }
 
     void finish(Exchange& t, CURLcode code) {
@@ -384,10 +390,13 @@ private:
     }
 
     // Resumes the waiting tasks here and now: only from a handler of the engine's own, outside
-    // every curl call, where a resumed task may start its next exchange at once.
+    // every curl call, where a resumed task may start its next exchange at once. The time-limit
+    // timer goes only if nothing was started meanwhile, so back-to-back exchanges keep it.
     void resumeFinished() {
-        auto finished = std::exchange(finished_, {});
+        std::vector<Finished> finished;
+        finished.swap(finished_);
         for (auto& f : finished) f.resume(f.failure);
+        settle();
     }
 
     // Resumes the waiting tasks each in a unit of its own (when starting, cancelling, closing).
@@ -423,11 +432,16 @@ private:
         });
     }
 
-    // Nothing in flight: the timer goes, so an idle engine holds no work on the loop.
+    // Nothing in flight: the timers go, so an idle engine holds no work on the loop.
     void settle() {
-        if (active_.empty() && watchdogArmed_) {
+        if (!active_.empty()) return;
+        if (watchdogArmed_) {
             watchdogArmed_ = false;
             watchdog_->cancel();
+        }
+        if (curlTimerArmed_) {
+            curlTimerArmed_ = false;
+            curlTimer_->cancel();
         }
     }
 
@@ -472,7 +486,6 @@ private:
             }
         }
         watchFrom(next);
-        settle();
     }
 
     // --- handles -----------------------------------------------------------------------
@@ -484,36 +497,19 @@ private:
         watchdog_.emplace(executor);
     }
 
-    bool prepare(Exchange* t) {
-        // Handles are reused: a reset handle keeps its buffers and caches.
-        CURL* e = nullptr;
-        if (!idle_.empty()) {
-            e = idle_.back();
-            idle_.pop_back();
-        } else {
-            e = curl_easy_init();
-        }
-        if (!e) return false;
-        t->easy = e;
-        const auto& r = t->request;
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    // The options every exchange shares, set when a handle is made or after it was reset.
+    void configure(CURL* e) {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t);
         curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
         curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
         curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
         curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
-        if (r.timeouts.connect.count() > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.timeouts.connect.count()));
 
         if (config_.proxy) curl_easy_setopt(e, CURLOPT_PROXY, config_.proxy->c_str());
         if (config_.caBundlePath) curl_easy_setopt(e, CURLOPT_CAINFO, config_.caBundlePath->c_str());
@@ -522,16 +518,42 @@ private:
         // Whatever the host's options said: certificates and host names are always checked.
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    }
+
+    bool prepare(Exchange* t) {
+        // Handles are reused: they keep their buffers and caches, and a handle that only
+        // served a plain GET keeps its shared options too (see `recycle`).
+        CURL* e = nullptr;
+        if (!idle_.empty()) {
+            e = idle_.back();
+            idle_.pop_back();
+        } else {
+            e = curl_easy_init();
+            if (e) configure(e);
+        }
+        if (!e) return false;
+        t->easy = e;
+        const auto& r = t->request;
+        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t);
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(r.timeouts.connect.count(), 0)));
 
         for (const auto& h : r.headers.entries()) {
             const std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
             t->headerList = curl_slist_append(t->headerList, line.c_str());
         }
         // No headers of the engine's own beyond Host and the body's length.
+        const bool bodyless = !r.multipart && r.body.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
         if (!r.headers.contains("Accept")) t->headerList = curl_slist_append(t->headerList, "Accept:");
-        if (!r.multipart && !r.headers.contains("Content-Type"))
-            t->headerList = curl_slist_append(t->headerList, "Content-Type:");
-        t->headerList = curl_slist_append(t->headerList, "Expect:");
+        if (!bodyless) {
+            if (!r.multipart && !r.headers.contains("Content-Type"))
+                t->headerList = curl_slist_append(t->headerList, "Content-Type:");
+            t->headerList = curl_slist_append(t->headerList, "Expect:");
+        }
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
 
         const auto method = methodName(r.method);
@@ -555,6 +577,7 @@ private:
             curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
         } else if (r.method == HttpMethod::Get && r.body.empty()) {
             curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            t->plainGet = true;
         } else {
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
@@ -566,8 +589,16 @@ private:
     // Takes the handle back from an exchange that left the multi handle.
     void recycle(Exchange& t) {
         if (t.easy) {
-            curl_easy_reset(t.easy);
-            idle_.push_back(std::exchange(t.easy, nullptr));
+            CURL* e = std::exchange(t.easy, nullptr);
+            if (t.plainGet) {
+                // A plain GET sets nothing the next exchange does not set again.
+                curl_easy_setopt(e, CURLOPT_HTTPHEADER, nullptr);
+                curl_easy_setopt(e, CURLOPT_ERRORBUFFER, nullptr);
+            } else {
+                curl_easy_reset(e);
+                configure(e);
+            }
+            idle_.push_back(e);
         }
         if (t.headerList) curl_slist_free_all(std::exchange(t.headerList, nullptr));
         if (t.mime) curl_mime_free(std::exchange(t.mime, nullptr));
@@ -579,6 +610,8 @@ private:
     std::optional<asio::steady_timer> curlTimer_;
     std::optional<asio::steady_timer> watchdog_;
     Clock::time_point watchdogAt_;
+    Clock::time_point curlTimerAt_;
+    bool curlTimerArmed_ = false;
     bool watchdogArmed_ = false;
     bool kickPending_ = false;
     bool starting_ = false;
