@@ -45,7 +45,8 @@ void ThroughHttpClient(benchmark::State& state) {
     for (auto _ : state) {
         bool done = false;
         qorsdk::launch(loop.executor(), getMany(client, url), [&](std::exception_ptr) { done = true; });
-        while (!done) loop.runOne();
+        loop.run();  // returns once the task is done: an idle engine holds no work
+        if (!done) state.SkipWithError("the loop stopped early");
     }
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["connections"] = static_cast<double>(server().connectionCount());
@@ -69,7 +70,8 @@ void ThroughEngine(benchmark::State& state) {
     for (auto _ : state) {
         bool done = false;
         qorsdk::launch(loop.executor(), engineMany(engine, url), [&](std::exception_ptr) { done = true; });
-        while (!done) loop.runOne();
+        loop.run();  // returns once the task is done: an idle engine holds no work
+        if (!done) state.SkipWithError("the loop stopped early");
     }
     state.SetItemsProcessed(state.iterations() * kRequests);
 }

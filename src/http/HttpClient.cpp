@@ -143,7 +143,7 @@ Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     HttpResponse answer = co_await send(sent);
     if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
 
-    answer = co_await receive(0, std::move(answer));
+    if (!receiveInterceptors_.empty()) answer = co_await receive(0, std::move(answer));
     if (config_.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
     co_return answer;
 }
@@ -156,12 +156,17 @@ Task<HttpResponse> HttpClient::receive(std::size_t index, HttpResponse answer) {
 }
 
 Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
-    HttpRequestData data = toEngine(*sent, config_.timeouts);
+    // Each hop hands the engine a request of its own, built from the sent one and the hops so far.
+    std::string url = sent->url;
+    bool keepAuthorization = true;
     for (int hop = 0;; ++hop) {
+        HttpRequestData data = toEngine(*sent, config_.timeouts);
+        data.url = url;
+        if (!keepAuthorization) data.headers.remove("Authorization");
         HttpResponseData raw;
         std::exception_ptr engineFailure;
         try {
-            raw = co_await engine_->execute(data);
+            raw = co_await engine_->execute(std::move(data));
         } catch (const HttpEngineException&) {
             engineFailure = std::current_exception();
         }
@@ -173,8 +178,8 @@ Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
             }
         }
 
-        auto location = raw.headers.get("Location");
-        if (!config_.followRedirects || !isRedirect(raw.status) || !location) {
+        auto location = config_.followRedirects && isRedirect(raw.status) ? raw.headers.get("Location") : std::nullopt;
+        if (!location) {
             co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
                                    std::string(raw.body.begin(), raw.body.end()), sent);
         }
@@ -183,7 +188,7 @@ Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
                                                         "Number of redirects hit maximum amount",
                                                         "Maximum (" + std::to_string(config_.maxRedirects) + ") redirects followed"});
         }
-        auto current = boost::urls::parse_uri(data.url);
+        auto current = boost::urls::parse_uri(url);
         auto target = boost::urls::parse_uri_reference(*location);
         boost::urls::url next;
         const bool resolved = current && target && !boost::urls::resolve(*current, *target, next).has_error();
@@ -194,10 +199,11 @@ Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
             co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
                                    std::string(raw.body.begin(), raw.body.end()), sent);
         }
-        const auto from = parseAddress(data.url);
+        // Once the chain has left the origin, the authorization stays behind for good.
+        const auto from = parseAddress(url);
         const auto to = parseAddress(next.buffer());
-        if (!from || !to || !from->sameOrigin(*to)) data.headers.remove("Authorization");
-        data.url = std::string(next.buffer());
+        if (!from || !to || !from->sameOrigin(*to)) keepAuthorization = false;
+        url = std::string(next.buffer());
     }
 }
 

@@ -33,6 +33,23 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The waiting task's handler, kept until the outcome is known (handlers are move-only).
+class Resumer {
+public:
+    virtual ~Resumer() = default;
+    virtual void resume(std::exception_ptr failure) = 0;
+};
+
+template <class Handler>
+class HandlerResumer final : public Resumer {
+public:
+    explicit HandlerResumer(Handler&& handler) : handler_(std::move(handler)) {}
+    void resume(std::exception_ptr failure) override { std::move(handler_)(std::move(failure)); }
+
+private:
+    Handler handler_;
+};
+
 // One request in flight. Lives on the loop; curl's callbacks get a plain pointer to it.
 struct Exchange {
     HttpRequestData request;
@@ -47,7 +64,7 @@ struct Exchange {
     curl_off_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // The task waiting for the outcome, and the slot through which it may cancel.
-    std::function<void(std::exception_ptr)> resume;
+    std::unique_ptr<Resumer> resumer;
     asio::any_io_executor waiterExecutor;
     asio::cancellation_slot cancelSlot;
     bool finished = false;
@@ -386,7 +403,7 @@ private:
         if (t.finished) return;
         t.finished = true;
         if (t.cancelSlot.is_connected()) t.cancelSlot.clear();
-        if (t.resume) finished_.push_back({std::move(t.resume), t.waiterExecutor, std::move(failure)});
+        if (t.resumer) finished_.push_back({std::move(t.resumer), t.waiterExecutor, std::move(failure)});
     }
 
     // Resumes the waiting tasks here and now: only from a handler of the engine's own, outside
@@ -395,14 +412,16 @@ private:
     void resumeFinished() {
         std::vector<Finished> finished;
         finished.swap(finished_);
-        for (auto& f : finished) f.resume(f.failure);
+        for (auto& f : finished) f.resumer->resume(std::move(f.failure));
         settle();
     }
 
     // Resumes the waiting tasks each in a unit of its own (when starting, cancelling, closing).
     void resumeFinishedLater() {
         for (auto& f : std::exchange(finished_, {}))
-            asio::post(f.executor, [resume = std::move(f.resume), failure = std::move(f.failure)] { resume(failure); });
+            asio::post(f.executor, [resumer = std::shared_ptr<Resumer>(std::move(f.resumer)), failure = std::move(f.failure)] {
+                resumer->resume(failure);
+            });
     }
 
     // --- time limits -------------------------------------------------------------------
@@ -505,7 +524,6 @@ private:
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
         curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
         curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
@@ -548,6 +566,9 @@ private:
         }
         // No headers of the engine's own beyond Host and the body's length.
         const bool bodyless = !r.multipart && r.body.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
+        // Progress reports only matter while a body goes up: downloads count as activity in the
+        // header and body callbacks.
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, bodyless ? 1L : 0L);
         if (!r.headers.contains("Accept")) t->headerList = curl_slist_append(t->headerList, "Accept:");
         if (!bodyless) {
             if (!r.multipart && !r.headers.contains("Content-Type"))
@@ -622,7 +643,7 @@ private:
     std::unordered_set<curl_socket_t> connections_;
     std::vector<CURL*> idle_;
     struct Finished {
-        std::function<void(std::exception_ptr)> resume;
+        std::unique_ptr<Resumer> resumer;
         asio::any_io_executor executor;
         std::exception_ptr failure;
     };
@@ -645,9 +666,7 @@ public:
         // expression are not safe with every compiler.
         auto initiation = [driver = driver_, exchange, executor](auto handler) {
             auto slot = asio::get_associated_cancellation_slot(handler);
-            // The wait's handler is move-only; the exchange keeps it behind a shared pointer.
-            auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
-            exchange->resume = [waiting](std::exception_ptr failure) { std::move(*waiting)(failure); };
+            exchange->resumer = std::make_unique<HandlerResumer<decltype(handler)>>(std::move(handler));
             if (slot.is_connected()) {
                 exchange->cancelSlot = slot;
                 slot.assign([weak = std::weak_ptr<CurlDriver>(driver), raw = exchange.get()](asio::cancellation_type) {
