@@ -1,7 +1,8 @@
 // The library's HTTP engine on libcurl's multi-socket interface, driven by the main loop:
 // curl's sockets are watched by the loop's reactor and curl's timer is a loop timer, so an
 // exchange costs no thread hand-off and the loop never blocks on the network. Redirects are
-// not followed here (the client does it); TLS verification is always on.
+// not followed here (the client does it); TLS verification is always on. An engine belongs to
+// the loop that runs its first exchange: it is used and destroyed on that loop's thread.
 #include <curl/curl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -326,7 +327,7 @@ private:
     // early is harmless: it looks and names its next moment), and a timer curl no longer needs
     // goes when the engine falls idle. Back-to-back exchanges then set no timer at all.
     void setCurlTimer(long timeoutMs) {
-        if (timeoutMs < 0) return;
+        if (timeoutMs < 0 || closed_ || !curlTimer_) return;
         if (timeoutMs == 0) {
             // "As soon as possible", but never from inside curl: right after the call that
             // starts an exchange, otherwise in a unit of the loop.
