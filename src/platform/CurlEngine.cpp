@@ -179,7 +179,8 @@ public:
         sockets_.clear();
     }
 
-    // Starts an exchange; its waiter is completed later, always from a unit of its own.
+    // Starts an exchange. Its task resumes once the outcome is known: from one of the engine's
+    // loop handlers, or in a unit of its own when the outcome is known before `start` returns.
     void start(const std::shared_ptr<Exchange>& exchange, const asio::any_io_executor& executor) {
         if (closed_) {
             fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
@@ -315,6 +316,12 @@ private:
 
     void ready(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, boost::system::error_code ec, int interest, int event) {
         if (closed_ || w->gone) return;
+        if (ec && ec != asio::error::operation_aborted) {
+            // The reactor cannot watch this socket: curl hears of it and ends what used it.
+            act(s, CURL_CSELECT_ERR);
+            resumeFinished();
+            return;
+        }
         if (!ec && (w->wanted & interest)) act(s, event);
         // curl reports only changes of interest: a wait that ended is renewed while wanted.
         if (!w->gone) arm(w, s);

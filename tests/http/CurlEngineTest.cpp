@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -74,6 +75,25 @@ private:
     std::uint16_t port_ = 0;
     std::vector<int> fillers_;
 };
+
+// This machine's name when the resolver maps it to 127.0.0.1 and nothing else.
+std::optional<std::string> loopbackHostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return std::nullopt;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0) return std::nullopt;
+    bool onlyLoopback = found != nullptr;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        onlyLoopback = onlyLoopback && a->ai_family == AF_INET &&
+                       ntohl(reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr.s_addr) == INADDR_LOOPBACK;
+    }
+    ::freeaddrinfo(found);
+    if (!onlyLoopback) return std::nullopt;
+    return std::string(name);
+}
 
 class CurlEngineTest : public ::testing::Test {
 protected:
@@ -217,6 +237,17 @@ TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
     }
     ASSERT_TRUE(test::runUntil([&] { return finished == kAtOnce; }));
     for (int i = 0; i < kAtOnce; ++i) EXPECT_EQ(bodies[i], "/par/" + std::to_string(i));
+}
+
+TEST_F(CurlEngineTest, ResolvesHostNamesWhileTheLoopRuns) {
+    // A name goes through curl's resolver, whose own sockets come and go between exchanges
+    // ("localhost" would not: curl answers that name itself).
+    const auto name = loopbackHostName();
+    if (!name) GTEST_SKIP() << "this machine's name does not lead to 127.0.0.1 only";
+    server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.path); });
+    const std::string base = "http://" + *name + ":" + std::to_string(server.port());
+    for (const char* path : {"/a", "/b", "/c"})
+        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, base + path))).bodyText(), path);
 }
 
 TEST_F(CurlEngineTest, AConnectionTheServerDroppedIsReplaced) {
