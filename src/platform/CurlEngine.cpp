@@ -357,8 +357,9 @@ private:
         curlTimerArmed_ = true;
         curlTimerAt_ = when;
         curlTimer_->expires_at(when);
-        curlTimer_->async_wait([self = shared_from_this()](boost::system::error_code ec) {
-            if (ec || self->closed_) return;  // replaced by an earlier moment, or cancelled
+        curlTimer_->async_wait([self = shared_from_this(), round = ++curlTimerRound_](boost::system::error_code ec) {
+            // Replaced by an earlier moment or cancelled (even after it ran out): not ours.
+            if (ec || self->closed_ || round != self->curlTimerRound_) return;
             self->curlTimerArmed_ = false;
             self->act(CURL_SOCKET_TIMEOUT, 0);
             self->resumeFinished();
@@ -451,8 +452,8 @@ private:
         watchdogArmed_ = true;
         watchdogAt_ = when;
         watchdog_->expires_at(when);
-        watchdog_->async_wait([self = shared_from_this()](boost::system::error_code ec) {
-            if (ec || self->closed_) return;
+        watchdog_->async_wait([self = shared_from_this(), round = ++watchdogRound_](boost::system::error_code ec) {
+            if (ec || self->closed_ || round != self->watchdogRound_) return;
             self->watchdogArmed_ = false;
             self->checkDeadlines(Clock::now());
             self->resumeFinished();
@@ -464,10 +465,12 @@ private:
         if (!active_.empty()) return;
         if (watchdogArmed_) {
             watchdogArmed_ = false;
+            ++watchdogRound_;
             watchdog_->cancel();
         }
         if (curlTimerArmed_) {
             curlTimerArmed_ = false;
+            ++curlTimerRound_;
             curlTimer_->cancel();
         }
     }
@@ -641,6 +644,10 @@ private:
     Clock::time_point watchdogAt_;
     Clock::time_point curlTimerAt_;
     bool curlTimerArmed_ = false;
+    // Each setting of a timer has its round: a wait that ran out just as the timer was set again
+    // or cancelled belongs to an older round and does nothing.
+    std::uint64_t curlTimerRound_ = 0;
+    std::uint64_t watchdogRound_ = 0;
     bool watchdogArmed_ = false;
     bool kickPending_ = false;
     bool starting_ = false;
