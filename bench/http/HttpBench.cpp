@@ -33,6 +33,20 @@ qorsdk::Task<void> getMany(std::shared_ptr<qorsdk::http::HttpClient> client, std
     }
 }
 
+// Runs one batch per benchmark iteration on the main loop; the loop returns once the batch is
+// done, as an idle engine holds no work.
+template <class MakeBatch>
+void runBatches(benchmark::State& state, MakeBatch makeBatch) {
+    auto& loop = qorsdk::MainLoop::instance();
+    for (auto _ : state) {
+        bool done = false;
+        qorsdk::launch(loop.executor(), makeBatch(), [&](std::exception_ptr) { done = true; });
+        loop.run();
+        if (!done) state.SkipWithError("the loop stopped early");
+    }
+    state.SetItemsProcessed(state.iterations() * kRequests);
+}
+
 void ThroughHttpClient(benchmark::State& state) {
     qorsdk::http::HttpClientConfig config;
     config.expectSuccess = true;
@@ -41,14 +55,7 @@ void ThroughHttpClient(benchmark::State& state) {
     config.timeouts = {std::chrono::seconds(60), std::chrono::seconds(60), std::chrono::seconds(60)};  // as the SDK's client
     auto client = qorsdk::http::HttpClient::create(qorsdk::http::curlEngineFactory()({}), config);
     const std::string url = server().url("/small");
-    auto& loop = qorsdk::MainLoop::instance();
-    for (auto _ : state) {
-        bool done = false;
-        qorsdk::launch(loop.executor(), getMany(client, url), [&](std::exception_ptr) { done = true; });
-        loop.run();  // returns once the task is done: an idle engine holds no work
-        if (!done) state.SkipWithError("the loop stopped early");
-    }
-    state.SetItemsProcessed(state.iterations() * kRequests);
+    runBatches(state, [&] { return getMany(client, url); });
     state.counters["connections"] = static_cast<double>(server().connectionCount());
 }
 
@@ -66,14 +73,7 @@ qorsdk::Task<void> engineMany(std::shared_ptr<qorsdk::http::HttpEngine> engine, 
 void ThroughEngine(benchmark::State& state) {
     auto engine = qorsdk::http::curlEngineFactory()({});
     const std::string url = server().url("/small");
-    auto& loop = qorsdk::MainLoop::instance();
-    for (auto _ : state) {
-        bool done = false;
-        qorsdk::launch(loop.executor(), engineMany(engine, url), [&](std::exception_ptr) { done = true; });
-        loop.run();  // returns once the task is done: an idle engine holds no work
-        if (!done) state.SkipWithError("the loop stopped early");
-    }
-    state.SetItemsProcessed(state.iterations() * kRequests);
+    runBatches(state, [&] { return engineMany(engine, url); });
 }
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }

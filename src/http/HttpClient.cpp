@@ -60,10 +60,11 @@ HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) 
     return sent;
 }
 
-HttpRequestData toEngine(const HttpRequest& sent, const Timeouts& defaults) {
+// One hop of `sent`, to `url` (the sent address, or where the redirects so far led).
+HttpRequestData toEngine(const HttpRequest& sent, std::string url, const Timeouts& defaults) {
     HttpRequestData data;
     data.method = sent.method;
-    data.url = sent.url;
+    data.url = std::move(url);
     data.headers = sent.headers;
     data.timeouts = sent.timeouts.value_or(defaults);
     struct Body {
@@ -160,8 +161,7 @@ Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
     std::string url = sent->url;
     bool keepAuthorization = true;
     for (int hop = 0;; ++hop) {
-        HttpRequestData data = toEngine(*sent, config_.timeouts);
-        data.url = url;
+        HttpRequestData data = toEngine(*sent, url, config_.timeouts);
         if (!keepAuthorization) data.headers.remove("Authorization");
         HttpResponseData raw;
         std::exception_ptr engineFailure;
