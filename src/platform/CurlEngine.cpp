@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -94,12 +95,15 @@ struct SocketWatch {
     bool gone = false;
 };
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos) return {};
     const auto e = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
 }
+
+// Room for the headers of a typical answer, so they are collected with one allocation.
+constexpr std::size_t kTypicalHeaderCount = 12;
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Exchange*>(user);
@@ -109,18 +113,21 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     if (line.rfind("HTTP/", 0) == 0) {
         // A new status line (after an interim 1xx answer): start over.
         t->response.headers = Headers();
+        t->response.headers.reserve(kTypicalHeaderCount);
         const auto sp1 = line.find(' ');
         if (sp1 != std::string_view::npos) {
             const auto sp2 = line.find(' ', sp1 + 1);
             const auto code = line.substr(sp1 + 1, sp2 == std::string_view::npos ? std::string_view::npos : sp2 - sp1 - 1);
-            t->response.status = std::atoi(std::string(code).c_str());
-            t->response.reasonPhrase = sp2 == std::string_view::npos ? std::string() : trim(line.substr(sp2 + 1));
+            int status = 0;
+            std::from_chars(code.data(), code.data() + code.size(), status);
+            t->response.status = status;
+            t->response.reasonPhrase = sp2 == std::string_view::npos ? std::string_view() : trim(line.substr(sp2 + 1));
         }
         return n;
     }
     const auto colon = line.find(':');
     if (colon != std::string_view::npos && colon > 0)
-        t->response.headers.append(std::string(line.substr(0, colon)), trim(line.substr(colon + 1)));
+        t->response.headers.append(std::string(line.substr(0, colon)), std::string(trim(line.substr(colon + 1))));
     return n;
 }
 
@@ -141,6 +148,14 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
     }
     return 0;
 }
+
+// The handle of a finished exchange, with what it still points at, until it leaves curl.
+struct Retired {
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    curl_mime* mime = nullptr;
+    bool plainGet = false;
+};
 
 // Everything that touches curl, on the loop's thread. Shared with the loop's pending waits,
 // which check `closed_` when they run after the engine is gone.
@@ -169,6 +184,7 @@ public:
             fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
         }
         active_.clear();
+        sweep();
         resumeFinishedLater();
         if (curlTimer_) curlTimer_->cancel();
         if (watchdog_) watchdog_->cancel();
@@ -203,6 +219,7 @@ public:
         active_.emplace(exchange.get(), exchange);
         watchFrom(firstCheck(*exchange));
         if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0);
+        sweep();
         // Still inside the starting task's own suspension: nobody resumes here.
         resumeFinishedLater();
         settle();
@@ -384,10 +401,29 @@ private:
             }
             auto exchange = std::move(it->second);
             active_.erase(it);
-            curl_multi_remove_handle(multi_, exchange->easy);
-            recycle(*exchange);
+            retire(*exchange);
             finish(*exchange, code);
         }
+    }
+
+    // A finished exchange's handle leaves curl once the tasks it resumes had their turn: a
+    // task that goes on with another request sends it first (the finished exchange's
+    // connection is already back in curl's cache). See `sweep`.
+    void retire(Exchange& t) {
+        Retired r{std::exchange(t.easy, nullptr), std::exchange(t.headerList, nullptr), std::exchange(t.mime, nullptr), t.plainGet};
+        curl_easy_setopt(r.easy, CURLOPT_ERRORBUFFER, nullptr);
+        retired_.push_back(r);
+    }
+
+    // Takes the retired handles out of curl: after a new exchange is on its way, and at the end
+    // of every handler that may have retired one.
+    void sweep() {
+        if (retired_.empty()) return;
+        for (const auto& r : retired_) {
+            curl_multi_remove_handle(multi_, r.easy);
+            recycle(r);
+        }
+        retired_.clear();
     }
 
     void finish(Exchange& t, CURLcode code) {
@@ -419,9 +455,16 @@ private:
     // every curl call, where a resumed task may start its next exchange at once. The time-limit
     // timer goes only if nothing was started meanwhile, so back-to-back exchanges keep it.
     void resumeFinished() {
-        std::vector<Finished> finished;
-        finished.swap(finished_);
-        for (auto& f : finished) f.resumer->resume(std::move(f.failure));
+        if (!finished_.empty()) {
+            // The list keeps its storage from one exchange to the next; a resumed task may
+            // finish another exchange meanwhile, which lands in the emptied member list.
+            std::vector<Finished> finished;
+            finished.swap(finished_);
+            for (auto& f : finished) f.resumer->resume(std::move(f.failure));
+            finished.clear();
+            if (finished_.empty()) finished_.swap(finished);
+        }
+        sweep();
         settle();
     }
 
@@ -620,20 +663,23 @@ private:
 
     // Takes the handle back from an exchange that left the multi handle.
     void recycle(Exchange& t) {
-        if (t.easy) {
-            CURL* e = std::exchange(t.easy, nullptr);
-            if (t.plainGet) {
+        recycle(Retired{std::exchange(t.easy, nullptr), std::exchange(t.headerList, nullptr), std::exchange(t.mime, nullptr), t.plainGet});
+    }
+
+    void recycle(const Retired& r) {
+        if (r.easy) {
+            if (r.plainGet) {
                 // A plain GET sets nothing the next exchange does not set again.
-                curl_easy_setopt(e, CURLOPT_HTTPHEADER, nullptr);
-                curl_easy_setopt(e, CURLOPT_ERRORBUFFER, nullptr);
+                curl_easy_setopt(r.easy, CURLOPT_HTTPHEADER, nullptr);
+                curl_easy_setopt(r.easy, CURLOPT_ERRORBUFFER, nullptr);
             } else {
-                curl_easy_reset(e);
-                configure(e);
+                curl_easy_reset(r.easy);
+                configure(r.easy);
             }
-            idle_.push_back(e);
+            idle_.push_back(r.easy);
         }
-        if (t.headerList) curl_slist_free_all(std::exchange(t.headerList, nullptr));
-        if (t.mime) curl_mime_free(std::exchange(t.mime, nullptr));
+        if (r.headerList) curl_slist_free_all(r.headerList);
+        if (r.mime) curl_mime_free(r.mime);
     }
 
     EngineConfiguration config_;
@@ -657,6 +703,7 @@ private:
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;
     std::vector<CURL*> idle_;
+    std::vector<Retired> retired_;
     struct Finished {
         std::unique_ptr<Resumer> resumer;
         asio::any_io_executor executor;

@@ -38,6 +38,8 @@ public:
     std::optional<std::string> get(std::string_view name) const;
     std::vector<std::string> getAll(std::string_view name) const;
 
+    /// Makes room for `count` entries in all.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     const std::vector<Entry>& entries() const noexcept { return entries_; }
     bool empty() const noexcept { return entries_.empty(); }
     std::size_t size() const noexcept { return entries_.size(); }
