@@ -61,10 +61,10 @@ HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) 
 }
 
 // One hop of `sent`, to `url` (the sent address, or where the redirects so far led).
-HttpRequestData toEngine(const HttpRequest& sent, std::string url, const Timeouts& defaults) {
+HttpRequestData toEngine(const HttpRequest& sent, const std::string& url, const Timeouts& defaults) {
     HttpRequestData data;
     data.method = sent.method;
-    data.url = std::move(url);
+    data.url = url;
     data.headers = sent.headers;
     data.timeouts = sent.timeouts.value_or(defaults);
     struct Body {
@@ -105,14 +105,47 @@ std::string callText(const HttpRequest& request) {
                                                            answer.bodyText() + "\"");
 }
 
-[[noreturn]] void raiseEngineFailure(const HttpEngineException& e, const std::exception_ptr& cause) {
-    switch (e.kind()) {
-        case EngineFailureKind::RequestTimeout: throw HttpRequestTimeoutException(e.message(), cause);
-        case EngineFailureKind::ConnectTimeout: throw ConnectTimeoutException(e.message(), cause);
-        case EngineFailureKind::SocketTimeout: throw SocketTimeoutException(e.message(), cause);
-        case EngineFailureKind::Transport: break;
+[[noreturn]] void raiseEngineFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpEngineException& e) {
+        switch (e.kind()) {
+            case EngineFailureKind::RequestTimeout: throw HttpRequestTimeoutException(e.message(), failure);
+            case EngineFailureKind::ConnectTimeout: throw ConnectTimeoutException(e.message(), failure);
+            case EngineFailureKind::SocketTimeout: throw SocketTimeoutException(e.message(), failure);
+            case EngineFailureKind::Transport: break;
+        }
+        throw HttpTransportException(TransportError{kCurlErrorDomain, e.code(), std::nullopt, e.description(), e.reason()}, failure);
     }
-    throw HttpTransportException(TransportError{kCurlErrorDomain, e.code(), std::nullopt, e.description(), e.reason()}, cause);
+}
+
+struct Hop {
+    std::string url;
+    bool sameOrigin = false;
+};
+
+// Where a redirect answer to `url` leads; none when the answer is final. A redirect that
+// cannot be followed (no usable Location, https to http, another scheme) is final too:
+// validation reports the redirect answer itself.
+std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& url, int hop, int maxRedirects) {
+    if (!isRedirect(answer.status)) return std::nullopt;
+    const auto location = answer.headers.get("Location");
+    if (!location) return std::nullopt;
+    if (hop >= maxRedirects) {
+        throw HttpTransportException(TransportError{kCurlErrorDomain, kTooManyRedirects, std::nullopt,
+                                                    "Number of redirects hit maximum amount",
+                                                    "Maximum (" + std::to_string(maxRedirects) + ") redirects followed"});
+    }
+    auto current = boost::urls::parse_uri(url);
+    auto target = boost::urls::parse_uri_reference(*location);
+    boost::urls::url next;
+    const bool resolved = current && target && !boost::urls::resolve(*current, *target, next).has_error();
+    const bool downgrade = resolved && current->scheme() == "https" && next.scheme() != "https";
+    const bool supported = resolved && (next.scheme() == "https" || next.scheme() == "http");
+    if (!resolved || downgrade || !supported) return std::nullopt;
+    const auto from = parseAddress(url);
+    const auto to = parseAddress(next.buffer());
+    return Hop{std::string(next.buffer()), from && to && from->sameOrigin(*to)};
 }
 
 }  // namespace
@@ -141,7 +174,29 @@ Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     auto sent = std::make_shared<const HttpRequest>(render(request, config_));
     if (config_.trafficLogger) config_.trafficLogger(describeRequest(*sent));
 
-    HttpResponse answer = co_await send(sent);
+    // Each hop hands the engine a request of its own, built from the sent one and the hops so far.
+    HttpResponseData raw;
+    std::optional<std::string> redirected;  // where the redirects so far led
+    bool keepAuthorization = true;
+    for (int hop = 0;; ++hop) {
+        const std::string& url = redirected ? *redirected : sent->url;
+        HttpRequestData data = toEngine(*sent, url, config_.timeouts);
+        if (!keepAuthorization) data.headers.remove("Authorization");
+        std::exception_ptr engineFailure;
+        try {
+            raw = co_await engine_->execute(std::move(data));
+        } catch (const HttpEngineException&) {
+            engineFailure = std::current_exception();
+        }
+        if (engineFailure) raiseEngineFailure(engineFailure);
+
+        auto next = config_.followRedirects ? nextHop(raw, url, hop, config_.maxRedirects) : std::nullopt;
+        if (!next) break;
+        // Once the chain has left the origin, the authorization stays behind for good.
+        if (!next->sameOrigin) keepAuthorization = false;
+        redirected = std::move(next->url);
+    }
+    HttpResponse answer(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent));
     if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
 
     if (!receiveInterceptors_.empty()) answer = co_await receive(0, std::move(answer));
@@ -154,57 +209,6 @@ Task<HttpResponse> HttpClient::receive(std::size_t index, HttpResponse answer) {
     auto self = shared_from_this();
     ReceiveProceed proceed = [self, index](HttpResponse next) { return self->receive(index + 1, std::move(next)); };
     co_return co_await receiveInterceptors_[index](self, std::move(answer), std::move(proceed));
-}
-
-Task<HttpResponse> HttpClient::send(std::shared_ptr<const HttpRequest> sent) {
-    // Each hop hands the engine a request of its own, built from the sent one and the hops so far.
-    std::string url = sent->url;
-    bool keepAuthorization = true;
-    for (int hop = 0;; ++hop) {
-        HttpRequestData data = toEngine(*sent, url, config_.timeouts);
-        if (!keepAuthorization) data.headers.remove("Authorization");
-        HttpResponseData raw;
-        std::exception_ptr engineFailure;
-        try {
-            raw = co_await engine_->execute(std::move(data));
-        } catch (const HttpEngineException&) {
-            engineFailure = std::current_exception();
-        }
-        if (engineFailure) {
-            try {
-                std::rethrow_exception(engineFailure);
-            } catch (const HttpEngineException& e) {
-                raiseEngineFailure(e, engineFailure);
-            }
-        }
-
-        auto location = config_.followRedirects && isRedirect(raw.status) ? raw.headers.get("Location") : std::nullopt;
-        if (!location) {
-            co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
-                                   std::string(raw.body.begin(), raw.body.end()), sent);
-        }
-        if (hop >= config_.maxRedirects) {
-            throw HttpTransportException(TransportError{kCurlErrorDomain, kTooManyRedirects, std::nullopt,
-                                                        "Number of redirects hit maximum amount",
-                                                        "Maximum (" + std::to_string(config_.maxRedirects) + ") redirects followed"});
-        }
-        auto current = boost::urls::parse_uri(url);
-        auto target = boost::urls::parse_uri_reference(*location);
-        boost::urls::url next;
-        const bool resolved = current && target && !boost::urls::resolve(*current, *target, next).has_error();
-        const bool downgrade = resolved && current->scheme() == "https" && next.scheme() != "https";
-        const bool supported = resolved && (next.scheme() == "https" || next.scheme() == "http");
-        if (!resolved || downgrade || !supported) {
-            // Not followed: validation reports the redirect answer itself.
-            co_return HttpResponse(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers),
-                                   std::string(raw.body.begin(), raw.body.end()), sent);
-        }
-        // Once the chain has left the origin, the authorization stays behind for good.
-        const auto from = parseAddress(url);
-        const auto to = parseAddress(next.buffer());
-        if (!from || !to || !from->sameOrigin(*to)) keepAuthorization = false;
-        url = std::string(next.buffer());
-    }
 }
 
 }  // namespace qorsdk::http

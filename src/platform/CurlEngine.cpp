@@ -52,11 +52,35 @@ private:
     Handler handler_;
 };
 
-// One request in flight. Lives on the loop; curl's callbacks get a plain pointer to it.
+struct Exchange;
+
+// A curl easy handle, reused from exchange to exchange. curl's callbacks get a plain pointer
+// to it and reach the exchange it serves from there, so the callbacks' data, the error buffer
+// and the options every exchange shares are set once per handle (again after a reset).
+struct EasyHandle {
+    CURL* easy = nullptr;
+    Exchange* exchange = nullptr;
+    // The header lines of the latest exchange: curl points at them until they are replaced.
+    curl_slist* headerList = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    // Per-exchange options as last set, so unchanged ones are not set again (-1: unknown).
+    long connectTimeoutMs = -1;
+    long noProgress = -1;
+    bool plainGetMode = false;  // set up for a plain GET since its last reset
+
+    EasyHandle() = default;
+    EasyHandle(const EasyHandle&) = delete;
+    EasyHandle& operator=(const EasyHandle&) = delete;
+    ~EasyHandle() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+// One request in flight. Lives on the loop.
 struct Exchange {
     HttpRequestData request;
-    CURL* easy = nullptr;
-    curl_slist* headerList = nullptr;
+    std::unique_ptr<EasyHandle> handle;
     curl_mime* mime = nullptr;
     HttpResponseData response;
     Clock::time_point started;
@@ -64,7 +88,6 @@ struct Exchange {
     bool connected = false;
     bool plainGet = false;  // no body, no custom method: the handle needs no reset afterwards
     curl_off_t uploaded = 0;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
     // The task waiting for the outcome, and the slot through which it may cancel.
     std::unique_ptr<Resumer> resumer;
     asio::any_io_executor waiterExecutor;
@@ -72,11 +95,11 @@ struct Exchange {
     bool finished = false;
 
     ~Exchange() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
         if (mime) curl_mime_free(mime);
     }
 };
+
+Exchange& exchangeOf(void* user) { return *static_cast<EasyHandle*>(user)->exchange; }
 
 // A socket of curl's as the reactor sees it. The descriptor is only borrowed: curl closes the
 // socket, so the registration is always released, never closed, here.
@@ -106,7 +129,7 @@ std::string_view trim(std::string_view s) {
 constexpr std::size_t kTypicalHeaderCount = 12;
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Exchange*>(user);
+    auto* t = &exchangeOf(user);
     const size_t n = size * count;
     std::string_view line(data, n);
     t->lastActivity = Clock::now();
@@ -132,30 +155,21 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Exchange*>(user);
+    auto* t = &exchangeOf(user);
     const size_t n = size * count;
-    t->response.body.insert(t->response.body.end(), reinterpret_cast<std::uint8_t*>(data),
-                            reinterpret_cast<std::uint8_t*>(data) + n);
+    t->response.body.append(data, n);
     t->lastActivity = Clock::now();
     return n;
 }
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
-    auto* t = static_cast<Exchange*>(user);
+    auto* t = &exchangeOf(user);
     if (ulnow != t->uploaded) {
         t->uploaded = ulnow;
         t->lastActivity = Clock::now();
     }
     return 0;
 }
-
-// The handle of a finished exchange, with what it still points at, until it leaves curl.
-struct Retired {
-    CURL* easy = nullptr;
-    curl_slist* headerList = nullptr;
-    curl_mime* mime = nullptr;
-    bool plainGet = false;
-};
 
 // Everything that touches curl, on the loop's thread. Shared with the loop's pending waits,
 // which check `closed_` when they run after the engine is gone.
@@ -180,7 +194,7 @@ public:
         if (closed_) return;
         closed_ = true;
         for (auto& [raw, exchange] : active_) {
-            curl_multi_remove_handle(multi_, exchange->easy);
+            curl_multi_remove_handle(multi_, exchange->handle->easy);
             fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
         }
         active_.clear();
@@ -190,7 +204,6 @@ public:
         if (watchdog_) watchdog_->cancel();
         curl_multi_cleanup(multi_);  // closes the cached connections through onCloseSocket
         multi_ = nullptr;
-        for (CURL* easy : idle_) curl_easy_cleanup(easy);
         idle_.clear();
         sockets_.clear();
     }
@@ -208,7 +221,7 @@ public:
         exchange->started = now;
         exchange->lastActivity = now;
         starting_ = true;
-        const bool added = prepare(exchange.get()) && curl_multi_add_handle(multi_, exchange->easy) == CURLM_OK;
+        const bool added = prepare(exchange.get()) && curl_multi_add_handle(multi_, exchange->handle->easy) == CURLM_OK;
         starting_ = false;
         if (!added) {
             recycle(*exchange);
@@ -231,7 +244,7 @@ public:
         if (it == active_.end()) return;
         auto exchange = std::move(it->second);
         active_.erase(it);
-        curl_multi_remove_handle(multi_, exchange->easy);
+        curl_multi_remove_handle(multi_, exchange->handle->easy);
         recycle(*exchange);
         complete(*exchange, std::make_exception_ptr(CancellationException()));
         resumeFinishedLater();
@@ -391,8 +404,9 @@ private:
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
-            Exchange* raw = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+            EasyHandle* handle = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &handle);
+            Exchange* raw = handle ? handle->exchange : nullptr;
             const CURLcode code = msg->data.result;
             auto it = active_.find(raw);
             if (it == active_.end()) {
@@ -401,27 +415,23 @@ private:
             }
             auto exchange = std::move(it->second);
             active_.erase(it);
-            retire(*exchange);
             finish(*exchange, code);
+            retire(std::move(exchange));
         }
     }
 
-    // A finished exchange's handle leaves curl once the tasks it resumes had their turn: a
-    // task that goes on with another request sends it first (the finished exchange's
+    // A finished exchange leaves curl, and is let go, once the tasks it resumes had their
+    // turn: a task that goes on with another request sends it first (the finished exchange's
     // connection is already back in curl's cache). See `sweep`.
-    void retire(Exchange& t) {
-        Retired r{std::exchange(t.easy, nullptr), std::exchange(t.headerList, nullptr), std::exchange(t.mime, nullptr), t.plainGet};
-        curl_easy_setopt(r.easy, CURLOPT_ERRORBUFFER, nullptr);
-        retired_.push_back(r);
-    }
+    void retire(std::shared_ptr<Exchange> exchange) { retired_.push_back(std::move(exchange)); }
 
-    // Takes the retired handles out of curl: after a new exchange is on its way, and at the end
-    // of every handler that may have retired one.
+    // Takes the retired exchanges out of curl: after a new exchange is on its way, and at the
+    // end of every handler that may have retired one.
     void sweep() {
         if (retired_.empty()) return;
-        for (const auto& r : retired_) {
-            curl_multi_remove_handle(multi_, r.easy);
-            recycle(r);
+        for (const auto& exchange : retired_) {
+            curl_multi_remove_handle(multi_, exchange->handle->easy);
+            recycle(*exchange);
         }
         retired_.clear();
     }
@@ -433,7 +443,7 @@ private:
         }
         // Without a total limit set on the handle, curl's time-out can only be the connect one.
         const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
-        fail(t, kind, static_cast<int>(code), std::string(t.errorBuffer));
+        fail(t, kind, static_cast<int>(code), t.handle ? std::string(t.handle->errorBuffer) : std::string());
     }
 
     void fail(Exchange& t, EngineFailureKind kind, int code, std::string reason) {
@@ -526,8 +536,8 @@ private:
                 // A new connection reports its connect time; a reused one has sent the request.
                 curl_off_t connectTime = 0;
                 long requestSize = 0;
-                curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-                curl_easy_getinfo(t.easy, CURLINFO_REQUEST_SIZE, &requestSize);
+                curl_easy_getinfo(t.handle->easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+                curl_easy_getinfo(t.handle->easy, CURLINFO_REQUEST_SIZE, &requestSize);
                 if (connectTime > 0 || requestSize > 0 || t.response.status != 0) {
                     t.connected = true;
                     t.lastActivity = now;
@@ -550,7 +560,7 @@ private:
                 const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
                 auto exchange = std::move(it->second);
                 it = active_.erase(it);
-                curl_multi_remove_handle(multi_, exchange->easy);
+                curl_multi_remove_handle(multi_, exchange->handle->easy);
                 recycle(*exchange);
                 fail(*exchange, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
             } else {
@@ -571,7 +581,16 @@ private:
     }
 
     // The options every exchange shares, set when a handle is made or after it was reset.
-    void configure(CURL* e) {
+    void configure(EasyHandle& h) {
+        CURL* e = h.easy;
+        h.connectTimeoutMs = -1;
+        h.noProgress = -1;
+        h.plainGetMode = false;
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &h);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, &h);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &h);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &h);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, h.errorBuffer);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -595,41 +614,46 @@ private:
     bool prepare(Exchange* t) {
         // Handles are reused: they keep their buffers and caches, and a handle that only
         // served a plain GET keeps its shared options too (see `recycle`).
-        CURL* e = nullptr;
+        std::unique_ptr<EasyHandle> handle;
         if (!idle_.empty()) {
-            e = idle_.back();
+            handle = std::move(idle_.back());
             idle_.pop_back();
         } else {
-            e = curl_easy_init();
-            if (e) configure(e);
+            handle = std::make_unique<EasyHandle>();
+            handle->easy = curl_easy_init();
+            if (!handle->easy) return false;
+            configure(*handle);
         }
-        if (!e) return false;
-        t->easy = e;
+        EasyHandle& h = *handle;
+        t->handle = std::move(handle);
+        h.exchange = t;
+        h.errorBuffer[0] = '\0';
+        CURL* e = h.easy;
         const auto& r = t->request;
         curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(r.timeouts.connect.count(), 0)));
+        const long connectTimeoutMs = static_cast<long>(std::max<std::int64_t>(r.timeouts.connect.count(), 0));
+        if (std::exchange(h.connectTimeoutMs, connectTimeoutMs) != connectTimeoutMs)
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
 
-        for (const auto& h : r.headers.entries()) {
-            const std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
-            t->headerList = curl_slist_append(t->headerList, line.c_str());
+        curl_slist* headerList = nullptr;
+        for (const auto& entry : r.headers.entries()) {
+            const std::string line = entry.value.empty() ? entry.name + ";" : entry.name + ": " + entry.value;
+            headerList = curl_slist_append(headerList, line.c_str());
         }
         // No headers of the engine's own beyond Host and the body's length.
         const bool bodyless = !r.multipart && r.body.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
         // Progress reports only matter while a body goes up: downloads count as activity in the
         // header and body callbacks.
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, bodyless ? 1L : 0L);
-        if (!r.headers.contains("Accept")) t->headerList = curl_slist_append(t->headerList, "Accept:");
+        const long noProgress = bodyless ? 1L : 0L;
+        if (std::exchange(h.noProgress, noProgress) != noProgress) curl_easy_setopt(e, CURLOPT_NOPROGRESS, noProgress);
+        if (!r.headers.contains("Accept")) headerList = curl_slist_append(headerList, "Accept:");
         if (!bodyless) {
-            if (!r.multipart && !r.headers.contains("Content-Type"))
-                t->headerList = curl_slist_append(t->headerList, "Content-Type:");
-            t->headerList = curl_slist_append(t->headerList, "Expect:");
+            if (!r.multipart && !r.headers.contains("Content-Type")) headerList = curl_slist_append(headerList, "Content-Type:");
+            headerList = curl_slist_append(headerList, "Expect:");
         }
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList);
+        if (h.headerList) curl_slist_free_all(h.headerList);
+        h.headerList = headerList;
 
         const auto method = methodName(r.method);
         if (r.multipart) {
@@ -642,7 +666,8 @@ private:
                 if (part.contentType) curl_mime_type(p, part.contentType->c_str());
                 if (!part.headers.empty()) {
                     curl_slist* list = nullptr;
-                    for (const auto& h : part.headers.entries()) list = curl_slist_append(list, (h.name + ": " + h.value).c_str());
+                    for (const auto& entry : part.headers.entries())
+                        list = curl_slist_append(list, (entry.name + ": " + entry.value).c_str());
                     curl_mime_headers(p, list, 1);
                 }
             }
@@ -651,7 +676,7 @@ private:
         } else if (r.method == HttpMethod::Head) {
             curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
         } else if (r.method == HttpMethod::Get && r.body.empty()) {
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            if (!h.plainGetMode) curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
             t->plainGet = true;
         } else {
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
@@ -663,23 +688,19 @@ private:
 
     // Takes the handle back from an exchange that left the multi handle.
     void recycle(Exchange& t) {
-        recycle(Retired{std::exchange(t.easy, nullptr), std::exchange(t.headerList, nullptr), std::exchange(t.mime, nullptr), t.plainGet});
-    }
-
-    void recycle(const Retired& r) {
-        if (r.easy) {
-            if (r.plainGet) {
+        if (t.handle) {
+            auto handle = std::move(t.handle);
+            handle->exchange = nullptr;
+            if (t.plainGet) {
                 // A plain GET sets nothing the next exchange does not set again.
-                curl_easy_setopt(r.easy, CURLOPT_HTTPHEADER, nullptr);
-                curl_easy_setopt(r.easy, CURLOPT_ERRORBUFFER, nullptr);
+                handle->plainGetMode = true;
             } else {
-                curl_easy_reset(r.easy);
-                configure(r.easy);
+                curl_easy_reset(handle->easy);
+                configure(*handle);
             }
-            idle_.push_back(r.easy);
+            idle_.push_back(std::move(handle));
         }
-        if (r.headerList) curl_slist_free_all(r.headerList);
-        if (r.mime) curl_mime_free(r.mime);
+        if (t.mime) curl_mime_free(std::exchange(t.mime, nullptr));
     }
 
     EngineConfiguration config_;
@@ -702,8 +723,8 @@ private:
     std::unordered_map<Exchange*, std::shared_ptr<Exchange>> active_;
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;
-    std::vector<CURL*> idle_;
-    std::vector<Retired> retired_;
+    std::vector<std::unique_ptr<EasyHandle>> idle_;
+    std::vector<std::shared_ptr<Exchange>> retired_;
     struct Finished {
         std::unique_ptr<Resumer> resumer;
         asio::any_io_executor executor;

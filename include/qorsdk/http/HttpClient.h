@@ -92,7 +92,6 @@ public:
 
 private:
     HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
-    Task<HttpResponse> send(std::shared_ptr<const HttpRequest> sent);
     Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
 
     std::shared_ptr<HttpEngine> engine_;

@@ -84,9 +84,10 @@ struct HttpResponseData {
     int status = 0;
     std::string reasonPhrase;
     Headers headers;
-    std::vector<std::uint8_t> body;
+    /// The body's bytes as they arrived.
+    std::string body;
 
-    std::string bodyText() const { return std::string(body.begin(), body.end()); }
+    const std::string& bodyText() const noexcept { return body; }
 };
 
 }  // namespace qorsdk::http
