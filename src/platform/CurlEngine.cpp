@@ -171,6 +171,23 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
     return 0;
 }
 
+// A loop timer kept lazily: set again only for a moment earlier than the one it is set for,
+// and cancelled only when nothing needs it. Each setting has its round: a wait that ran out
+// just as the timer was set again or cancelled belongs to an older round and does nothing.
+struct LazyTimer {
+    std::optional<asio::steady_timer> timer;
+    Clock::time_point at;
+    bool armed = false;
+    std::uint64_t round = 0;
+
+    void cancel() {
+        if (!armed) return;
+        armed = false;
+        ++round;
+        timer->cancel();
+    }
+};
+
 // Everything that touches curl, on the loop's thread. Shared with the loop's pending waits,
 // which check `closed_` when they run after the engine is gone.
 class CurlDriver final : public std::enable_shared_from_this<CurlDriver> {
@@ -200,8 +217,8 @@ public:
         active_.clear();
         sweep();
         resumeFinishedLater();
-        if (curlTimer_) curlTimer_->cancel();
-        if (watchdog_) watchdog_->cancel();
+        curlTimer_.cancel();
+        watchdog_.cancel();
         curl_multi_cleanup(multi_);  // closes the cached connections through onCloseSocket
         multi_ = nullptr;
         idle_.clear();
@@ -364,7 +381,7 @@ private:
     // early is harmless: it looks and names its next moment), and a timer curl no longer needs
     // goes when the engine falls idle. Back-to-back exchanges then set no timer at all.
     void setCurlTimer(long timeoutMs) {
-        if (timeoutMs < 0 || closed_ || !curlTimer_) return;
+        if (timeoutMs < 0 || closed_ || !curlTimer_.timer) return;
         if (timeoutMs == 0) {
             // "As soon as possible", but never from inside curl: right after the call that
             // starts an exchange, otherwise in a unit of the loop.
@@ -382,16 +399,23 @@ private:
             });
             return;
         }
-        const auto when = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        if (curlTimerArmed_ && curlTimerAt_ <= when) return;
-        curlTimerArmed_ = true;
-        curlTimerAt_ = when;
-        curlTimer_->expires_at(when);
-        curlTimer_->async_wait([self = shared_from_this(), round = ++curlTimerRound_](boost::system::error_code ec) {
+        setLazily(curlTimer_, Clock::now() + std::chrono::milliseconds(timeoutMs), &CurlDriver::onCurlTimer);
+    }
+
+    void onCurlTimer() { act(CURL_SOCKET_TIMEOUT, 0); }
+
+    // Sets `t` for `when` unless it is set for an earlier moment; `onExpiry` runs when the
+    // setting in force runs out.
+    void setLazily(LazyTimer& t, Clock::time_point when, void (CurlDriver::*onExpiry)()) {
+        if (t.armed && t.at <= when) return;
+        t.armed = true;
+        t.at = when;
+        t.timer->expires_at(when);
+        t.timer->async_wait([self = shared_from_this(), &t, round = ++t.round, onExpiry](boost::system::error_code ec) {
             // Replaced by an earlier moment or cancelled (even after it ran out): not ours.
-            if (ec || self->closed_ || round != self->curlTimerRound_) return;
-            self->curlTimerArmed_ = false;
-            self->act(CURL_SOCKET_TIMEOUT, 0);
+            if (ec || self->closed_ || round != t.round) return;
+            t.armed = false;
+            (self.get()->*onExpiry)();
             self->resumeFinished();
         });
     }
@@ -501,31 +525,16 @@ private:
     }
 
     void watchFrom(Clock::time_point when) {
-        if (when == Clock::time_point::max() || (watchdogArmed_ && watchdogAt_ <= when)) return;
-        watchdogArmed_ = true;
-        watchdogAt_ = when;
-        watchdog_->expires_at(when);
-        watchdog_->async_wait([self = shared_from_this(), round = ++watchdogRound_](boost::system::error_code ec) {
-            if (ec || self->closed_ || round != self->watchdogRound_) return;
-            self->watchdogArmed_ = false;
-            self->checkDeadlines(Clock::now());
-            self->resumeFinished();
-        });
+        if (when != Clock::time_point::max()) setLazily(watchdog_, when, &CurlDriver::onWatchdog);
     }
+
+    void onWatchdog() { checkDeadlines(Clock::now()); }
 
     // Nothing in flight: the timers go, so an idle engine holds no work on the loop.
     void settle() {
         if (!active_.empty()) return;
-        if (watchdogArmed_) {
-            watchdogArmed_ = false;
-            ++watchdogRound_;
-            watchdog_->cancel();
-        }
-        if (curlTimerArmed_) {
-            curlTimerArmed_ = false;
-            ++curlTimerRound_;
-            curlTimer_->cancel();
-        }
+        watchdog_.cancel();
+        curlTimer_.cancel();
     }
 
     void checkDeadlines(Clock::time_point now) {
@@ -574,10 +583,10 @@ private:
     // --- handles -----------------------------------------------------------------------
 
     void bind(const asio::any_io_executor& executor) {
-        if (curlTimer_) return;
+        if (curlTimer_.timer) return;
         executor_ = executor;
-        curlTimer_.emplace(executor);
-        watchdog_.emplace(executor);
+        curlTimer_.timer.emplace(executor);
+        watchdog_.timer.emplace(executor);
     }
 
     // The options every exchange shares, set when a handle is made or after it was reset.
@@ -706,16 +715,8 @@ private:
     EngineConfiguration config_;
     CURLM* multi_ = nullptr;
     asio::any_io_executor executor_;
-    std::optional<asio::steady_timer> curlTimer_;
-    std::optional<asio::steady_timer> watchdog_;
-    Clock::time_point watchdogAt_;
-    Clock::time_point curlTimerAt_;
-    bool curlTimerArmed_ = false;
-    // Each setting of a timer has its round: a wait that ran out just as the timer was set again
-    // or cancelled belongs to an older round and does nothing.
-    std::uint64_t curlTimerRound_ = 0;
-    std::uint64_t watchdogRound_ = 0;
-    bool watchdogArmed_ = false;
+    LazyTimer curlTimer_;
+    LazyTimer watchdog_;  // the request and socket limits
     bool kickPending_ = false;
     bool starting_ = false;
     bool kickNow_ = false;
