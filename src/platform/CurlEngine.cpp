@@ -343,22 +343,19 @@ private:
     }
 
     void arm(const std::shared_ptr<SocketWatch>& w, curl_socket_t s) {
-        if ((w->wanted & CURL_POLL_IN) && !w->reading) {
-            w->reading = true;
-            w->descriptor.async_wait(asio::posix::stream_descriptor::wait_read,
-                                     [self = shared_from_this(), w, s](boost::system::error_code ec) {
-                                         w->reading = false;
-                                         self->ready(w, s, ec, CURL_POLL_IN, CURL_CSELECT_IN);
-                                     });
-        }
-        if ((w->wanted & CURL_POLL_OUT) && !w->writing) {
-            w->writing = true;
-            w->descriptor.async_wait(asio::posix::stream_descriptor::wait_write,
-                                     [self = shared_from_this(), w, s](boost::system::error_code ec) {
-                                         w->writing = false;
-                                         self->ready(w, s, ec, CURL_POLL_OUT, CURL_CSELECT_OUT);
-                                     });
-        }
+        waitFor(w, s, &SocketWatch::reading, asio::posix::stream_descriptor::wait_read, CURL_POLL_IN, CURL_CSELECT_IN);
+        waitFor(w, s, &SocketWatch::writing, asio::posix::stream_descriptor::wait_write, CURL_POLL_OUT, CURL_CSELECT_OUT);
+    }
+
+    // Waits for one direction curl wants and nobody waits for yet.
+    void waitFor(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, bool SocketWatch::*waiting,
+                 asio::posix::stream_descriptor::wait_type type, int interest, int event) {
+        if (!(w->wanted & interest) || (*w).*waiting) return;
+        (*w).*waiting = true;
+        w->descriptor.async_wait(type, [self = shared_from_this(), w, s, waiting, interest, event](boost::system::error_code ec) {
+            (*w).*waiting = false;
+            self->ready(w, s, ec, interest, event);
+        });
     }
 
     void ready(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, boost::system::error_code ec, int interest, int event) {
