@@ -6,13 +6,16 @@ once, so a ratio compares runs made close together) and the median times.
     scripts/http-bench-ratios.py [binary] [repetitions]
 """
 import json
+import os
 import statistics
 import subprocess
 import sys
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench/http/http_bench"
 repetitions = sys.argv[2] if len(sys.argv) > 2 else "24"
-command = ["taskset", "-c", "2,3", binary, f"--benchmark_repetitions={repetitions}", "--benchmark_min_time=0.2",
+# Two cores of this machine, the last ones (usually the quietest), or what there is.
+cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0))[-2:])
+command = ["taskset", "-c", cores, binary, f"--benchmark_repetitions={repetitions}", "--benchmark_min_time=0.2",
            "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"]
 report = json.loads(subprocess.run(command, capture_output=True, text=True, check=True).stdout)
 

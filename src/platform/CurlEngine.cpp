@@ -464,7 +464,7 @@ private:
         }
         // Without a total limit set on the handle, curl's time-out can only be the connect one.
         const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
-        fail(t, kind, static_cast<int>(code), t.handle ? std::string(t.handle->errorBuffer) : std::string());
+        fail(t, kind, static_cast<int>(code), t.handle->errorBuffer);
     }
 
     void fail(Exchange& t, EngineFailureKind kind, int code, std::string reason) {
