@@ -110,11 +110,21 @@ struct SocketWatch {
         if (descriptor.is_open()) descriptor.release();
         gone = true;
     }
+    // Once the socket was waited on for writing, the reactor watches it for writability for
+    // good, and every later read wait then wakes the loop once for nothing (a connected socket
+    // is writable at once). A fresh registration watches reads alone again.
+    void forgetWrites() {
+        boost::system::error_code ec;
+        const int fd = descriptor.release();
+        descriptor.assign(fd, ec);  // on failure the next wait fails and curl hears of it
+        writesWatched = false;
+    }
     asio::posix::stream_descriptor descriptor;
     int wanted = 0;  // CURL_POLL_IN / CURL_POLL_OUT bits curl asked for
     bool connection = false;  // opened through the engine: stays registered until curl closes it
     bool reading = false;
     bool writing = false;
+    bool writesWatched = false;  // a write wait was started since the socket was registered
     bool gone = false;
 };
 
@@ -343,6 +353,7 @@ private:
     }
 
     void arm(const std::shared_ptr<SocketWatch>& w, curl_socket_t s) {
+        if (w->writesWatched && !(w->wanted & CURL_POLL_OUT) && !w->reading && !w->writing) w->forgetWrites();
         waitFor(w, s, &SocketWatch::reading, asio::posix::stream_descriptor::wait_read, CURL_POLL_IN, CURL_CSELECT_IN);
         waitFor(w, s, &SocketWatch::writing, asio::posix::stream_descriptor::wait_write, CURL_POLL_OUT, CURL_CSELECT_OUT);
     }
@@ -352,6 +363,7 @@ private:
                  asio::posix::stream_descriptor::wait_type type, int interest, int event) {
         if (!(w->wanted & interest) || (*w).*waiting) return;
         (*w).*waiting = true;
+        if (type == asio::posix::stream_descriptor::wait_write) w->writesWatched = true;
         w->descriptor.async_wait(type, [self = shared_from_this(), w, s, waiting, interest, event](boost::system::error_code ec) {
             (*w).*waiting = false;
             self->ready(w, s, ec, interest, event);

@@ -239,6 +239,24 @@ TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
     for (int i = 0; i < kAtOnce; ++i) EXPECT_EQ(bodies[i], "/par/" + std::to_string(i));
 }
 
+// An upload far larger than the socket's buffers makes the engine wait for the socket to take
+// more; the same connection then serves plain reads again.
+TEST_F(CurlEngineTest, ALargeUploadAndTheReadsAfterItShareTheConnection) {
+    server.fallback([](const test::RecordedRequest& r) {
+        return ScriptedReply::text(r.method + ":" + std::to_string(r.body.size()) + ":" + r.path);
+    });
+    constexpr std::size_t kUpload = 4u << 20;
+    for (int round = 0; round < 2; ++round) {
+        auto upload = request(HttpMethod::Post, server.url("/upload"));
+        upload.body.assign(kUpload, 'x');
+        EXPECT_EQ(test::runTask(engine->execute(upload)).bodyText(), "POST:" + std::to_string(kUpload) + ":/upload");
+        for (const char* path : {"/a", "/b"})
+            EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(),
+                      std::string("GET:0:") + path);
+    }
+    EXPECT_EQ(server.connectionCount(), 1u);
+}
+
 TEST_F(CurlEngineTest, ResolvesHostNamesWhileTheLoopRuns) {
     // A name goes through curl's resolver, whose own sockets come and go between exchanges
     // ("localhost" would not: curl answers that name itself).
