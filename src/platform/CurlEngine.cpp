@@ -271,8 +271,7 @@ public:
         if (it == active_.end()) return;
         auto exchange = std::move(it->second);
         active_.erase(it);
-        curl_multi_remove_handle(multi_, exchange->handle->easy);
-        recycle(*exchange);
+        leaveCurl(*exchange);
         complete(*exchange, std::make_exception_ptr(CancellationException()));
         resumeFinishedLater();
         settle();
@@ -462,10 +461,7 @@ private:
     // end of every handler that may have retired one.
     void sweep() {
         if (retired_.empty()) return;
-        for (const auto& exchange : retired_) {
-            curl_multi_remove_handle(multi_, exchange->handle->easy);
-            recycle(*exchange);
-        }
+        for (const auto& exchange : retired_) leaveCurl(*exchange);
         retired_.clear();
     }
 
@@ -514,8 +510,8 @@ private:
     // Resumes the waiting tasks each in a unit of its own (when starting, cancelling, closing).
     void resumeFinishedLater() {
         for (auto& f : std::exchange(finished_, {}))
-            asio::post(f.executor, [resumer = std::shared_ptr<Resumer>(std::move(f.resumer)), failure = std::move(f.failure)] {
-                resumer->resume(failure);
+            asio::post(f.executor, [resumer = std::move(f.resumer), failure = std::move(f.failure)]() mutable {
+                resumer->resume(std::move(failure));
             });
     }
 
@@ -578,8 +574,7 @@ private:
                 const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
                 auto exchange = std::move(it->second);
                 it = active_.erase(it);
-                curl_multi_remove_handle(multi_, exchange->handle->easy);
-                recycle(*exchange);
+                leaveCurl(*exchange);
                 fail(*exchange, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
             } else {
                 next = std::min(next, due);
@@ -702,6 +697,12 @@ private:
             if (r.method != HttpMethod::Post) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
         }
         return true;
+    }
+
+    // Takes an exchange out of curl and its handle back.
+    void leaveCurl(Exchange& t) {
+        curl_multi_remove_handle(multi_, t.handle->easy);
+        recycle(t);
     }
 
     // Takes the handle back from an exchange that left the multi handle.
