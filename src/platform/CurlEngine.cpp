@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <mutex>
@@ -60,6 +61,8 @@ struct Exchange;
 struct EasyHandle {
     CURL* easy = nullptr;
     Exchange* exchange = nullptr;
+    // When the driver last called into curl: the moment data seen in a callback moved.
+    const Clock::time_point* actedAt = nullptr;
     // The header lines of the latest exchange: curl points at them until they are replaced.
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -129,10 +132,10 @@ struct SocketWatch {
 };
 
 std::string_view trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 // Room for the headers of a typical answer, so they are collected with one allocation.
@@ -142,7 +145,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = &exchangeOf(user);
     const size_t n = size * count;
     std::string_view line(data, n);
-    t->lastActivity = Clock::now();
+    t->lastActivity = *static_cast<EasyHandle*>(user)->actedAt;
     if (line.rfind("HTTP/", 0) == 0) {
         // A new status line (after an interim 1xx answer): start over.
         t->response.headers = Headers();
@@ -168,7 +171,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = &exchangeOf(user);
     const size_t n = size * count;
     t->response.body.append(data, n);
-    t->lastActivity = Clock::now();
+    t->lastActivity = *static_cast<EasyHandle*>(user)->actedAt;
     return n;
 }
 
@@ -176,7 +179,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
     auto* t = &exchangeOf(user);
     if (ulnow != t->uploaded) {
         t->uploaded = ulnow;
-        t->lastActivity = Clock::now();
+        t->lastActivity = *static_cast<EasyHandle*>(user)->actedAt;
     }
     return 0;
 }
@@ -220,7 +223,7 @@ public:
     void close() {
         if (closed_) return;
         closed_ = true;
-        for (auto& [raw, exchange] : active_) {
+        for (auto& exchange : active_) {
             curl_multi_remove_handle(multi_, exchange->handle->easy);
             fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
         }
@@ -256,9 +259,9 @@ public:
             resumeFinishedLater();
             return;
         }
-        active_.emplace(exchange.get(), exchange);
+        active_.push_back(exchange);
         watchFrom(firstCheck(*exchange));
-        if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0);
+        if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0, now);
         sweep();
         // Still inside the starting task's own suspension: nobody resumes here.
         resumeFinishedLater();
@@ -267,10 +270,8 @@ public:
 
     // The waiting task was cancelled: the exchange leaves curl at once.
     void abandon(Exchange* raw) {
-        auto it = active_.find(raw);
-        if (it == active_.end()) return;
-        auto exchange = std::move(it->second);
-        active_.erase(it);
+        auto exchange = takeActive(raw);
+        if (!exchange) return;
         leaveCurl(*exchange);
         complete(*exchange, std::make_exception_ptr(CancellationException()));
         resumeFinishedLater();
@@ -430,7 +431,10 @@ private:
 
     // --- progress ----------------------------------------------------------------------
 
-    void act(curl_socket_t s, int events) {
+    // Every call that lets curl move data comes through here; the callbacks date activity by
+    // the moment of the call rather than reading the clock each.
+    void act(curl_socket_t s, int events, Clock::time_point now = Clock::now()) {
+        actedAt_ = now;
         int running = 0;
         curl_multi_socket_action(multi_, s, events, &running);
         int left = 0;
@@ -440,16 +444,25 @@ private:
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &handle);
             Exchange* raw = handle ? handle->exchange : nullptr;
             const CURLcode code = msg->data.result;
-            auto it = active_.find(raw);
-            if (it == active_.end()) {
+            auto exchange = takeActive(raw);
+            if (!exchange) {
                 curl_multi_remove_handle(multi_, msg->easy_handle);
                 continue;
             }
-            auto exchange = std::move(it->second);
-            active_.erase(it);
             finish(*exchange, code);
             retire(std::move(exchange));
         }
+    }
+
+    // Takes `raw` out of the exchanges in flight; null when it is not one of them. There are
+    // few at a time, so a plain list serves.
+    std::shared_ptr<Exchange> takeActive(const Exchange* raw) {
+        auto it = std::find_if(active_.begin(), active_.end(), [raw](const auto& e) { return e.get() == raw; });
+        if (it == active_.end()) return nullptr;
+        auto exchange = std::move(*it);
+        *it = std::move(active_.back());
+        active_.pop_back();
+        return exchange;
     }
 
     // A finished exchange leaves curl, and is let go, once the tasks it resumes had their
@@ -544,8 +557,8 @@ private:
 
     void checkDeadlines(Clock::time_point now) {
         auto next = Clock::time_point::max();
-        for (auto it = active_.begin(); it != active_.end();) {
-            auto& t = *it->second;
+        for (std::size_t i = 0; i < active_.size();) {
+            auto& t = *active_[i];
             if (!t.connected) {
                 // A new connection reports its connect time; a reused one has sent the request.
                 curl_off_t connectTime = 0;
@@ -572,13 +585,12 @@ private:
             }
             if (expired) {
                 const char* what = *expired == EngineFailureKind::RequestTimeout ? "Request timed out" : "Socket timed out";
-                auto exchange = std::move(it->second);
-                it = active_.erase(it);
+                auto exchange = takeActive(&t);
                 leaveCurl(*exchange);
                 fail(*exchange, *expired, static_cast<int>(CURLE_OPERATION_TIMEDOUT), what);
             } else {
                 next = std::min(next, due);
-                ++it;
+                ++i;
             }
         }
         watchFrom(next);
@@ -599,6 +611,7 @@ private:
         h.connectTimeoutMs = -1;
         h.noProgress = -1;
         h.plainGetMode = false;
+        h.actedAt = &actedAt_;
         curl_easy_setopt(e, CURLOPT_PRIVATE, &h);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &h);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &h);
@@ -648,25 +661,23 @@ private:
         if (std::exchange(h.connectTimeoutMs, connectTimeoutMs) != connectTimeoutMs)
             curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
 
-        curl_slist* headerList = nullptr;
-        for (const auto& entry : r.headers.entries()) {
-            const std::string line = entry.value.empty() ? entry.name + ";" : entry.name + ": " + entry.value;
-            headerList = curl_slist_append(headerList, line.c_str());
-        }
-        // No headers of the engine's own beyond Host and the body's length.
         const bool bodyless = !r.multipart && r.body.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
         // Progress reports only matter while a body goes up: downloads count as activity in the
         // header and body callbacks.
         const long noProgress = bodyless ? 1L : 0L;
         if (std::exchange(h.noProgress, noProgress) != noProgress) curl_easy_setopt(e, CURLOPT_NOPROGRESS, noProgress);
-        if (!r.headers.contains("Accept")) headerList = curl_slist_append(headerList, "Accept:");
-        if (!bodyless) {
-            if (!r.multipart && !r.headers.contains("Content-Type")) headerList = curl_slist_append(headerList, "Content-Type:");
-            headerList = curl_slist_append(headerList, "Expect:");
+        // A handle that sent the same lines last time keeps them (a series of calls to one
+        // service usually sends the same headers).
+        if (!h.headerList || !sameLines(h.headerList, r, bodyless)) {
+            curl_slist* headerList = nullptr;
+            forEachHeaderLine(r, bodyless, [&](std::string_view name, std::string_view separator, std::string_view value) {
+                lineBuffer_.assign(name).append(separator).append(value);
+                headerList = curl_slist_append(headerList, lineBuffer_.c_str());
+            });
+            curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList);
+            if (h.headerList) curl_slist_free_all(h.headerList);
+            h.headerList = headerList;
         }
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList);
-        if (h.headerList) curl_slist_free_all(h.headerList);
-        h.headerList = headerList;
 
         const auto method = methodName(r.method);
         if (r.multipart) {
@@ -699,6 +710,39 @@ private:
         return true;
     }
 
+    // The header lines of a request, each as name, separator and value: the request's own, then
+    // blanks that keep curl from adding headers of its own beyond Host and the body's length.
+    template <class Line>
+    static void forEachHeaderLine(const HttpRequestData& r, bool bodyless, Line&& line) {
+        for (const auto& entry : r.headers.entries()) {
+            if (entry.value.empty())
+                line(entry.name, ";", "");  // curl's way of sending a header with no value
+            else
+                line(entry.name, ": ", entry.value);
+        }
+        if (!r.headers.contains("Accept")) line("Accept", ":", "");
+        if (!bodyless) {
+            if (!r.multipart && !r.headers.contains("Content-Type")) line("Content-Type", ":", "");
+            line("Expect", ":", "");
+        }
+    }
+
+    static bool sameLines(const curl_slist* list, const HttpRequestData& r, bool bodyless) {
+        bool same = true;
+        forEachHeaderLine(r, bodyless, [&](std::string_view name, std::string_view separator, std::string_view value) {
+            if (!same) return;
+            if (!list) {
+                same = false;
+                return;
+            }
+            const std::string_view sent(list->data);
+            same = sent.size() == name.size() + separator.size() + value.size() && sent.starts_with(name) &&
+                   sent.substr(name.size()).starts_with(separator) && sent.ends_with(value);
+            list = list->next;
+        });
+        return same && !list;
+    }
+
     // Takes an exchange out of curl and its handle back.
     void leaveCurl(Exchange& t) {
         curl_multi_remove_handle(multi_, t.handle->easy);
@@ -714,7 +758,8 @@ private:
                 // A plain GET sets nothing the next exchange does not set again.
                 handle->plainGetMode = true;
             } else {
-                curl_easy_reset(handle->easy);
+                curl_easy_reset(handle->easy);  // curl forgets the header lines too
+                curl_slist_free_all(std::exchange(handle->headerList, nullptr));
                 configure(*handle);
             }
             idle_.push_back(std::move(handle));
@@ -731,7 +776,9 @@ private:
     bool starting_ = false;
     bool kickNow_ = false;
     bool closed_ = false;
-    std::unordered_map<Exchange*, std::shared_ptr<Exchange>> active_;
+    std::vector<std::shared_ptr<Exchange>> active_;  // in flight, in no particular order
+    Clock::time_point actedAt_;  // see `act`
+    std::string lineBuffer_;  // keeps its storage from one header line to the next
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;
     std::vector<std::unique_ptr<EasyHandle>> idle_;

@@ -125,6 +125,43 @@ TEST_F(CurlEngineTest, SendsExactlyTheGivenHeadersInOrderAndReturnsTheAnswer) {
     EXPECT_EQ(seen.header("X-Empty"), "");
 }
 
+// One exchange after another reuses one curl handle: each still sends exactly its own lines.
+TEST_F(CurlEngineTest, EachExchangeOnAReusedHandleSendsItsOwnHeaders) {
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<Lines> sequence = {
+        {{"X-A", "one"}, {"Accept", "text/plain"}},
+        {{"X-A", "one"}, {"Accept", "text/plain"}},  // the same again
+        {{"X-A", "two"}, {"Accept", "text/plain"}},  // a value of the same length changed
+        {{"X-B", "one"}, {"Accept", "text/plain"}},  // a name changed
+        {{"X-A", "one"}},                            // one line fewer: curl's Accept stays out
+        {{"X-A", "one"}, {"X-A", "one"}, {"Accept", "text/plain"}},
+        {},
+        {{"X-A", ""}},
+    };
+    for (const auto& lines : sequence) {
+        auto r = request(HttpMethod::Get, server.url("/h"));
+        for (const auto& [name, value] : lines) r.headers.append(name, value);
+        test::runTask(engine->execute(r));
+    }
+    // A request with a body in between resets the handle; the GET after it sends its own lines.
+    auto post = request(HttpMethod::Post, server.url("/h"));
+    post.body = bytes("x");
+    post.headers.append("Content-Type", "text/plain");
+    test::runTask(engine->execute(post));
+    auto last = request(HttpMethod::Get, server.url("/h"));
+    last.headers.append("X-A", "one");
+    test::runTask(engine->execute(last));
+
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), sequence.size() + 2);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        Lines expected = {{"Host", "127.0.0.1:" + std::to_string(server.port())}};
+        expected.insert(expected.end(), sequence[i].begin(), sequence[i].end());
+        EXPECT_EQ(seen[i].headers, expected) << "request " << i;
+    }
+    EXPECT_EQ(seen.back().headerNames(), (std::vector<std::string>{"Host", "X-A"}));
+}
+
 TEST_F(CurlEngineTest, SendsBodiesForEveryMethod) {
     server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.method + ":" + r.body); });
     for (auto method : {HttpMethod::Post, HttpMethod::Put, HttpMethod::Patch, HttpMethod::Delete}) {
