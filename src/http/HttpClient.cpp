@@ -150,6 +150,50 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 
 }  // namespace
 
+// One call's way through its redirects: the request sent, where the redirects so far led, and
+// whether the authorization still goes along. Each hop hands the engine a request of its own.
+class HttpClient::Route {
+public:
+    Route(HttpRequest sent, const HttpClientConfig& config)
+        : sent_(std::make_shared<const HttpRequest>(std::move(sent))), config_(config) {
+        if (config_.trafficLogger) config_.trafficLogger(describeRequest(*sent_));
+    }
+
+    Task<HttpResponseData> send(HttpEngine& engine) const {
+        HttpRequestData data = toEngine(*sent_, url(), config_.timeouts);
+        if (!keepAuthorization_) data.headers.remove("Authorization");
+        return engine.execute(std::move(data));
+    }
+
+    // Moves on to where `answer` leads; false when it is the final answer.
+    bool follow(const HttpResponseData& answer) {
+        if (!config_.followRedirects) return false;
+        auto next = nextHop(answer, url(), hops_, config_.maxRedirects);
+        if (!next) return false;
+        ++hops_;
+        // Once the chain has left the origin, the authorization stays behind for good.
+        if (!next->sameOrigin) keepAuthorization_ = false;
+        redirected_ = std::move(next->url);
+        return true;
+    }
+
+    // The final answer, with the request that was sent.
+    HttpResponse answer(HttpResponseData&& raw) {
+        HttpResponse answer(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent_));
+        if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
+        return answer;
+    }
+
+private:
+    const std::string& url() const { return redirected_ ? *redirected_ : sent_->url; }
+
+    std::shared_ptr<const HttpRequest> sent_;
+    const HttpClientConfig& config_;
+    std::optional<std::string> redirected_;
+    int hops_ = 0;
+    bool keepAuthorization_ = true;
+};
+
 std::shared_ptr<HttpClient> HttpClient::create(std::shared_ptr<HttpEngine> engine, HttpClientConfig config) {
     std::shared_ptr<HttpClient> client(new HttpClient(std::move(engine), std::move(config)));
     for (const auto& install : client->config_.installers) install(*client);
@@ -169,39 +213,35 @@ void HttpClient::interceptRequest(RequestPhase phase, RequestInterceptor interce
 void HttpClient::interceptReceive(ReceiveInterceptor interceptor) { receiveInterceptors_.push_back(std::move(interceptor)); }
 
 Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
+    // The frame of this coroutine is kept small: the work between its waits is done by `Route`
+    // and plain functions, so few objects live in the frame. Asio recycles coroutine frames of
+    // up to about 1 KB from call to call; a larger one costs an allocation on every call.
     auto self = shared_from_this();  // the client outlives every call it runs
     for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
-    auto sent = std::make_shared<const HttpRequest>(render(request, config_));
-    if (config_.trafficLogger) config_.trafficLogger(describeRequest(*sent));
+    Route route(render(request, config_), config_);
 
-    // Each hop hands the engine a request of its own, built from the sent one and the hops so far.
     HttpResponseData raw;
-    std::optional<std::string> redirected;  // where the redirects so far led
-    bool keepAuthorization = true;
-    for (int hop = 0;; ++hop) {
-        const std::string& url = redirected ? *redirected : sent->url;
-        HttpRequestData data = toEngine(*sent, url, config_.timeouts);
-        if (!keepAuthorization) data.headers.remove("Authorization");
+    do {
         std::exception_ptr engineFailure;
         try {
-            raw = co_await engine_->execute(std::move(data));
+            raw = co_await route.send(*engine_);
         } catch (const HttpEngineException&) {
             engineFailure = std::current_exception();
         }
         if (engineFailure) raiseEngineFailure(engineFailure);
+    } while (route.follow(raw));
 
-        auto next = config_.followRedirects ? nextHop(raw, url, hop, config_.maxRedirects) : std::nullopt;
-        if (!next) break;
-        // Once the chain has left the origin, the authorization stays behind for good.
-        if (!next->sameOrigin) keepAuthorization = false;
-        redirected = std::move(next->url);
-    }
-    HttpResponse answer(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent));
-    if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
+    if (receiveInterceptors_.empty()) co_return validated(route.answer(std::move(raw)));
+    co_return validated(co_await receiveFrom(route, std::move(raw)));
+}
 
-    if (!receiveInterceptors_.empty()) answer = co_await receive(0, std::move(answer));
+Task<HttpResponse> HttpClient::receiveFrom(Route& route, HttpResponseData&& raw) {
+    return receive(0, route.answer(std::move(raw)));
+}
+
+HttpResponse HttpClient::validated(HttpResponse answer) const {
     if (config_.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
-    co_return answer;
+    return answer;
 }
 
 Task<HttpResponse> HttpClient::receive(std::size_t index, HttpResponse answer) {

@@ -93,6 +93,9 @@ public:
 private:
     HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
     Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
+    class Route;
+    Task<HttpResponse> receiveFrom(Route& route, HttpResponseData&& raw);
+    HttpResponse validated(HttpResponse answer) const;
 
     std::shared_ptr<HttpEngine> engine_;
     HttpClientConfig config_;
