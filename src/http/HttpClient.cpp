@@ -179,9 +179,9 @@ public:
 
     // The final answer, with the request that was sent.
     HttpResponse answer(HttpResponseData&& raw) {
-        HttpResponse answer(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent_));
-        if (config_.trafficLogger) config_.trafficLogger(describeResponse(answer));
-        return answer;
+        HttpResponse response(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent_));
+        if (config_.trafficLogger) config_.trafficLogger(describeResponse(response));
+        return response;
     }
 
 private:
@@ -239,9 +239,9 @@ Task<HttpResponse> HttpClient::receiveFrom(Route& route, HttpResponseData&& raw)
     return receive(0, route.answer(std::move(raw)));
 }
 
-HttpResponse HttpClient::validated(HttpResponse answer) const {
+HttpResponse HttpClient::validated(HttpResponse&& answer) const {
     if (config_.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
-    return answer;
+    return std::move(answer);
 }
 
 Task<HttpResponse> HttpClient::receive(std::size_t index, HttpResponse answer) {

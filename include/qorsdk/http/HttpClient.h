@@ -95,7 +95,7 @@ private:
     Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
     class Route;
     Task<HttpResponse> receiveFrom(Route& route, HttpResponseData&& raw);
-    HttpResponse validated(HttpResponse answer) const;
+    HttpResponse validated(HttpResponse&& answer) const;
 
     std::shared_ptr<HttpEngine> engine_;
     HttpClientConfig config_;
