@@ -10,7 +10,6 @@ packages=(
   libsqlite3-dev libsqlitecpp-dev sqlite3
   libspdlog-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev
   clang libclang-rt-14-dev
   rapidjson-dev
 )
