@@ -240,13 +240,13 @@ public:
 
     // Starts an exchange. Its task resumes once the outcome is known: from one of the engine's
     // loop handlers, or in a unit of its own when the outcome is known before `start` returns.
-    void start(const std::shared_ptr<Exchange>& exchange, const asio::any_io_executor& executor) {
+    void start(const std::shared_ptr<Exchange>& exchange) {
         if (closed_) {
             fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK), "The engine was closed");
             resumeFinishedLater();
             return;
         }
-        bind(executor);
+        bind(exchange->waiterExecutor);
         const auto now = Clock::now();
         exchange->started = now;
         exchange->lastActivity = now;
@@ -500,7 +500,7 @@ private:
         if (t.finished) return;
         t.finished = true;
         if (t.cancelSlot.is_connected()) t.cancelSlot.clear();
-        if (t.resumer) finished_.push_back({std::move(t.resumer), t.waiterExecutor, std::move(failure)});
+        if (t.resumer) finished_.push_back({std::move(t.resumer), std::move(t.waiterExecutor), std::move(failure)});
     }
 
     // Resumes the waiting tasks here and now: only from a handler of the engine's own, outside
@@ -801,11 +801,10 @@ public:
     Task<HttpResponseData> execute(HttpRequestData request) override {
         auto exchange = std::make_shared<Exchange>();
         exchange->request = std::move(request);
-        const auto executor = co_await asio::this_coro::executor;
-        exchange->waiterExecutor = executor;
+        exchange->waiterExecutor = co_await asio::this_coro::executor;
         // The initiation is a named object: temporaries with destructors inside a co_await
         // expression are not safe with every compiler.
-        auto initiation = [driver = driver_, exchange, executor](auto handler) {
+        auto initiation = [driver = driver_, exchange](auto handler) {
             auto slot = asio::get_associated_cancellation_slot(handler);
             exchange->resumer = std::make_unique<HandlerResumer<decltype(handler)>>(std::move(handler));
             if (slot.is_connected()) {
@@ -814,7 +813,7 @@ public:
                     if (auto d = weak.lock()) d->abandon(raw);
                 });
             }
-            driver->start(exchange, executor);
+            driver->start(exchange);
         };
         // A failure arrives as the exception of the wait itself.
         co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(initiation, asio::use_awaitable);
