@@ -263,9 +263,10 @@ public:
         watchFrom(firstCheck(*exchange));
         if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0, now);
         sweep();
-        // Still inside the starting task's own suspension: nobody resumes here.
+        // Still inside the starting task's own suspension: nobody resumes here. An answer that
+        // arrived meanwhile is handed over in a unit of its own, and the engine settles after
+        // it (the task may well start another exchange there, which keeps the timers).
         resumeFinishedLater();
-        settle();
     }
 
     // The waiting task was cancelled: the exchange leaves curl at once.
@@ -521,11 +522,17 @@ private:
     }
 
     // Resumes the waiting tasks each in a unit of its own (when starting, cancelling, closing).
+    // The engine settles only once they all had their turn.
     void resumeFinishedLater() {
-        for (auto& f : std::exchange(finished_, {}))
-            asio::post(f.executor, [resumer = std::move(f.resumer), failure = std::move(f.failure)]() mutable {
+        for (auto& f : std::exchange(finished_, {})) {
+            ++resumptionsDue_;
+            asio::post(f.executor, [weak = weak_from_this(), resumer = std::move(f.resumer), failure = std::move(f.failure)]() mutable {
+                const auto self = weak.lock();
+                if (self) --self->resumptionsDue_;
                 resumer->resume(std::move(failure));
+                if (self && !self->closed_) self->settle();
             });
+        }
     }
 
     // --- time limits -------------------------------------------------------------------
@@ -548,9 +555,10 @@ private:
 
     void onWatchdog() { checkDeadlines(Clock::now()); }
 
-    // Nothing in flight: the timers go, so an idle engine holds no work on the loop.
+    // Nothing in flight and no task about to hear of an outcome (it may well start another
+    // exchange): the timers go, so an idle engine holds no work on the loop.
     void settle() {
-        if (!active_.empty()) return;
+        if (!active_.empty() || resumptionsDue_ > 0) return;
         watchdog_.cancel();
         curlTimer_.cancel();
     }
@@ -776,6 +784,7 @@ private:
     bool starting_ = false;
     bool kickNow_ = false;
     bool closed_ = false;
+    int resumptionsDue_ = 0;  // outcomes posted to their tasks, not yet delivered
     std::vector<std::shared_ptr<Exchange>> active_;  // in flight, in no particular order
     Clock::time_point actedAt_;  // see `act`
     std::string lineBuffer_;  // keeps its storage from one header line to the next

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <thread>
 
+#include <curl/curl.h>
+
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 
@@ -318,8 +320,23 @@ TEST_F(CurlEngineTest, AConnectionTheServerDroppedIsReplaced) {
 
 TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
     server.fallback([](auto&) { return ScriptedReply::text("ok"); });
-    // Limits of every kind set: their timer must go with the exchange.
-    EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url("/"), {60000ms, 60000ms, 60000ms}))).status, 200);
+    // Limits of every kind set: their timers must go with the exchanges. A scheme the engine
+    // refuses ends the exchange while it starts; the task hears of it later and goes on.
+    const Timeouts limits{60000ms, 60000ms, 60000ms};
+    const std::vector<std::string> urls{server.url("/"), "ftp://127.0.0.1/refused", "ftp://127.0.0.1/refused", server.url("/"),
+                                        "ftp://127.0.0.1/refused"};
+    std::vector<std::string> outcomes;
+    auto exchanges = [&]() -> Task<void> {
+        for (const auto& url : urls) {
+            try {
+                outcomes.push_back(std::to_string((co_await engine->execute(request(HttpMethod::Get, url, limits))).status));
+            } catch (const HttpEngineException& e) {
+                outcomes.push_back(e.description());
+            }
+        }
+    };
+    bool done = false;
+    launch(MainLoop::instance().executor(), exchanges(), [&](std::exception_ptr) { done = true; });
     // Run until the loop is out of work; a guard stops it if the engine still holds some.
     std::atomic<bool> returned{false};
     std::thread guard([&] {
@@ -331,6 +348,9 @@ TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
     returned = true;
     guard.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms) << "the idle engine kept work on the loop";
+    ASSERT_TRUE(done);
+    const std::string refused = curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"200", refused, refused, "200", refused}));
 }
 
 TEST_F(CurlEngineTest, ClosingTheEngineEndsItsExchanges) {
