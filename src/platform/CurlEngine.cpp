@@ -19,7 +19,6 @@
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
 #include "qorsdk/http/HttpEngine.h"
@@ -36,22 +35,9 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The waiting task's handler, kept until the outcome is known (handlers are move-only).
-class Resumer {
-public:
-    virtual ~Resumer() = default;
-    virtual void resume(std::exception_ptr failure) = 0;
-};
-
-template <class Handler>
-class HandlerResumer final : public Resumer {
-public:
-    explicit HandlerResumer(Handler&& handler) : handler_(std::move(handler)) {}
-    void resume(std::exception_ptr failure) override { std::move(handler_)(std::move(failure)); }
-
-private:
-    Handler handler_;
-};
+// The waiting task's handler, kept until the outcome is known: an exchange is always awaited
+// as a task, which gets the answer or, as the exception of the wait itself, the failure.
+using Resumer = asio::async_result<asio::use_awaitable_t<>, void(std::exception_ptr, HttpResponseData)>::handler_type;
 
 struct Exchange;
 
@@ -92,8 +78,7 @@ struct Exchange {
     bool plainGet = false;  // no body, no custom method: the handle needs no reset afterwards
     curl_off_t uploaded = 0;
     // The task waiting for the outcome, and the slot through which it may cancel.
-    std::unique_ptr<Resumer> resumer;
-    asio::any_io_executor waiterExecutor;
+    std::optional<Resumer> resumer;
     asio::cancellation_slot cancelSlot;
     bool finished = false;
 
@@ -246,7 +231,7 @@ public:
             resumeFinishedLater();
             return;
         }
-        bind(exchange->waiterExecutor);
+        if (!curlTimer_.timer) bind(exchange->resumer->get_executor());
         const auto now = Clock::now();
         exchange->started = now;
         exchange->lastActivity = now;
@@ -501,7 +486,10 @@ private:
         if (t.finished) return;
         t.finished = true;
         if (t.cancelSlot.is_connected()) t.cancelSlot.clear();
-        if (t.resumer) finished_.push_back({std::move(t.resumer), std::move(t.waiterExecutor), std::move(failure)});
+        if (t.resumer) {
+            finished_.push_back({std::move(*t.resumer), std::move(failure), std::move(t.response)});
+            t.resumer.reset();
+        }
     }
 
     // Resumes the waiting tasks here and now: only from a handler of the engine's own, outside
@@ -513,7 +501,7 @@ private:
             // finish another exchange meanwhile, which lands in the emptied member list.
             std::vector<Finished> finished;
             finished.swap(finished_);
-            for (auto& f : finished) f.resumer->resume(std::move(f.failure));
+            for (auto& f : finished) std::move(f.resumer)(std::move(f.failure), std::move(f.response));
             finished.clear();
             if (finished_.empty()) finished_.swap(finished);
         }
@@ -526,10 +514,11 @@ private:
     void resumeFinishedLater() {
         for (auto& f : std::exchange(finished_, {})) {
             ++resumptionsDue_;
-            asio::post(f.executor, [weak = weak_from_this(), resumer = std::move(f.resumer), failure = std::move(f.failure)]() mutable {
+            const auto executor = f.resumer.get_executor();
+            asio::post(executor, [weak = weak_from_this(), f = std::move(f)]() mutable {
                 const auto self = weak.lock();
                 if (self) --self->resumptionsDue_;
-                resumer->resume(std::move(failure));
+                std::move(f.resumer)(std::move(f.failure), std::move(f.response));
                 if (self && !self->closed_) self->settle();
             });
         }
@@ -793,9 +782,9 @@ private:
     std::vector<std::unique_ptr<EasyHandle>> idle_;
     std::vector<std::shared_ptr<Exchange>> retired_;
     struct Finished {
-        std::unique_ptr<Resumer> resumer;
-        asio::any_io_executor executor;
+        Resumer resumer;
         std::exception_ptr failure;
+        HttpResponseData response;
     };
     std::vector<Finished> finished_;
 };
@@ -807,15 +796,13 @@ public:
 
     bool isPlatformEngine() const noexcept override { return true; }
 
+    // No coroutine of its own: the task is the wait for the exchange's outcome.
     Task<HttpResponseData> execute(HttpRequestData request) override {
         auto exchange = std::make_shared<Exchange>();
         exchange->request = std::move(request);
-        exchange->waiterExecutor = co_await asio::this_coro::executor;
-        // The initiation is a named object: temporaries with destructors inside a co_await
-        // expression are not safe with every compiler.
-        auto initiation = [driver = driver_, exchange](auto handler) {
+        auto initiation = [driver = driver_, exchange = std::move(exchange)](Resumer handler) {
             auto slot = asio::get_associated_cancellation_slot(handler);
-            exchange->resumer = std::make_unique<HandlerResumer<decltype(handler)>>(std::move(handler));
+            exchange->resumer.emplace(std::move(handler));
             if (slot.is_connected()) {
                 exchange->cancelSlot = slot;
                 slot.assign([weak = std::weak_ptr<CurlDriver>(driver), raw = exchange.get()](asio::cancellation_type) {
@@ -824,9 +811,8 @@ public:
             }
             driver->start(exchange);
         };
-        // A failure arrives as the exception of the wait itself.
-        co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(initiation, asio::use_awaitable);
-        co_return std::move(exchange->response);
+        return asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, HttpResponseData)>(std::move(initiation),
+                                                                                                           asio::use_awaitable);
     }
 
 private:
