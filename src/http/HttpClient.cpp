@@ -39,7 +39,7 @@ HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) 
     sent.method = builder.method;
     sent.url = std::move(builder.url);
     sent.headers = std::move(builder.headers);
-    sent.attributes = builder.attributes ? builder.attributes : std::make_shared<Attributes>();
+    sent.attributes = builder.attributes ? std::move(builder.attributes) : std::make_shared<Attributes>();
     sent.timeouts = builder.timeouts;
     if (config.acceptJson && !sent.headers.contains("Accept")) sent.headers.append("Accept", "application/json");
     struct ContentType {
@@ -119,6 +119,13 @@ std::string callText(const HttpRequest& request) {
     }
 }
 
+// What a call shares with its answer, in one block: the request as sent and, once it arrived,
+// the answer's body.
+struct SentAndBody {
+    HttpRequest request;
+    std::string body;
+};
+
 struct Hop {
     std::string url;
     bool sameOrigin = false;
@@ -155,12 +162,12 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 class HttpClient::Route {
 public:
     Route(HttpRequest sent, const HttpClientConfig& config)
-        : sent_(std::make_shared<const HttpRequest>(std::move(sent))), config_(config) {
-        if (config_.trafficLogger) config_.trafficLogger(describeRequest(*sent_));
+        : shared_(std::make_shared<SentAndBody>(SentAndBody{std::move(sent), {}})), config_(config) {
+        if (config_.trafficLogger) config_.trafficLogger(describeRequest(shared_->request));
     }
 
     Task<HttpResponseData> send(HttpEngine& engine) const {
-        HttpRequestData data = toEngine(*sent_, url(), config_.timeouts);
+        HttpRequestData data = toEngine(shared_->request, url(), config_.timeouts);
         if (!keepAuthorization_) data.headers.remove("Authorization");
         return engine.execute(std::move(data));
     }
@@ -179,15 +186,19 @@ public:
 
     // The final answer, with the request that was sent.
     HttpResponse answer(HttpResponseData&& raw) {
-        HttpResponse response(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(raw.body), std::move(sent_));
+        shared_->body = std::move(raw.body);
+        std::shared_ptr<const std::string> body(shared_, &shared_->body);
+        const HttpRequest* sent = &shared_->request;
+        HttpResponse response(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(body),
+                              std::shared_ptr<const HttpRequest>(std::move(shared_), sent));
         if (config_.trafficLogger) config_.trafficLogger(describeResponse(response));
         return response;
     }
 
 private:
-    const std::string& url() const { return redirected_ ? *redirected_ : sent_->url; }
+    const std::string& url() const { return redirected_ ? *redirected_ : shared_->request.url; }
 
-    std::shared_ptr<const HttpRequest> sent_;
+    std::shared_ptr<SentAndBody> shared_;
     const HttpClientConfig& config_;
     std::optional<std::string> redirected_;
     int hops_ = 0;
