@@ -32,10 +32,10 @@ void requireWellFormed(const Headers& headers) {
     }
 }
 
-// The request as it goes to the engine: content headers follow the ones the pipeline added.
-HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) {
+// Fills `sent` with the request as it goes to the engine: content headers follow the ones the
+// pipeline added.
+void render(HttpRequestBuilder& builder, const HttpClientConfig& config, HttpRequest& sent) {
     requireWellFormed(builder.headers);
-    HttpRequest sent;
     sent.method = builder.method;
     sent.url = std::move(builder.url);
     sent.headers = std::move(builder.headers);
@@ -57,7 +57,6 @@ HttpRequest render(HttpRequestBuilder& builder, const HttpClientConfig& config) 
     };
     std::visit(ContentType{sent.headers}, builder.body);
     sent.body = std::move(builder.body);
-    return sent;
 }
 
 // One hop of `sent`, to `url` (the sent address, or where the redirects so far led).
@@ -91,7 +90,14 @@ std::string callText(const HttpRequest& request) {
     return std::string(methodName(request.method)) + " " + address;
 }
 
-[[noreturn]] void raiseValidationFailure(const HttpResponse& answer) {
+[[noreturn]] void raiseValidationFailure(const HttpResponse& answer);
+
+// Response validation: with `expectSuccess`, a 3xx, 4xx or 5xx answer is a failure.
+void validate(const HttpResponse& answer, const HttpClientConfig& config) {
+    if (config.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
+}
+
+void raiseValidationFailure(const HttpResponse& answer) {
     const int status = answer.status();
     HttpResponseSnapshot snapshot(status, answer.headers(), answer.bodyText());
     const std::string statusText = std::to_string(status) + (answer.reasonPhrase().empty() ? "" : " " + answer.reasonPhrase());
@@ -161,8 +167,8 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 // whether the authorization still goes along. Each hop hands the engine a request of its own.
 class HttpClient::Route {
 public:
-    Route(HttpRequest sent, const HttpClientConfig& config)
-        : shared_(std::make_shared<SentAndBody>(SentAndBody{std::move(sent), {}})), config_(config) {
+    Route(HttpRequestBuilder& built, const HttpClientConfig& config) : shared_(std::make_shared<SentAndBody>()), config_(config) {
+        render(built, config_, shared_->request);
         if (config_.trafficLogger) config_.trafficLogger(describeRequest(shared_->request));
     }
 
@@ -192,6 +198,13 @@ public:
         HttpResponse response(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(body),
                               std::shared_ptr<const HttpRequest>(std::move(shared_), sent));
         if (config_.trafficLogger) config_.trafficLogger(describeResponse(response));
+        return response;
+    }
+
+    // The final answer, validated: no plug-in sees it first.
+    HttpResponse validatedAnswer(HttpResponseData&& raw) {
+        HttpResponse response = answer(std::move(raw));
+        validate(response, config_);
         return response;
     }
 
@@ -229,7 +242,7 @@ Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     // up to about 1 KB from call to call; a larger one costs an allocation on every call.
     auto self = shared_from_this();  // the client outlives every call it runs
     for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
-    Route route(render(request, config_), config_);
+    Route route(request, config_);
 
     HttpResponseData raw;
     do {
@@ -242,7 +255,7 @@ Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
         if (engineFailure) raiseEngineFailure(engineFailure);
     } while (route.follow(raw));
 
-    if (receiveInterceptors_.empty()) co_return validated(route.answer(std::move(raw)));
+    if (receiveInterceptors_.empty()) co_return route.validatedAnswer(std::move(raw));
     co_return validated(co_await receiveFrom(route, std::move(raw)));
 }
 
@@ -251,7 +264,7 @@ Task<HttpResponse> HttpClient::receiveFrom(Route& route, HttpResponseData&& raw)
 }
 
 HttpResponse HttpClient::validated(HttpResponse&& answer) const {
-    if (config_.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
+    validate(answer, config_);
     return std::move(answer);
 }
 
