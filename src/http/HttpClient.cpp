@@ -90,14 +90,7 @@ std::string callText(const HttpRequest& request) {
     return std::string(methodName(request.method)) + " " + address;
 }
 
-[[noreturn]] void raiseValidationFailure(const HttpResponse& answer);
-
-// Response validation: with `expectSuccess`, a 3xx, 4xx or 5xx answer is a failure.
-void validate(const HttpResponse& answer, const HttpClientConfig& config) {
-    if (config.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
-}
-
-void raiseValidationFailure(const HttpResponse& answer) {
+[[noreturn]] void raiseValidationFailure(const HttpResponse& answer) {
     const int status = answer.status();
     HttpResponseSnapshot snapshot(status, answer.headers(), answer.bodyText());
     const std::string statusText = std::to_string(status) + (answer.reasonPhrase().empty() ? "" : " " + answer.reasonPhrase());
@@ -109,6 +102,11 @@ void raiseValidationFailure(const HttpResponse& answer) {
                                                               answer.bodyText() + "\"");
     throw ServerResponseException(std::move(snapshot), "Server error(" + call + ": " + statusText + ". Text: \"" +
                                                            answer.bodyText() + "\"");
+}
+
+// Response validation: with `expectSuccess`, a 3xx, 4xx or 5xx answer is a failure.
+void validate(const HttpResponse& answer, const HttpClientConfig& config) {
+    if (config.expectSuccess && answer.status() >= 300) raiseValidationFailure(answer);
 }
 
 [[noreturn]] void raiseEngineFailure(const std::exception_ptr& failure) {
