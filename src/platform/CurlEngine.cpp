@@ -595,8 +595,8 @@ private:
 
     // --- handles -----------------------------------------------------------------------
 
+    // Ties the engine to the loop of its first exchange.
     void bind(const asio::any_io_executor& executor) {
-        if (curlTimer_.timer) return;
         executor_ = executor;
         curlTimer_.timer.emplace(executor);
         watchdog_.timer.emplace(executor);
