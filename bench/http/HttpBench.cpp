@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kRequests = 1000;
+// The limits the SDK's client sets, for the engine alone as for the client.
+constexpr qorsdk::http::Timeouts kLimits{std::chrono::seconds(60), std::chrono::seconds(60), std::chrono::seconds(60)};
 
 qorsdk::test::LoopbackServer& server() {
     static auto* s = [] {
@@ -52,7 +54,7 @@ void ThroughHttpClient(benchmark::State& state) {
     config.expectSuccess = true;
     config.acceptJson = true;
     config.followRedirects = true;
-    config.timeouts = {std::chrono::seconds(60), std::chrono::seconds(60), std::chrono::seconds(60)};  // as the SDK's client
+    config.timeouts = kLimits;
     auto client = qorsdk::http::HttpClient::create(qorsdk::http::curlEngineFactory()({}), config);
     const std::string url = server().url("/small");
     runBatches(state, [&] { return getMany(client, url); });
@@ -62,10 +64,10 @@ void ThroughHttpClient(benchmark::State& state) {
 // The engine alone, with the one header the client would add.
 qorsdk::Task<void> engineMany(std::shared_ptr<qorsdk::http::HttpEngine> engine, std::string url) {
     for (int i = 0; i < kRequests; ++i) {
-        qorsdk::http::HttpRequestData r;
-        r.url = url;
-        r.headers.append("Accept", "application/json");
-        auto answer = co_await engine->execute(std::move(r));
+        auto r = std::make_shared<qorsdk::http::HttpRequest>();
+        r->url = url;
+        r->headers.append("Accept", "application/json");
+        auto answer = co_await engine->execute(std::move(r), kLimits);
         benchmark::DoNotOptimize(answer.status);
     }
 }

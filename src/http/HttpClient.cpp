@@ -19,8 +19,6 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::vector<std::uint8_t> toBytes(const std::string& text) { return {text.begin(), text.end()}; }
-
 // A header line must stay one line: names are tokens, values hold no line break or NUL.
 void requireWellFormed(const Headers& headers) {
     for (const auto& h : headers.entries()) {
@@ -57,25 +55,6 @@ void render(HttpRequestBuilder& builder, const HttpClientConfig& config, HttpReq
     };
     std::visit(ContentType{sent.headers}, builder.body);
     sent.body = std::move(builder.body);
-}
-
-// One hop of `sent`, to `url` (the sent address, or where the redirects so far led).
-HttpRequestData toEngine(const HttpRequest& sent, const std::string& url, const Timeouts& defaults) {
-    HttpRequestData data;
-    data.method = sent.method;
-    data.url = url;
-    data.headers = sent.headers;
-    data.timeouts = sent.timeouts.value_or(defaults);
-    struct Body {
-        HttpRequestData& data;
-        void operator()(const std::monostate&) const {}
-        void operator()(const JsonBody& b) const { data.body = toBytes(b.text); }
-        void operator()(const FormBody& b) const { data.body = toBytes(encodeForm(b)); }
-        void operator()(const MultipartBody& b) const { data.multipart = b.parts; }
-        void operator()(const BytesBody& b) const { data.body = b.bytes; }
-    };
-    std::visit(Body{data}, sent.body);
-    return data;
 }
 
 // "GET https://host/path": the address without its query, which may carry tokens.
@@ -162,7 +141,8 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 }  // namespace
 
 // One call's way through its redirects: the request sent, where the redirects so far led, and
-// whether the authorization still goes along. Each hop hands the engine a request of its own.
+// whether the authorization still goes along. The first hop hands the engine the request as
+// sent; each later one a copy with the address it leads to.
 class HttpClient::Route {
 public:
     Route(HttpRequestBuilder& built, const HttpClientConfig& config) : shared_(std::make_shared<SentAndBody>()), config_(config) {
@@ -171,9 +151,14 @@ public:
     }
 
     Task<HttpResponseData> send(HttpEngine& engine) const {
-        HttpRequestData data = toEngine(shared_->request, url(), config_.timeouts);
-        if (!keepAuthorization_) data.headers.remove("Authorization");
-        return engine.execute(std::move(data));
+        const HttpRequest& sent = shared_->request;
+        const Timeouts limits = sent.timeouts.value_or(config_.timeouts);
+        if (!redirected_) return engine.execute(std::shared_ptr<const HttpRequest>(shared_, &sent), limits);
+        // A later hop goes to another address, and perhaps without the authorization.
+        auto hop = std::make_shared<HttpRequest>(sent);
+        hop->url = *redirected_;
+        if (!keepAuthorization_) hop->headers.remove("Authorization");
+        return engine.execute(std::move(hop), limits);
     }
 
     // Moves on to where `answer` leads; false when it is the final answer.

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -68,7 +69,9 @@ struct EasyHandle {
 
 // One request in flight. Lives on the loop.
 struct Exchange {
-    HttpRequestData request;
+    std::shared_ptr<const HttpRequest> request;
+    Timeouts limits;
+    std::string formText;  // a form body, encoded: curl reads it from here while it sends
     std::unique_ptr<EasyHandle> handle;
     curl_mime* mime = nullptr;
     HttpResponseData response;
@@ -115,6 +118,30 @@ struct SocketWatch {
     bool writesWatched = false;  // a write wait was started since the socket was registered
     bool gone = false;
 };
+
+// What goes up with a request: its body's bytes, or the parts of a multipart body.
+struct Payload {
+    std::string_view bytes;
+    const std::vector<MultipartPart>* parts = nullptr;
+};
+
+// A form is encoded into `formText`, which must outlive the exchange's transfer.
+Payload payloadOf(const RequestBody& body, std::string& formText) {
+    struct Visitor {
+        std::string& formText;
+        Payload operator()(const std::monostate&) const { return {}; }
+        Payload operator()(const JsonBody& b) const { return {b.text}; }
+        Payload operator()(const FormBody& b) const {
+            formText = encodeForm(b);
+            return {formText};
+        }
+        Payload operator()(const MultipartBody& b) const { return {{}, &b.parts}; }
+        Payload operator()(const BytesBody& b) const {
+            return {{reinterpret_cast<const char*>(b.bytes.data()), b.bytes.size()}};
+        }
+    };
+    return std::visit(Visitor{formText}, body);
+}
 
 std::string_view trim(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -531,7 +558,7 @@ private:
 
     // The first moment a limit of a new exchange could run out; none without limits.
     static Clock::time_point firstCheck(const Exchange& t) {
-        const auto& limits = t.request.timeouts;
+        const auto& limits = t.limits;
         auto first = Clock::time_point::max();
         if (limits.request.count() > 0) first = t.started + limits.request;
         if (limits.socket.count() > 0) first = std::min(first, t.started + limits.socket);
@@ -567,7 +594,7 @@ private:
                     t.lastActivity = now;
                 }
             }
-            const auto& limits = t.request.timeouts;
+            const auto& limits = t.limits;
             std::optional<EngineFailureKind> expired;
             auto due = Clock::time_point::max();
             if (limits.request.count() > 0) {
@@ -652,22 +679,24 @@ private:
         h.exchange = t;
         h.errorBuffer[0] = '\0';
         CURL* e = h.easy;
-        const auto& r = t->request;
+        const HttpRequest& r = *t->request;
         curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        const long connectTimeoutMs = static_cast<long>(std::max<std::int64_t>(r.timeouts.connect.count(), 0));
+        const long connectTimeoutMs = static_cast<long>(std::max<std::int64_t>(t->limits.connect.count(), 0));
         if (std::exchange(h.connectTimeoutMs, connectTimeoutMs) != connectTimeoutMs)
             curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
 
-        const bool bodyless = !r.multipart && r.body.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
+        const Payload payload = payloadOf(r.body, t->formText);
+        const bool multipart = payload.parts != nullptr;
+        const bool bodyless = !multipart && payload.bytes.empty() && (r.method == HttpMethod::Get || r.method == HttpMethod::Head);
         // Progress reports only matter while a body goes up: downloads count as activity in the
         // header and body callbacks.
         const long noProgress = bodyless ? 1L : 0L;
         if (std::exchange(h.noProgress, noProgress) != noProgress) curl_easy_setopt(e, CURLOPT_NOPROGRESS, noProgress);
         // A handle that sent the same lines last time keeps them (a series of calls to one
         // service usually sends the same headers).
-        if (!h.headerList || !sameLines(h.headerList, r, bodyless)) {
+        if (!h.headerList || !sameLines(h.headerList, r.headers, bodyless, multipart)) {
             curl_slist* headerList = nullptr;
-            forEachHeaderLine(r, bodyless, [&](std::string_view name, std::string_view separator, std::string_view value) {
+            forEachHeaderLine(r.headers, bodyless, multipart, [&](std::string_view name, std::string_view separator, std::string_view value) {
                 lineBuffer_.assign(name).append(separator).append(value);
                 headerList = curl_slist_append(headerList, lineBuffer_.c_str());
             });
@@ -677,9 +706,9 @@ private:
         }
 
         const auto method = methodName(r.method);
-        if (r.multipart) {
+        if (multipart) {
             t->mime = curl_mime_init(e);
-            for (const auto& part : *r.multipart) {
+            for (const auto& part : *payload.parts) {
                 curl_mimepart* p = curl_mime_addpart(t->mime);
                 curl_mime_name(p, part.name.c_str());
                 curl_mime_data(p, reinterpret_cast<const char*>(part.data.data()), part.data.size());
@@ -696,12 +725,13 @@ private:
             if (r.method != HttpMethod::Post) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
         } else if (r.method == HttpMethod::Head) {
             curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-        } else if (r.method == HttpMethod::Get && r.body.empty()) {
+        } else if (r.method == HttpMethod::Get && payload.bytes.empty()) {
             if (!h.plainGetMode) curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
             t->plainGet = true;
         } else {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+            // curl reads the bytes where they are, in the shared request, while it sends.
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.bytes.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, payload.bytes.empty() ? "" : payload.bytes.data());
             if (r.method != HttpMethod::Post) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
         }
         return true;
@@ -710,23 +740,23 @@ private:
     // The header lines of a request, each as name, separator and value: the request's own, then
     // blanks that keep curl from adding headers of its own beyond Host and the body's length.
     template <class Line>
-    static void forEachHeaderLine(const HttpRequestData& r, bool bodyless, Line&& line) {
-        for (const auto& entry : r.headers.entries()) {
+    static void forEachHeaderLine(const Headers& headers, bool bodyless, bool multipart, Line&& line) {
+        for (const auto& entry : headers.entries()) {
             if (entry.value.empty())
                 line(entry.name, ";", "");  // curl's way of sending a header with no value
             else
                 line(entry.name, ": ", entry.value);
         }
-        if (!r.headers.contains("Accept")) line("Accept", ":", "");
+        if (!headers.contains("Accept")) line("Accept", ":", "");
         if (!bodyless) {
-            if (!r.multipart && !r.headers.contains("Content-Type")) line("Content-Type", ":", "");
+            if (!multipart && !headers.contains("Content-Type")) line("Content-Type", ":", "");
             line("Expect", ":", "");
         }
     }
 
-    static bool sameLines(const curl_slist* list, const HttpRequestData& r, bool bodyless) {
+    static bool sameLines(const curl_slist* list, const Headers& headers, bool bodyless, bool multipart) {
         bool same = true;
-        forEachHeaderLine(r, bodyless, [&](std::string_view name, std::string_view separator, std::string_view value) {
+        forEachHeaderLine(headers, bodyless, multipart, [&](std::string_view name, std::string_view separator, std::string_view value) {
             if (!same) return;
             if (!list) {
                 same = false;
@@ -797,9 +827,11 @@ public:
     bool isPlatformEngine() const noexcept override { return true; }
 
     // No coroutine of its own: the task is the wait for the exchange's outcome.
-    Task<HttpResponseData> execute(HttpRequestData request) override {
+    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts limits) override {
+        if (!request) throw std::invalid_argument("The engine was given no request");
         auto exchange = std::make_shared<Exchange>();
         exchange->request = std::move(request);
+        exchange->limits = limits;
         auto initiation = [driver = driver_, exchange = std::move(exchange)](Resumer handler) {
             auto slot = asio::get_associated_cancellation_slot(handler);
             exchange->resumer.emplace(std::move(handler));

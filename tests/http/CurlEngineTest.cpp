@@ -28,17 +28,22 @@ namespace {
 
 std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-HttpRequestData request(HttpMethod method, std::string url, Timeouts timeouts = {5000ms, 5000ms, 5000ms}) {
-    HttpRequestData r;
+HttpRequest request(HttpMethod method, std::string url, Timeouts timeouts = {5000ms, 5000ms, 5000ms}) {
+    HttpRequest r;
     r.method = method;
     r.url = std::move(url);
     r.timeouts = timeouts;
     return r;
 }
 
-EngineFailureKind failureKindOf(const std::shared_ptr<HttpEngine>& engine, HttpRequestData r) {
+// Hands the engine its own copy of `r`, within the request's limits.
+Task<HttpResponseData> send(HttpEngine& engine, const HttpRequest& r) {
+    return engine.execute(std::make_shared<const HttpRequest>(r), r.timeouts.value_or(Timeouts{}));
+}
+
+EngineFailureKind failureKindOf(const std::shared_ptr<HttpEngine>& engine, const HttpRequest& r) {
     try {
-        test::runTask(engine->execute(std::move(r)));
+        test::runTask(send(*engine, r));
     } catch (const HttpEngineException& e) {
         return e.kind();
     }
@@ -116,7 +121,7 @@ TEST_F(CurlEngineTest, SendsExactlyTheGivenHeadersInOrderAndReturnsTheAnswer) {
     r.headers.append("X-User-Details", "QOR;1.0");
     r.headers.append("Accept-Language", "en;q=1.0");
     r.headers.append("X-Empty", "");
-    auto response = test::runTask(engine->execute(r));
+    auto response = test::runTask(send(*engine, r));
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.bodyText(), R"({"ok":true})");
     EXPECT_EQ(response.headers.getAll("x-multi"), (std::vector<std::string>{"a", "b"}));
@@ -143,16 +148,16 @@ TEST_F(CurlEngineTest, EachExchangeOnAReusedHandleSendsItsOwnHeaders) {
     for (const auto& lines : sequence) {
         auto r = request(HttpMethod::Get, server.url("/h"));
         for (const auto& [name, value] : lines) r.headers.append(name, value);
-        test::runTask(engine->execute(r));
+        test::runTask(send(*engine, r));
     }
     // A request with a body in between resets the handle; the GET after it sends its own lines.
     auto post = request(HttpMethod::Post, server.url("/h"));
-    post.body = bytes("x");
+    post.body = BytesBody{bytes("x"), ""};
     post.headers.append("Content-Type", "text/plain");
-    test::runTask(engine->execute(post));
+    test::runTask(send(*engine, post));
     auto last = request(HttpMethod::Get, server.url("/h"));
     last.headers.append("X-A", "one");
-    test::runTask(engine->execute(last));
+    test::runTask(send(*engine, last));
 
     const auto seen = server.requests();
     ASSERT_EQ(seen.size(), sequence.size() + 2);
@@ -169,20 +174,20 @@ TEST_F(CurlEngineTest, SendsBodiesForEveryMethod) {
     for (auto method : {HttpMethod::Post, HttpMethod::Put, HttpMethod::Patch, HttpMethod::Delete}) {
         auto r = request(method, server.url("/echo"));
         r.headers.append("Content-Type", "application/json");
-        r.body = bytes(R"({"a":1})");
-        auto response = test::runTask(engine->execute(r));
+        r.body = JsonBody{R"({"a":1})"};
+        auto response = test::runTask(send(*engine, r));
         EXPECT_EQ(response.bodyText(), std::string(methodName(method)) + R"(:{"a":1})");
     }
     auto empty = request(HttpMethod::Post, server.url("/echo"));
-    EXPECT_EQ(test::runTask(engine->execute(empty)).bodyText(), "POST:");
+    EXPECT_EQ(test::runTask(send(*engine, empty)).bodyText(), "POST:");
 }
 
 TEST_F(CurlEngineTest, SendsMultipartBodies) {
     server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.body); });
     auto r = request(HttpMethod::Post, server.url("/upload"));
-    r.multipart = std::vector<MultipartPart>{{"file", "photo.jpg", "image/jpeg", bytes("JPEGDATA"), {}},
-                                             {"note", std::nullopt, std::nullopt, bytes("hello"), {}}};
-    auto body = test::runTask(engine->execute(r)).bodyText();
+    r.body = MultipartBody{{{"file", "photo.jpg", "image/jpeg", bytes("JPEGDATA"), {}},
+                            {"note", std::nullopt, std::nullopt, bytes("hello"), {}}}};
+    auto body = test::runTask(send(*engine, r)).bodyText();
     EXPECT_NE(body.find("name=\"file\"; filename=\"photo.jpg\""), std::string::npos);
     EXPECT_NE(body.find("Content-Type: image/jpeg\r\n\r\nJPEGDATA"), std::string::npos);
     EXPECT_NE(body.find("name=\"note\"\r\n\r\nhello"), std::string::npos);
@@ -192,10 +197,10 @@ TEST_F(CurlEngineTest, SendsMultipartBodies) {
 TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {
     server.route("GET", "/missing", [](auto&) { return ScriptedReply::json(R"({"errorCode":1})", 404); });
     server.route("GET", "/moved", [&](auto&) { return ScriptedReply::redirect(302, "/missing"); });
-    auto missing = test::runTask(engine->execute(request(HttpMethod::Get, server.url("/missing"))));
+    auto missing = test::runTask(send(*engine, request(HttpMethod::Get, server.url("/missing"))));
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.bodyText(), R"({"errorCode":1})");
-    auto moved = test::runTask(engine->execute(request(HttpMethod::Get, server.url("/moved"))));
+    auto moved = test::runTask(send(*engine, request(HttpMethod::Get, server.url("/moved"))));
     EXPECT_EQ(moved.status, 302);
     EXPECT_EQ(moved.headers.get("location"), "/missing");
     EXPECT_EQ(server.count("/missing"), 1u) << "the engine itself follows no redirect";
@@ -242,7 +247,7 @@ TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt
     });
     boost::asio::cancellation_signal signal;
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
            boost::asio::bind_cancellation_slot(signal.slot(),
                                                [&](std::exception_ptr e, HttpResponseData) { outcome = e; }));
     bool ticked = false;
@@ -260,7 +265,7 @@ TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
     server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.target); });
     for (int i = 0; i < 20; ++i) {
         const auto path = "/seq/" + std::to_string(i);
-        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(), path);
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url(path)))).bodyText(), path);
     }
     EXPECT_EQ(server.connectionCount(), 1u) << "sequential exchanges reuse the kept-alive connection";
 
@@ -268,7 +273,7 @@ TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
     std::vector<std::optional<std::string>> bodies(kAtOnce);
     int finished = 0;
     for (int i = 0; i < kAtOnce; ++i) {
-        launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/par/" + std::to_string(i)))),
+        launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/par/" + std::to_string(i)))),
                [&, i](std::exception_ptr e, HttpResponseData r) {
                    if (!e) bodies[i] = r.bodyText();
                    ++finished;
@@ -287,10 +292,10 @@ TEST_F(CurlEngineTest, ALargeUploadAndTheReadsAfterItShareTheConnection) {
     constexpr std::size_t kUpload = 4u << 20;
     for (int round = 0; round < 2; ++round) {
         auto upload = request(HttpMethod::Post, server.url("/upload"));
-        upload.body.assign(kUpload, 'x');
-        EXPECT_EQ(test::runTask(engine->execute(upload)).bodyText(), "POST:" + std::to_string(kUpload) + ":/upload");
+        upload.body = BytesBody{std::vector<std::uint8_t>(kUpload, 'x'), ""};
+        EXPECT_EQ(test::runTask(send(*engine, upload)).bodyText(), "POST:" + std::to_string(kUpload) + ":/upload");
         for (const char* path : {"/a", "/b"})
-            EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(),
+            EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url(path)))).bodyText(),
                       std::string("GET:0:") + path);
     }
     EXPECT_EQ(server.connectionCount(), 1u);
@@ -304,7 +309,7 @@ TEST_F(CurlEngineTest, ResolvesHostNamesWhileTheLoopRuns) {
     server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.path); });
     const std::string base = "http://" + *name + ":" + std::to_string(server.port());
     for (const char* path : {"/a", "/b", "/c"})
-        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, base + path))).bodyText(), path);
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, base + path))).bodyText(), path);
 }
 
 TEST_F(CurlEngineTest, AConnectionTheServerDroppedIsReplaced) {
@@ -314,7 +319,7 @@ TEST_F(CurlEngineTest, AConnectionTheServerDroppedIsReplaced) {
         return reply;
     });
     for (const char* path : {"/first", "/last-on-this-connection", "/next", "/after"})
-        EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url(path)))).bodyText(), path);
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url(path)))).bodyText(), path);
     EXPECT_EQ(server.connectionCount(), 2u);
 }
 
@@ -329,7 +334,7 @@ TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
     auto exchanges = [&]() -> Task<void> {
         for (const auto& url : urls) {
             try {
-                outcomes.push_back(std::to_string((co_await engine->execute(request(HttpMethod::Get, url, limits))).status));
+                outcomes.push_back(std::to_string((co_await send(*engine, request(HttpMethod::Get, url, limits))).status));
             } catch (const HttpEngineException& e) {
                 outcomes.push_back(e.description());
             }
@@ -360,7 +365,7 @@ TEST_F(CurlEngineTest, ClosingTheEngineEndsItsExchanges) {
         return reply;
     });
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), engine->execute(request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
            [&](std::exception_ptr e, HttpResponseData) { outcome = e; });
     ASSERT_TRUE(test::runUntil([&] { return server.count("/slow") == 1; }));
     engine.reset();
@@ -386,6 +391,6 @@ TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
     EXPECT_TRUE(engine->isPlatformEngine());
     LoopbackServer server;
     server.fallback([](auto&) { return ScriptedReply::text("ok"); });
-    EXPECT_EQ(test::runTask(engine->execute(request(HttpMethod::Get, server.url("/")))).status, 200);
+    EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/")))).status, 200);
     EXPECT_EQ(calls.size(), 2u);
 }

@@ -27,11 +27,11 @@ std::shared_ptr<HttpClient> makeClient(HttpClientConfig config = standardConfig(
 // An engine that answers from a script, for addresses no loopback server can serve.
 class ScriptedEngine : public HttpEngine {
 public:
-    std::function<HttpResponseData(const HttpRequestData&)> answer;
-    std::vector<HttpRequestData> seen;
-    Task<HttpResponseData> execute(HttpRequestData request) override {
-        seen.push_back(request);
-        co_return answer(request);
+    std::function<HttpResponseData(const HttpRequest&)> answer;
+    std::vector<HttpRequest> seen;
+    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts) override {
+        seen.push_back(*request);
+        co_return answer(*request);
     }
 };
 
@@ -165,7 +165,7 @@ TEST(HttpClient, RedirectsAreFollowedForEveryMethodWithinLimits) {
 
 TEST(HttpClient, HttpsIsNeverRedirectedToHttp) {
     auto engine = std::make_shared<ScriptedEngine>();
-    engine->answer = [](const HttpRequestData& r) {
+    engine->answer = [](const HttpRequest& r) {
         if (r.url == "https://api.example.test/start") return redirectTo("http://api.example.test/plain");
         if (r.url == "https://api.example.test/same") return redirectTo("/landing");
         HttpResponseData ok;
@@ -189,7 +189,7 @@ TEST(HttpClient, HttpsIsNeverRedirectedToHttp) {
 TEST(HttpClient, EngineFailuresBecomeTheClientsTimeoutAndTransportFailures) {
     auto engine = std::make_shared<ScriptedEngine>();
     EngineFailureKind kind{};
-    engine->answer = [&](const HttpRequestData&) -> HttpResponseData {
+    engine->answer = [&](const HttpRequest&) -> HttpResponseData {
         throw HttpEngineException(kind, 28, "Timeout was reached", std::string("details"));
     };
     auto client = HttpClient::create(engine, standardConfig());

@@ -10,6 +10,7 @@
 
 #include "qorsdk/core/Task.h"
 #include "qorsdk/core/Throwable.h"
+#include "qorsdk/http/HttpRequest.h"
 #include "qorsdk/http/HttpTypes.h"
 
 namespace qorsdk::http {
@@ -63,9 +64,12 @@ using EngineConfigurationStep = std::function<void(EngineConfiguration&)>;
 class HttpEngine {
 public:
     virtual ~HttpEngine() = default;
-    /// Sends one request; redirects are not followed. Raises HttpEngineException when no
-    /// answer arrives, and CancellationException when the calling task is cancelled.
-    virtual Task<HttpResponseData> execute(HttpRequestData request) = 0;
+    /// Sends one request within `limits`; redirects are not followed. The method, address,
+    /// headers and body go out as they stand: the headers already name the body's type (a
+    /// multipart body's type and boundary are the engine's). Raises HttpEngineException when
+    /// no answer arrives, and CancellationException when the calling task is cancelled. The
+    /// request is shared, not copied: the engine only reads it.
+    virtual Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts limits) = 0;
     /// True for the library's own libcurl engine.
     virtual bool isPlatformEngine() const noexcept { return false; }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Plain HTTP values shared by the engine and the client: methods, ordered multi-valued
-// headers, the request as the engine sends it and the answer as it arrives.
+// headers, time limits and the answer as it arrives.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -66,17 +66,6 @@ struct Timeouts {
     std::chrono::milliseconds connect{0};
     /// The longest pause between two packets once connected.
     std::chrono::milliseconds socket{0};
-};
-
-/// A request as the engine sends it: one exchange, no redirects followed.
-struct HttpRequestData {
-    HttpMethod method = HttpMethod::Get;
-    std::string url;
-    Headers headers;
-    /// The body bytes; empty for none. Ignored when `multipart` is set.
-    std::vector<std::uint8_t> body;
-    std::optional<std::vector<MultipartPart>> multipart;
-    Timeouts timeouts;
 };
 
 /// An answer as it arrived.
