@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include <curl/curl.h>
@@ -192,6 +193,10 @@ TEST_F(CurlEngineTest, SendsMultipartBodies) {
     EXPECT_NE(body.find("Content-Type: image/jpeg\r\n\r\nJPEGDATA"), std::string::npos);
     EXPECT_NE(body.find("name=\"note\"\r\n\r\nhello"), std::string::npos);
     EXPECT_NE(server.requests().at(0).header("Content-Type")->find("multipart/form-data; boundary="), std::string::npos);
+}
+
+TEST_F(CurlEngineTest, ANullRequestIsRefusedAtOnce) {
+    EXPECT_THROW(engine->execute(nullptr, Timeouts{}), std::invalid_argument);
 }
 
 TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {

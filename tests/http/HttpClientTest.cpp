@@ -155,8 +155,10 @@ TEST(HttpClient, RedirectsAreFollowedForEveryMethodWithinLimits) {
 
     HttpRequestBuilder away(HttpMethod::Get, server.url("/away"));
     away.headers.append("Authorization", "Bearer secret");
-    test::runTask(client->execute(away));
+    auto landed = test::runTask(client->execute(away));
     EXPECT_FALSE(other.requests().at(0).header("Authorization")) << "no credential for another origin";
+    EXPECT_EQ(landed.request().url, server.url("/away")) << "the answer keeps the request as sent";
+    EXPECT_EQ(landed.request().headers.get("Authorization"), "Bearer secret");
 
     auto tooMany = expectFailure<HttpTransportException>(client, {HttpMethod::Get, server.url("/loop")});
     EXPECT_EQ(tooMany.origin().code, 47);
