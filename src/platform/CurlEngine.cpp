@@ -696,10 +696,11 @@ private:
         // service usually sends the same headers).
         if (!h.headerList || !sameLines(h.headerList, r.headers, bodyless, multipart)) {
             curl_slist* headerList = nullptr;
-            forEachHeaderLine(r.headers, bodyless, multipart, [&](std::string_view name, std::string_view separator, std::string_view value) {
+            const auto addLine = [&](std::string_view name, std::string_view separator, std::string_view value) {
                 lineBuffer_.assign(name).append(separator).append(value);
                 headerList = curl_slist_append(headerList, lineBuffer_.c_str());
-            });
+            };
+            forEachHeaderLine(r.headers, bodyless, multipart, addLine);
             curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList);
             if (h.headerList) curl_slist_free_all(h.headerList);
             h.headerList = headerList;
