@@ -67,10 +67,7 @@ struct HttpRequest {
 /// as needed.
 class HttpResponse {
 public:
-    HttpResponse(int status, std::string reason, Headers headers, std::string body, std::shared_ptr<const HttpRequest> request)
-        : status_(status), reason_(std::move(reason)), headers_(std::move(headers)),
-          body_(std::make_shared<const std::string>(std::move(body))), request_(std::move(request)) {}
-    /// An answer whose body is shared already (`body` is not null).
+    /// `body` is not null.
     HttpResponse(int status, std::string reason, Headers headers, std::shared_ptr<const std::string> body,
                  std::shared_ptr<const HttpRequest> request)
         : status_(status), reason_(std::move(reason)), headers_(std::move(headers)), body_(std::move(body)),
