@@ -1,0 +1,82 @@
+#include "qorsdk/api/account/FeatureParams.h"
+
+#include <utility>
+
+namespace qorsdk {
+
+std::string_view exportedName(FeatureParams value) noexcept {
+    static constexpr std::pair<FeatureParams, std::string_view> names[] = {
+        {FeatureParams::UNIVERSAL, "universal"},
+        {FeatureParams::MLI, "mli"},
+        {FeatureParams::ACCOUNT_PAYABLE_MANAGER, "accountPayableManager"},
+        {FeatureParams::MLP_INFO, "mlpInfo"},
+        {FeatureParams::DASHBOARD, "dashboard"},
+        {FeatureParams::PROPOSALS, "proposals"},
+        {FeatureParams::ALERTS, "alerts"},
+        {FeatureParams::DECISION_ENGINE, "decisionEngine"},
+        {FeatureParams::FEEDBACK, "feedback"},
+        {FeatureParams::ASSET_TAGGING, "assetTagging"},
+        {FeatureParams::CREATE_WO_BY_ASSET_TAG, "createWoByAssetTag"},
+        {FeatureParams::SEND_AUDIT, "sendAudit"},
+        {FeatureParams::PROPOSALS_APPROVE_REASON, "proposalsApproveReason"},
+        {FeatureParams::VIDEO_CAPABILITY, "videoCapability"},
+        {FeatureParams::DECISION_TREE_DASH, "decisionTreeDash"},
+        {FeatureParams::PROPOSALS_ASSIGN_REASON, "proposalsAssignReason"},
+        {FeatureParams::PROVIDER_FEEDBACK, "providerFeedback"},
+        {FeatureParams::SHOW_REVIEWS_COUNTER, "showReviewsCounter"},
+        {FeatureParams::INVENTORY_MANAGEMENT, "inventoryManagement"},
+        {FeatureParams::EULA_LOGIN, "eulaLogin"},
+        {FeatureParams::SHOW_ASSIGNED_TECHNICIANS, "showAssignedTechnicians"},
+        {FeatureParams::APP_TUTORIAL, "appTutorial"},
+        {FeatureParams::SITE_PLANNING_V2, "sitePlanningV2"},
+        {FeatureParams::DO_NOT_DISPATCH, "doNotDispatch"},
+        {FeatureParams::FEEDBACK_CUSTOM_QUESTIONS, "feedbackCustomQuestions"},
+        {FeatureParams::BADGE_SCANNING, "badgeScanning"},
+        {FeatureParams::WEATHER_TYPE, "weatherType"},
+        {FeatureParams::BADGE, "badge"},
+        {FeatureParams::CHECK_LIST_ASSET_TASKS, "checkListAssetTasks"},
+        {FeatureParams::PROPOSALS_FUNCTIONALITY, "proposalsFunctionality"},
+        {FeatureParams::IGNORE_ASSET_TYPE_ID, "ignoreAssetTypeId"},
+        {FeatureParams::POWER_USER_LIGHT, "powerUserLight"},
+        {FeatureParams::EULA_SIGN_OFF, "eulaSignOff"},
+        {FeatureParams::ASSET_FIRST_MOBILE, "assetFirstMobile"},
+        {FeatureParams::INVOICES, "invoices"},
+        {FeatureParams::INVOICE_APPROVAL_COMMENT, "invoiceApprovalComment"},
+        {FeatureParams::INVOICE_ADD_EDIT_GL_CODE, "invoiceAddEditGlCode"},
+        {FeatureParams::INVOICE_REJECT_NOTIFICATION, "invoiceRejectNotification"},
+        {FeatureParams::INVOICE_SUPPORT_INTELLIGENCE, "invoiceSupportIntelligence"},
+        {FeatureParams::INVOICE_ON_OFF_SHORE, "invoiceOnOffShore"},
+        {FeatureParams::INVOICE_PROPOSAL_HISTORY, "invoiceProposalHistory"},
+        {FeatureParams::MULTIPLE_ASSETS_PER_WORK_ORDER, "multipleAssetsPerWorkOrder"},
+        {FeatureParams::QO_MOBILE_VALIDATE_MULTIPLE_ASSET_PM_ONLY, "diZizevaValidateMultipleAssetPmOnly"},
+        {FeatureParams::ASSET_INVENTORY, "assetInventory"},
+        {FeatureParams::SITE_PLANNING, "sitePlanning"},
+        {FeatureParams::HIDE_EXCLUDED_CATEGORIES, "hideExcludedCategories"},
+        {FeatureParams::QOR_CLOSED_LOCATIONS, "qorClosedLocations"},
+        {FeatureParams::NOTIFICATION_FOR_COMPLETED_WO_ENABLED, "notificationForCompletedWoEnabled"},
+        {FeatureParams::DASHBOARD_SETTINGS_2_MOBILE, "dashboardSettings2Mobile"},
+        {FeatureParams::LOCALIZATION_ADDRESS_FORMAT_V1, "localizationAddressFormatV1"},
+        {FeatureParams::CURRENCY_CODE_SUPPORT_V1, "currencyCodeSupportV1"},
+        {FeatureParams::SITE_PLANNING_ADD_YEAR, "sitePlanningAddYear"},
+        {FeatureParams::DATE_FORMAT_MOBILE, "dateFormatMobile"},
+        {FeatureParams::SITE_AUDIT_EDITOR, "siteAuditEditor"},
+        {FeatureParams::QOR_MOBILE_RADIUS_MEASURE, "qorMobileRadiusMeasure"},
+        {FeatureParams::MOBILE_PHONE_FORMAT, "mobilePhoneFormat"},
+        {FeatureParams::DECIMAL_SEPARATOR_V2, "decimalSeparatorV2"},
+        {FeatureParams::PINNED_NOTES, "pinnedNotes"},
+        {FeatureParams::LOCATION_NAME_TO_LOCATION_ID, "locationNameToLocationId"},
+        {FeatureParams::NO_PHONE_WHEN_WO_CREATED, "noPhoneWhenWoCreated"},
+        {FeatureParams::LIMIT_STATUSES_BY_TRADE, "limitStatusesByTrade"},
+        {FeatureParams::ASSET_INVENTORY_V2, "assetInventoryV2"},
+        {FeatureParams::DASHBOARD_FEEDBACK_FILTERS, "dashboardFeedbackFilters"},
+        {FeatureParams::SITE_AUDIT_STATUS, "siteAuditStatus"},
+        {FeatureParams::ASSET_STANDARD_TYPES_BRANDS, "assetStandardTypesBrands"},
+        {FeatureParams::INVOICE_REJECTION_REASON, "invoiceRejectionReason"},
+        {FeatureParams::SITE_AUDIT_V2, "siteAuditV2"},
+    };
+    for (const auto& [entry, exported] : names)
+        if (entry == value) return exported;
+    return {};
+}
+
+}  // namespace qorsdk

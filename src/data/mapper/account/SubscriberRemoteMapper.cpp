@@ -1,0 +1,19 @@
+#include "data/mapper/account/SubscriberRemoteMapper.h"
+
+namespace qorsdk {
+
+SubscriberData SubscriberRemoteMapper::map(const remote::SubscriberRemote& remote) const {
+    return {.id = remote.id,
+            .name = remote.name.value_or(""),
+            .description = remote.description.value_or(""),
+            .isCurrent = false};
+}
+
+std::vector<SubscriberData> SubscriberRemoteMapper::map(const std::vector<remote::SubscriberRemote>& remote) const {
+    std::vector<SubscriberData> out;
+    out.reserve(remote.size());
+    for (const remote::SubscriberRemote& element : remote) out.push_back(map(element));
+    return out;
+}
+
+}  // namespace qorsdk
