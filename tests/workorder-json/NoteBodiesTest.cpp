@@ -45,6 +45,18 @@ TEST(PostNoteRemoteParamsJson, ReadCases) {
     });
 }
 
+TEST(PostNoteRemoteParamsJson, NullableKeysHaveNoDefault) {
+    // Only the client's settings let the three nullable keys be absent: a reader that demands
+    // explicit nulls names them.
+    const json::Json explicitNulls(json::JsonConfig::rootContainer());
+    try {
+        explicitNulls.decode<PostNoteRemoteParams>(R"({"Note":"x"})");
+        ADD_FAILURE() << "accepted";
+    } catch (const json::MissingFieldException& e) {
+        EXPECT_EQ(e.missingFields(), (std::vector<std::string>{"MailedTo", "ActionRequired", "AttachmentsIds"}));
+    }
+}
+
 TEST(PostNoteRemoteJson, ReadCases) {
     checkReads<PostNoteRemote>({
         {R"({"Id":0})", PostNoteRemote{.id = 0}, R"({"Id":0})"},
