@@ -8,7 +8,8 @@ namespace j = qorsdk::json;
 const j::RecordInfo& QoriIssueFieldRemote::Decision::jsonRecord() {
     using T = Decision;
     static const auto info = j::record<T>(
-        "com.velmora.qorsdk.data.core.remote.models.response.workorder.servicerequestinfo.QoriIssueFieldRemote.Decision",
+        "com.velmora.qorsdk.data.core.remote.models.response.workorder.servicerequestinfo."
+        "QoriIssueFieldRemote.Decision",
         j::nullableDefaultNull(&T::optionValue, "optionValue", "OptionValue"),
         j::nullableDefaultNull(&T::nextQuestion, "nextQuestion", "NextQuestion"),
         j::nullableDefaultNull(&T::tradeOverride, "tradeOverride", "TradeOverride"),
