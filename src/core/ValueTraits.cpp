@@ -97,6 +97,17 @@ std::string shortestText(F v) {
 
 }  // namespace
 
+std::int32_t identityHashCode(const void* object) noexcept {
+    // Mix the address so that neighbouring objects get unrelated hashes; keep 31 bits.
+    auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return static_cast<std::int32_t>(x & 0x7fffffffu);
+}
+
 std::int32_t hashText(std::string_view utf8) noexcept {
     std::int32_t h = 0;
     std::size_t i = 0;
