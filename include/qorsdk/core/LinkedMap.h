@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace qorsdk {
 
 /// Keys in first-insertion order; putting a key that is present replaces its value in place.
-/// Lookups are linear: meant for the small tables of the wire records, not for large indexes.
+/// Lookups go through a hash index, so a table of a few thousand providers or categories
+/// builds in linear time.
 /// Equality ignores the order (two maps are equal when they hold the same entries), the hash
 /// is the sum of hash(key) ^ hash(value) over the entries, and the text form lists the entries
 /// in order as "{key=value, ...}".
@@ -31,26 +33,24 @@ public:
 
     /// Sets the value of `key`: a new key goes to the end, a present one keeps its place.
     V& put(K key, V value) {
-        for (value_type& e : entries_)
-            if (e.first == key) {
-                e.second = std::move(value);
-                return e.second;
-            }
-        entries_.emplace_back(std::move(key), std::move(value));
-        return entries_.back().second;
+        const auto [slot, added] = index_.try_emplace(key, entries_.size());
+        if (!added) return entries_[slot->second].second = std::move(value);
+        return entries_.emplace_back(std::move(key), std::move(value)).second;
     }
 
     /// The value of `key`, or null when it is absent.
     const V* find(const K& key) const noexcept {
-        for (const value_type& e : entries_)
-            if (e.first == key) return &e.second;
-        return nullptr;
+        const auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     bool contains(const K& key) const noexcept { return find(key) != nullptr; }
 
     std::size_t size() const noexcept { return entries_.size(); }
     bool empty() const noexcept { return entries_.empty(); }
-    void clear() noexcept { entries_.clear(); }
+    void clear() noexcept {
+        entries_.clear();
+        index_.clear();
+    }
     const_iterator begin() const noexcept { return entries_.begin(); }
     const_iterator end() const noexcept { return entries_.end(); }
 
@@ -82,6 +82,7 @@ public:
 
 private:
     std::vector<value_type> entries_;
+    std::unordered_map<K, std::size_t> index_;  // key to its place in entries_
 };
 
 }  // namespace qorsdk
