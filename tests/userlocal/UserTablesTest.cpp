@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include "LoopHelpers.h"
+#include "db/SchemaHistory.h"
 #include "UserSourceFixture.h"
 #include "UserTestSupport.h"
 #include "db/DatabaseException.h"
@@ -297,4 +301,39 @@ TEST(UserRowRecords, TextFormListsOneFieldPerLine) {
     EXPECT_EQ(profile, profile);
     EXPECT_NE(profile, ProfileLocal{});
     EXPECT_EQ(profile.hashCode(), ProfileLocal(profile).hashCode());
+}
+
+TEST(UpgradedUserTables, ReadAndWriteLikeNewOnes) {
+    // A file of version 10: the features table still names its 41st column isClosedLocations
+    // and lacks the columns added later; it holds one row with every flag it has set.
+    test::UserDatabase files([](const std::filesystem::path& file) {
+        test::buildFileAtVersion(file, 10);
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        for (const char* table : {"ProfileFeaturesLocal", "ProfilePermissionsLocal"}) {
+            std::string columns, values;
+            SQLite::Statement info(db, std::string("SELECT name FROM pragma_table_info('") + table + "')");
+            while (info.executeStep()) {
+                columns += (columns.empty() ? "" : ", ") + info.getColumn(0).getString();
+                values += values.empty() ? "1" : ", 1";
+            }
+            db.exec(std::string("INSERT INTO ") + table + "(" + columns + ") VALUES (" + values + ")");
+        }
+    });
+    auto& features = files.queries<ProfileFeaturesQueries>();
+    auto& permissions = files.queries<ProfilePermissionsQueries>();
+
+    const ProfileFeaturesLocal upgraded = features.getFeatures().executeAsOne();
+    EXPECT_TRUE(upgraded.isInvoicesWOAssignee);
+    EXPECT_TRUE(upgraded.isClosedLocationsEnabled);
+    EXPECT_FALSE(upgraded.isSiteAuditV2Enabled) << "a column added by the upgrade reads false";
+    EXPECT_TRUE(permissions.getPermissions().executeAsOne().isInvoicesFullControl);
+
+    ProfileFeaturesLocal saved;
+    saved.isClosedLocationsEnabled = true;
+    saved.isSiteAuditV2Enabled = true;
+    features.transaction([&] {
+        features.deleteFeatures();
+        features.insertFeatures(saved);
+    });
+    EXPECT_EQ(features.getFeatures().executeAsOne(), saved);
 }

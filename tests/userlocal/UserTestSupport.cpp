@@ -5,7 +5,11 @@
 
 namespace qorsdk::test {
 
-UserDatabase::UserDatabase() : database_(QorSdkDatabase::inDirectory(dir_.path())) {
+UserDatabase::UserDatabase() : UserDatabase([](const std::filesystem::path&) {}) {}
+
+UserDatabase::UserDatabase(const std::function<void(const std::filesystem::path& file)>& prepare) {
+    prepare(dir_.path() / QorSdkDatabase::kFileName);
+    database_ = QorSdkDatabase::inDirectory(dir_.path());
     database_->driver().open();
     raw_ = std::make_unique<SQLite::Database>((dir_.path() / QorSdkDatabase::kFileName).string(),
                                               SQLite::OPEN_READWRITE);

@@ -1,6 +1,8 @@
 #pragma once
 // A database file of the library in a temporary folder, opened, with a second connection
 // for looking at (and tampering with) what the library stored.
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@ namespace qorsdk::test {
 class UserDatabase {
 public:
     UserDatabase();
+    /// Lets `prepare` write the file (at its path, before the library opens it) first.
+    explicit UserDatabase(const std::function<void(const std::filesystem::path& file)>& prepare);
     ~UserDatabase();
 
     QorSdkDatabase& db() { return *database_; }
