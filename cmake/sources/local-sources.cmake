@@ -1,0 +1,7 @@
+# Reference tables, subsidiaries, store locations, saved invoice filters and location
+# notifications: row records, query classes and the local data sources over them.
+list(APPEND QORSDK_SOURCES
+  src/db/RowRecord.cpp
+  src/db/SubscriberLocal.cpp
+  src/data/core/local/createworkorder/SubscribersLocalDataSourceImpl.cpp
+)
