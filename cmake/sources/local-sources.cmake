@@ -4,4 +4,6 @@ list(APPEND QORSDK_SOURCES
   src/db/RowRecord.cpp
   src/db/SubscriberLocal.cpp
   src/data/core/local/createworkorder/SubscribersLocalDataSourceImpl.cpp
+  src/db/notifications/LocationNotificationLocal.cpp
+  src/data/core/local/notifications/NotificationSettingsLocalDataSourceImpl.cpp
 )
