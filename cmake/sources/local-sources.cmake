@@ -2,8 +2,11 @@
 # notifications: row records, query classes and the local data sources over them.
 list(APPEND QORSDK_SOURCES
   src/db/RowRecord.cpp
+  src/data/core/local/adapters/common/CommonAdapters.cpp
   src/db/SubscriberLocal.cpp
   src/data/core/local/createworkorder/SubscribersLocalDataSourceImpl.cpp
   src/db/notifications/LocationNotificationLocal.cpp
   src/data/core/local/notifications/NotificationSettingsLocalDataSourceImpl.cpp
+  src/db/storelocations/StoreLocationLocal.cpp
+  src/data/core/local/storelocations/StoreLocationsLocalDataSourceImpl.cpp
 )

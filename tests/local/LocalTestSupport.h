@@ -1,6 +1,7 @@
 #pragma once
 // A real database file in a temporary folder, and a recorder of a stream's emissions.
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "LoopHelpers.h"
@@ -8,6 +9,17 @@
 #include "db/QorSdkDatabase.h"
 #include "qorsdk/core/Closeable.h"
 #include "qorsdk/core/QoFlow.h"
+
+namespace qorsdk {
+
+/// Failure messages show records in their own text form.
+template <class T>
+    requires HasToString<T>
+void PrintTo(const T& value, std::ostream* out) {
+    *out << value.toString();
+}
+
+}  // namespace qorsdk
 
 namespace qorsdk::test {
 
