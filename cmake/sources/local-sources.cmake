@@ -9,4 +9,6 @@ list(APPEND QORSDK_SOURCES
   src/data/core/local/notifications/NotificationSettingsLocalDataSourceImpl.cpp
   src/db/storelocations/StoreLocationLocal.cpp
   src/data/core/local/storelocations/StoreLocationsLocalDataSourceImpl.cpp
+  src/db/invoice/InvoiceFilterLocal.cpp
+  src/data/core/local/invoices/InvoiceFiltersLocalDataSourceImpl.cpp
 )
