@@ -11,4 +11,8 @@ list(APPEND QORSDK_SOURCES
   src/data/core/local/storelocations/StoreLocationsLocalDataSourceImpl.cpp
   src/db/invoice/InvoiceFilterLocal.cpp
   src/data/core/local/invoices/InvoiceFiltersLocalDataSourceImpl.cpp
+  src/db/workorder/ReferenceRows.cpp
+  src/data/core/local/categories/CategoriesLocalDataSourceImpl.cpp
+  src/data/core/local/providers/ProvidersLocalDataSourceImpl.cpp
+  src/data/core/local/workorder/WorkOrderLocalDataSourceImpl.cpp
 )
