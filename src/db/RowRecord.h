@@ -21,10 +21,10 @@ std::string rowRecordText(const json::RecordInfo& info, const void* value);
 
 }  // namespace qorsdk
 
-#define QORSDK_ROW_RECORD(Type)                                                                     \
-    static const ::qorsdk::json::RecordInfo& jsonRecord();                                          \
-    bool operator==(const Type& other) const noexcept {                                            \
-        return ::qorsdk::json::detail::recordEquals(jsonRecord(), this, &other);                    \
-    }                                                                                               \
+#define QORSDK_ROW_RECORD(Type)                                                                               \
+    static const ::qorsdk::json::RecordInfo& jsonRecord();                                                    \
+    bool operator==(const Type& other) const noexcept {                                                       \
+        return ::qorsdk::json::detail::recordEquals(jsonRecord(), this, &other);                              \
+    }                                                                                                         \
     std::int32_t hashCode() const noexcept { return ::qorsdk::json::detail::recordHash(jsonRecord(), this); } \
     std::string toString() const { return ::qorsdk::rowRecordText(jsonRecord(), this); }

@@ -16,21 +16,25 @@ public:
     static constexpr Statement kInsert{
         "INSERT OR REPLACE INTO SubscriberLocal(id, name, description, isCurrent) VALUES (?, ?, ?, ?)",
         "SubscriberLocal"};
-    static constexpr Statement kRemoveOldCurrent{"UPDATE SubscriberLocal\n"
-                                                 "SET isCurrent = 0\n"
-                                                 "WHERE id != ? AND isCurrent == 1",
-                                                 "SubscriberLocal"};
+    static constexpr Statement kRemoveOldCurrent{
+        "UPDATE SubscriberLocal\n"
+        "SET isCurrent = 0\n"
+        "WHERE id != ? AND isCurrent == 1",
+        "SubscriberLocal"};
     static constexpr Statement kSelectAll{"SELECT id, name, description, isCurrent FROM SubscriberLocal",
                                           "SubscriberLocal"};
-    static constexpr Statement kSetCurrent{"UPDATE SubscriberLocal\n"
-                                           "SET isCurrent = ?\n"
-                                           "WHERE id = ?",
-                                           "SubscriberLocal"};
+    static constexpr Statement kSetCurrent{
+        "UPDATE SubscriberLocal\n"
+        "SET isCurrent = ?\n"
+        "WHERE id = ?",
+        "SubscriberLocal"};
 
     using TableQueries::TableQueries;
 
     void deleteAll() const { execute(kDeleteAll); }
-    void insert(const SubscriberLocal& row) const { execute(kInsert, row.id, row.name, row.description, row.isCurrent); }
+    void insert(const SubscriberLocal& row) const {
+        execute(kInsert, row.id, row.name, row.description, row.isCurrent);
+    }
     /// Clears the mark of every marked row other than `id`.
     void removeOldCurrent(std::int32_t id) const { execute(kRemoveOldCurrent, id); }
 

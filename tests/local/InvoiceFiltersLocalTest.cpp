@@ -13,8 +13,19 @@ namespace {
 using Filters = std::vector<InvoiceFilterData>;
 
 InvoiceFilterData filter(std::int32_t id, bool isDefault = false, std::vector<std::int32_t> trades = {5, 7}) {
-    return {id,       isDefault,         "Filter " + std::to_string(id), 3,        "10.00", "250,50", "date",
-            {"Open"}, {"Me", "Others"}, {"North", "south"},             std::move(trades), {11, 12}, {21}};
+    return {.id = id,
+            .isDefault = isDefault,
+            .name = "Filter " + std::to_string(id),
+            .monthsAgo = 3,
+            .minAmount = "10.00",
+            .maxAmount = "250,50",
+            .sortBy = "date",
+            .statuses = {"Open"},
+            .assignedTo = {"Me", "Others"},
+            .districts = {"North", "south"},
+            .trades = std::move(trades),
+            .providers = {11, 12},
+            .categories = {21}};
 }
 
 class InvoiceFilters : public test::LocalDatabaseTest {
@@ -140,8 +151,18 @@ TEST_F(InvoiceFilters, UpdatesChangeOneColumnOfOneFilter) {
     runTask(source.updateTrades(1, {3, 3}));
     runTask(source.updateProviders(1, {-1}));
     runTask(source.updateCategories(1, {2147483647}));
-    const InvoiceFilterData expected{1,           false, "Mine",  12,     "", "1.234,56", "amount",
-                                     {"Paid", "On \"hold\""}, {}, {"East"}, {3, 3},      {-1},     {2147483647}};
+    const InvoiceFilterData expected{.id = 1,
+                                     .name = "Mine",
+                                     .monthsAgo = 12,
+                                     .minAmount = "",
+                                     .maxAmount = "1.234,56",
+                                     .sortBy = "amount",
+                                     .statuses = {"Paid", "On \"hold\""},
+                                     .assignedTo = {},
+                                     .districts = {"East"},
+                                     .trades = {3, 3},
+                                     .providers = {-1},
+                                     .categories = {2147483647}};
     EXPECT_EQ(all(), (Filters{expected, filter(2)}));
 
     runTask(source.updateName(99, "Nobody"));

@@ -14,10 +14,8 @@ namespace qorsdk {
 
 /// Failure messages show records in their own text form.
 template <class T>
-    requires HasToString<T>
-void PrintTo(const T& value, std::ostream* out) {
-    *out << value.toString();
-}
+requires HasToString<T>
+void PrintTo(const T& value, std::ostream* out) { *out << value.toString(); }
 
 }  // namespace qorsdk
 

@@ -111,7 +111,6 @@ TEST(CategoriesLocal, TheStateSkipsEqualMaps) {
     runTask(source.saveCategories({{2, "Roofing"}}));
     runTask(source.clear());
     runTask(source.clear());
-    EXPECT_EQ(seen.awaitCount(4),
-              (std::vector<Names>{{}, {{1, "HVAC"}, {2, "Roofing"}}, {{2, "Roofing"}}, {}}));
+    EXPECT_EQ(seen.awaitCount(4), (std::vector<Names>{{}, {{1, "HVAC"}, {2, "Roofing"}}, {{2, "Roofing"}}, {}}));
     EXPECT_TRUE(runTask(source.getCategories()).empty());
 }

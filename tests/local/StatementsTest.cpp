@@ -48,13 +48,15 @@ const Case kCases[] = {
     {StoreLocationLocalQueries::kGetStoreLocationByStoreId, "StoreLocationLocal",
      "SELECT * FROM StoreLocationLocal WHERE storeId == ?"},
     {StoreLocationLocalQueries::kInsertStoreLocation, "StoreLocationLocal",
-     "INSERT OR REPLACE INTO StoreLocationLocal VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+     "INSERT OR REPLACE INTO StoreLocationLocal VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+     "?)"},
 
     {InvoiceFilterQueries::kDelete, "InvoiceFilterLocal", "DELETE FROM InvoiceFilterLocal WHERE id == ?"},
     {InvoiceFilterQueries::kDeleteAll, "InvoiceFilterLocal", "DELETE FROM InvoiceFilterLocal"},
     {InvoiceFilterQueries::kGetDefault, "InvoiceFilterLocal",
      "SELECT * FROM InvoiceFilterLocal WHERE isDefault == 1 LIMIT 1"},
-    {InvoiceFilterQueries::kGetFilterById, "InvoiceFilterLocal", "SELECT * FROM InvoiceFilterLocal WHERE id == ? LIMIT 1"},
+    {InvoiceFilterQueries::kGetFilterById, "InvoiceFilterLocal",
+     "SELECT * FROM InvoiceFilterLocal WHERE id == ? LIMIT 1"},
     {InvoiceFilterQueries::kGetFilters, "InvoiceFilterLocal", "SELECT * FROM InvoiceFilterLocal"},
     {InvoiceFilterQueries::kGetFiltersCount, "InvoiceFilterLocal", "SELECT COUNT(*) FROM InvoiceFilterLocal"},
     {InvoiceFilterQueries::kGetMaxFilterId, "InvoiceFilterLocal", "SELECT MAX(id) FROM InvoiceFilterLocal LIMIT 1"},
@@ -62,7 +64,8 @@ const Case kCases[] = {
      "INSERT OR REPLACE INTO InvoiceFilterLocal VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
     {InvoiceFilterQueries::kRemoveOldDefault, "InvoiceFilterLocal",
      "UPDATE InvoiceFilterLocal\nSET isDefault = 0\nWHERE isDefault == 1"},
-    {InvoiceFilterQueries::kSetDefault, "InvoiceFilterLocal", "UPDATE InvoiceFilterLocal\nSET isDefault = 1\nWHERE id = ?"},
+    {InvoiceFilterQueries::kSetDefault, "InvoiceFilterLocal",
+     "UPDATE InvoiceFilterLocal\nSET isDefault = 1\nWHERE id = ?"},
     {InvoiceFilterQueries::kSetName, "InvoiceFilterLocal", "UPDATE InvoiceFilterLocal\nSET name = ?\nWHERE id = ?"},
     {InvoiceFilterQueries::kSetMonthsAgo, "InvoiceFilterLocal",
      "UPDATE InvoiceFilterLocal\nSET monthsAgo = ?\nWHERE id = ?"},
@@ -120,7 +123,8 @@ std::string columnList(SQLite::Database& db, std::string_view table) {
 /// `text` with its columns named: "SELECT *" gets the list, and so does an INSERT's table.
 std::string withColumnsNamed(std::string text, std::string_view table, const std::string& columns) {
     const std::string star = "SELECT * FROM";
-    if (const auto at = text.find(star); at != std::string::npos) text.replace(at, star.size(), "SELECT " + columns + " FROM");
+    if (const auto at = text.find(star); at != std::string::npos)
+        text.replace(at, star.size(), "SELECT " + columns + " FROM");
     const std::string into = "INTO " + std::string(table) + " VALUES";
     if (const auto at = text.find(into); at != std::string::npos)
         text.replace(at, into.size(), "INTO " + std::string(table) + "(" + columns + ") VALUES");

@@ -28,8 +28,8 @@ TEST(SharedReferenceRecords, LocationsCompareDistanceAndCoordinatesExactly) {
 }
 
 TEST(SharedReferenceRecords, TextFormsNameNestedRecordsByTheirOwnName) {
-    const provider::ProviderData provider{7, "Springfield", "p@x.io", "Fixers", "555",
-                                          {4.5f, "2024-01-02", 12},  "IL", "62701"};
+    const provider::ProviderData provider{7,    "Springfield", "p@x.io", "Fixers", "555", {4.5f, "2024-01-02", 12},
+                                          "IL", "62701"};
     EXPECT_EQ(provider.toString(),
               "ProviderData(id=7, city=Springfield, email=p@x.io, name=Fixers, phone=555, "
               "reviewsInfo=ReviewsInfo(averageRating=4.5, recentReviewDate=2024-01-02, reviewsNumber=12), "

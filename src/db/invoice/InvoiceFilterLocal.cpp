@@ -10,9 +10,9 @@ namespace j = json;
 
 const j::RecordInfo& InvoiceFilterLocal::jsonRecord() {
     using T = InvoiceFilterLocal;
-    static const auto info = j::record<T>("com.velmora.qorsdk.db.invoice.InvoiceFilterLocal",
-        F(id), F(isDefault), F(name), F(monthsAgo), F(minAmount), F(maxAmount), F(sortBy), F(statuses),
-        F(assignedTo), F(districts), F(trades), F(providers), F(categories));
+    static const auto info = j::record<T>("com.velmora.qorsdk.db.invoice.InvoiceFilterLocal", F(id), F(isDefault),
+                                          F(name), F(monthsAgo), F(minAmount), F(maxAmount), F(sortBy), F(statuses),
+                                          F(assignedTo), F(districts), F(trades), F(providers), F(categories));
     return info;
 }
 
@@ -32,8 +32,7 @@ InvoiceFilterQueries::InvoiceFilterQueries(QorSdkDatabase& database)
 InvoiceFilterQueries::InvoiceFilterQueries(QorSdkDatabase& database, InvoiceFilterLocal::Adapter adapter)
     : TableQueries(database), adapter_(std::move(adapter)) {}
 
-InvoiceFilterQueries::Columns InvoiceFilterQueries::readColumns(const Row& row,
-                                                                const InvoiceFilterLocal::Adapter& a) {
+InvoiceFilterQueries::Columns InvoiceFilterQueries::readColumns(const Row& row, const InvoiceFilterLocal::Adapter& a) {
     RowCursor c(row);
     // Members of a braced list are evaluated in order, so the cursor walks the columns in turn.
     return Columns{c.int32(),

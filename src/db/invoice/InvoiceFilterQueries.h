@@ -15,15 +15,16 @@ namespace qorsdk {
 
 class InvoiceFilterQueries : public TableQueries {
 public:
-#define QORSDK_INVOICE_FILTER_COLUMNS \
-    "id, isDefault, name, monthsAgo, minAmount, maxAmount, sortBy, statuses, assignedTo, districts, trades, providers, categories"
+#define QORSDK_INVOICE_FILTER_COLUMNS                                                                         \
+    "id, isDefault, name, monthsAgo, minAmount, maxAmount, sortBy, statuses, assignedTo, districts, trades, " \
+    "providers, categories"
 #define QORSDK_INVOICE_FILTER_SETTER(column) \
     Statement { "UPDATE InvoiceFilterLocal\nSET " column " = ?\nWHERE id = ?", "InvoiceFilterLocal" }
     static constexpr Statement kDelete{"DELETE FROM InvoiceFilterLocal WHERE id == ?", "InvoiceFilterLocal"};
     static constexpr Statement kDeleteAll{"DELETE FROM InvoiceFilterLocal", "InvoiceFilterLocal"};
-    static constexpr Statement kGetDefault{
-        "SELECT " QORSDK_INVOICE_FILTER_COLUMNS " FROM InvoiceFilterLocal WHERE isDefault == 1 LIMIT 1",
-        "InvoiceFilterLocal"};
+    static constexpr Statement kGetDefault{"SELECT " QORSDK_INVOICE_FILTER_COLUMNS
+                                           " FROM InvoiceFilterLocal WHERE isDefault == 1 LIMIT 1",
+                                           "InvoiceFilterLocal"};
     static constexpr Statement kGetFilterById{
         "SELECT " QORSDK_INVOICE_FILTER_COLUMNS " FROM InvoiceFilterLocal WHERE id == ? LIMIT 1", "InvoiceFilterLocal"};
     static constexpr Statement kGetFilters{"SELECT " QORSDK_INVOICE_FILTER_COLUMNS " FROM InvoiceFilterLocal",
@@ -33,14 +34,16 @@ public:
     static constexpr Statement kInsertFilters{"INSERT OR REPLACE INTO InvoiceFilterLocal(" QORSDK_INVOICE_FILTER_COLUMNS
                                               ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                               "InvoiceFilterLocal"};
-    static constexpr Statement kRemoveOldDefault{"UPDATE InvoiceFilterLocal\n"
-                                                 "SET isDefault = 0\n"
-                                                 "WHERE isDefault == 1",
-                                                 "InvoiceFilterLocal"};
-    static constexpr Statement kSetDefault{"UPDATE InvoiceFilterLocal\n"
-                                           "SET isDefault = 1\n"
-                                           "WHERE id = ?",
-                                           "InvoiceFilterLocal"};
+    static constexpr Statement kRemoveOldDefault{
+        "UPDATE InvoiceFilterLocal\n"
+        "SET isDefault = 0\n"
+        "WHERE isDefault == 1",
+        "InvoiceFilterLocal"};
+    static constexpr Statement kSetDefault{
+        "UPDATE InvoiceFilterLocal\n"
+        "SET isDefault = 1\n"
+        "WHERE id = ?",
+        "InvoiceFilterLocal"};
     static constexpr Statement kSetName = QORSDK_INVOICE_FILTER_SETTER("name");
     static constexpr Statement kSetMonthsAgo = QORSDK_INVOICE_FILTER_SETTER("monthsAgo");
     static constexpr Statement kSetMinAmount = QORSDK_INVOICE_FILTER_SETTER("minAmount");

@@ -30,14 +30,18 @@ public:
 
     /// The rows of `userId`, in the table's order.
     Query<LocationNotificationLocal> getAllNotifications(std::int32_t userId) const {
-        return getAllNotifications(userId, [](auto... values) { return LocationNotificationLocal{std::move(values)...}; });
+        return getAllNotifications(userId,
+                                   [](auto... values) { return LocationNotificationLocal{std::move(values)...}; });
     }
     /// The rows of `userId` through `mapper`, which takes the six columns in order.
-    template <class M, class R = std::invoke_result_t<const M&, std::int32_t, std::int32_t, std::string, bool, bool, bool>>
+    template <class M,
+              class R = std::invoke_result_t<const M&, std::int32_t, std::int32_t, std::string, bool, bool, bool>>
     Query<R> getAllNotifications(std::int32_t userId, M mapper) const {
         return query<R>(
             kGetAllNotifications,
-            [mapper](const Row& row) { return row.apply<std::int32_t, std::int32_t, std::string, bool, bool, bool>(mapper); },
+            [mapper](const Row& row) {
+                return row.apply<std::int32_t, std::int32_t, std::string, bool, bool, bool>(mapper);
+            },
             userId);
     }
 

@@ -9,10 +9,10 @@ const json::RecordInfo& StoreLocationLocal::jsonRecord() {
     using T = StoreLocationLocal;
     namespace j = json;
 #define F(member) j::plain(&T::member, #member)
-    static const auto info = j::record<T>("com.velmora.qorsdk.db.storelocations.StoreLocationLocal",
-        F(featureKey), F(id), F(subscriberId), F(storeId), F(name), F(latitude), F(longitude), F(address1),
-        F(address2), F(city), F(state), F(region), F(district), F(zip), F(country), F(phone), F(contact),
-        F(openDate), F(closeDate), F(notes), F(distance));
+    static const auto info = j::record<T>(
+        "com.velmora.qorsdk.db.storelocations.StoreLocationLocal", F(featureKey), F(id), F(subscriberId), F(storeId),
+        F(name), F(latitude), F(longitude), F(address1), F(address2), F(city), F(state), F(region), F(district), F(zip),
+        F(country), F(phone), F(contact), F(openDate), F(closeDate), F(notes), F(distance));
 #undef F
     return info;
 }
@@ -27,9 +27,11 @@ StoreLocationLocalQueries::Columns StoreLocationLocalQueries::readColumns(const 
                                                                           const StoreLocationLocal::Adapter& adapter) {
     RowCursor c(row);
     // Members of a braced list are evaluated in order, so the cursor walks the columns in turn.
-    return Columns{c.text(), c.int32(), c.int32(), c.text(), c.text(), c.real(), c.real(), c.text(), c.text(),
-                   c.text(), c.text(), c.text(), c.text(), c.text(), c.text(), c.text(), c.text(), c.text(),
-                   c.text(), adapter.notesAdapter->decode(c.text()), c.real()};
+    return Columns{c.text(), c.int32(), c.int32(), c.text(), c.text(),
+                   c.real(), c.real(),  c.text(),  c.text(), c.text(),
+                   c.text(), c.text(),  c.text(),  c.text(), c.text(),
+                   c.text(), c.text(),  c.text(),  c.text(), adapter.notesAdapter->decode(c.text()),
+                   c.real()};
 }
 
 void StoreLocationLocalQueries::insertStoreLocation(const StoreLocationLocal& r) const {

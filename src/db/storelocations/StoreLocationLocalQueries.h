@@ -14,7 +14,7 @@ namespace qorsdk {
 
 class StoreLocationLocalQueries : public TableQueries {
 public:
-#define QORSDK_STORE_LOCATION_COLUMNS                                                                        \
+#define QORSDK_STORE_LOCATION_COLUMNS                                                                            \
     "featureKey, id, subscriberId, storeId, name, latitude, longitude, address1, address2, city, state, region," \
     " district, zip, country, phone, contact, openDate, closeDate, notes, distance"
     static constexpr Statement kDeleteAll{"DELETE FROM StoreLocationLocal", "StoreLocationLocal"};
@@ -31,10 +31,10 @@ public:
 #undef QORSDK_STORE_LOCATION_COLUMNS
 
     /// The twenty-one column values of a row in column order, notes decoded.
-    using Columns = std::tuple<std::string, std::int32_t, std::int32_t, std::string, std::string, double, double,
-                               std::string, std::string, std::string, std::string, std::string, std::string,
-                               std::string, std::string, std::string, std::string, std::string, std::string,
-                               std::vector<StoreLocationNoteDataLocal>, double>;
+    using Columns =
+        std::tuple<std::string, std::int32_t, std::int32_t, std::string, std::string, double, double, std::string,
+                   std::string, std::string, std::string, std::string, std::string, std::string, std::string,
+                   std::string, std::string, std::string, std::string, std::vector<StoreLocationNoteDataLocal>, double>;
 
     /// Over the library's notes adapter.
     explicit StoreLocationLocalQueries(QorSdkDatabase& database);

@@ -8,9 +8,8 @@ namespace qorsdk {
 class InvoiceFilterLocalMapper {
 public:
     InvoiceFilterData mapLocalToData(const InvoiceFilterLocal& row) const {
-        return {row.id,        row.isDefault,  row.name,      row.monthsAgo, row.minAmount,
-                row.maxAmount, row.sortBy,     row.statuses,  row.assignedTo, row.districts,
-                row.trades,    row.providers,  row.categories};
+        return {row.id,       row.isDefault,  row.name,      row.monthsAgo, row.minAmount, row.maxAmount, row.sortBy,
+                row.statuses, row.assignedTo, row.districts, row.trades,    row.providers, row.categories};
     }
 };
 

@@ -24,7 +24,8 @@ Task<void> WorkOrderLocalDataSourceImpl::deleteAll() {
 Task<std::vector<PriorityData>> WorkOrderLocalDataSourceImpl::getPriorities() {
     std::vector<PriorityData> priorities;
     for (const PriorityLocal& row : priorities_.getAllPriorities().executeAsList())
-        priorities.push_back({row.serverId, row.subscriberId, row.title, row.eta, row.isSkipNights, row.isSkipWeekends});
+        priorities.push_back(
+            {row.serverId, row.subscriberId, row.title, row.eta, row.isSkipNights, row.isSkipWeekends});
     co_return priorities;
 }
 
@@ -63,7 +64,8 @@ Task<void> WorkOrderLocalDataSourceImpl::saveTrades(std::vector<TradeData> trade
 Task<void> WorkOrderLocalDataSourceImpl::saveWeatherType(LinkedMap<std::int32_t, std::string> weatherTypes) {
     weatherTypes_.transaction([&] {
         weatherTypes_.deleteAllWeatherTypes();
-        for (const auto& [serverId, title] : weatherTypes) weatherTypes_.insertWeatherType(std::nullopt, serverId, title);
+        for (const auto& [serverId, title] : weatherTypes)
+            weatherTypes_.insertWeatherType(std::nullopt, serverId, title);
     });
     co_return;
 }
