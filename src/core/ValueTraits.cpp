@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/Utf8.h"
+
 namespace qorsdk {
 
-namespace {
+namespace detail {
 
-// Decodes one UTF-8 sequence starting at s[i]; returns the code point and advances i.
-// Malformed input yields U+FFFD and advances by one byte.
 char32_t decodeUtf8(std::string_view s, std::size_t& i) noexcept {
     const auto b0 = static_cast<unsigned char>(s[i]);
     auto cont = [&](std::size_t k) -> int {
@@ -46,6 +46,10 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) noexcept {
     ++i;
     return 0xFFFD;
 }
+
+}  // namespace detail
+
+namespace {
 
 // Lays out shortest digits the way the platform's number-to-text does: plain decimal with at
 // least one fractional digit for 1e-3 <= |v| < 1e7, otherwise "d.dddE[-]n".
@@ -93,11 +97,22 @@ std::string shortestText(F v) {
 
 }  // namespace
 
+std::int32_t identityHashCode(const void* object) noexcept {
+    // Mix the address so that neighbouring objects get unrelated hashes; keep 31 bits.
+    auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return static_cast<std::int32_t>(x & 0x7fffffffu);
+}
+
 std::int32_t hashText(std::string_view utf8) noexcept {
     std::int32_t h = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t cp = decodeUtf8(utf8, i);
+        const char32_t cp = detail::decodeUtf8(utf8, i);
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             h = hashStep(h, static_cast<std::int32_t>(0xD800 + (v >> 10)));

@@ -100,6 +100,44 @@ F readFloating(NodeRef n, std::string_view expected) {
     return value;
 }
 
+// The special value that a scalar refused as a float or double stands for: "NaN", "Infinity" or
+// "-Infinity" (spelled out, or a decimal number beyond the range of F); empty for anything else.
+template <class F>
+std::string_view specialFloatName(NodeRef n) noexcept {
+    if (!holdsScalar(n)) return {};
+    const std::string_view t = n.text();
+    const bool negative = !t.empty() && t[0] == '-';
+    const std::string_view body = t.substr(negative ? 1 : 0);
+    const std::string_view infinity = negative ? "-Infinity" : "Infinity";
+    if (equalsIgnoringAsciiCase(body, "nan")) return "NaN";
+    if (equalsIgnoringAsciiCase(body, "infinity") || equalsIgnoringAsciiCase(body, "inf")) return infinity;
+    if (body.empty() || !((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return {};
+    F value{};
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    if (res.ec != std::errc::result_out_of_range || res.ptr != t.data() + t.size()) return {};
+    // Out of range: too large, or too small (which rounds to zero and is no special value).
+    long double wide = 0;
+    const auto wres = std::from_chars(t.data(), t.data() + t.size(), wide, std::chars_format::general);
+    if (wres.ec == std::errc()) return std::fabs(wide) >= 1.0L ? infinity : std::string_view{};
+    const auto e = t.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-' ? std::string_view{} : infinity;
+}
+
+// Reads a float or double; a refused special value fails as such, other refusals unchanged.
+template <class F>
+F readFloatingValue(NodeRef n, std::string_view expected) {
+    try {
+        return readFloating<F>(n, expected);
+    } catch (detail::ReadError& e) {
+        const std::string_view special = specialFloatName<F>(n);
+        if (special.empty()) throw;
+        e.type = detail::ReadError::Type::SpecialFloat;
+        e.offset = n.offset();
+        e.expected = special;
+        throw;
+    }
+}
+
 std::uint32_t hashKey(std::string_view key) noexcept {
     std::uint32_t h = 2166136261u;
     for (const char c : key) {
@@ -111,7 +149,7 @@ std::uint32_t hashKey(std::string_view key) noexcept {
 
 void annotate(detail::ReadError& e, const FieldInfo& field, const RecordInfo& info) {
     e.reversePath.push_back("." + std::string(field.key));
-    if (e.type == detail::ReadError::Type::Decoding && e.key.empty()) {
+    if (e.type != detail::ReadError::Type::MissingField && e.key.empty()) {
         e.key = field.key;
         e.serialName = info.serialName();
     }
@@ -151,7 +189,10 @@ void throwPublic(const ReadError& e) {
         message += " at path: " + path;
         throw MissingFieldException(e.missing, e.serialName, path, std::move(message));
     }
-    std::string message = "Unexpected JSON token at offset " + std::to_string(e.offset) + ": " + e.expected;
+    std::string message = e.type == ReadError::Type::SpecialFloat
+                              ? "Unexpected special floating-point value " + e.expected + " at offset " +
+                                    std::to_string(e.offset) + ": non-finite numbers are not accepted"
+                              : "Unexpected JSON token at offset " + std::to_string(e.offset) + ": " + e.expected;
     if (!e.key.empty()) message += " for key '" + e.key + "' of '" + e.serialName + "'";
     message += " at path: " + path;
     throw JsonDecodingException(e.offset, path, std::move(message));
@@ -182,9 +223,11 @@ bool readBool(const JsonConfig& config, NodeRef node) {
     failNode(node, "a boolean");
 }
 
-float readFloat(const JsonConfig&, NodeRef node) { return readFloating<float>(node, "a finite 32-bit float"); }
+float readFloat(const JsonConfig&, NodeRef node) { return readFloatingValue<float>(node, "a finite 32-bit float"); }
 
-double readDouble(const JsonConfig&, NodeRef node) { return readFloating<double>(node, "a finite 64-bit float"); }
+double readDouble(const JsonConfig&, NodeRef node) {
+    return readFloatingValue<double>(node, "a finite 64-bit float");
+}
 
 std::string_view readEnumText(const JsonConfig& config, NodeRef node) {
     if (node.kind() == NodeKind::String || (node.kind() == NodeKind::Literal && config.isLenient)) return node.text();
@@ -337,6 +380,15 @@ void writeRecord(const RecordInfo& info, Writer& writer, const void* value) {
         field.ops->write(writer, p);
     }
     writer.endObject();
+}
+
+std::string identityText(const RecordInfo& info, const void* value) {
+    char hex[8];
+    const auto res = std::to_chars(hex, hex + sizeof hex, static_cast<std::uint32_t>(identityHashCode(value)), 16);
+    std::string out(info.serialName());
+    out.push_back('@');
+    out.append(hex, static_cast<std::size_t>(res.ptr - hex));
+    return out;
 }
 
 bool recordEquals(const RecordInfo& info, const void* a, const void* b) noexcept {

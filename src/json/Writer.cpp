@@ -21,9 +21,10 @@ void appendInteger(std::string& out, I value) {
     out.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
-[[noreturn]] void refuseNonFinite() {
-    throw JsonEncodingException(
-        "Unexpected special floating-point value: NaN and the infinities are not valid JSON numbers");
+[[noreturn]] void refuseNonFinite(double value) {
+    const char* name = std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
+    throw JsonEncodingException(std::string("Unexpected special floating-point value ") + name +
+                                ": NaN and the infinities are not valid JSON numbers");
 }
 
 }  // namespace
@@ -82,13 +83,13 @@ void Writer::boolean(bool value) {
 }
 
 void Writer::float32(float value) {
-    if (!std::isfinite(value)) refuseNonFinite();
+    if (!std::isfinite(value)) refuseNonFinite(value);
     separate();
     out_.append(floatText(value));
 }
 
 void Writer::float64(double value) {
-    if (!std::isfinite(value)) refuseNonFinite();
+    if (!std::isfinite(value)) refuseNonFinite(value);
     separate();
     out_.append(doubleText(value));
 }

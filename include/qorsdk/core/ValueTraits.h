@@ -24,6 +24,10 @@ namespace qorsdk {
 /// Hash of a UTF-8 text over its UTF-16 code units (invalid bytes count as U+FFFD).
 std::int32_t hashText(std::string_view utf8) noexcept;
 
+/// Hash of an object's identity (its address), stable while the object lives: the hash of
+/// records that equal only themselves. Never negative.
+std::int32_t identityHashCode(const void* object) noexcept;
+
 /// Wrapping 31-fold combination step: h * 31 + v.
 constexpr std::int32_t hashStep(std::int32_t h, std::int32_t v) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(h) * 31u + static_cast<std::uint32_t>(v));

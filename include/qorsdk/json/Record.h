@@ -46,6 +46,14 @@
 // `j::redacted(field)` keeps a secret (a token, a password) out of the text form: the field
 // still takes part in reading, writing, equality and hash, but its text form shows "***".
 //
+// Records with identity (plain objects rather than values) use QORSDK_IDENTITY_RECORD instead
+// of QORSDK_RECORD: the field table still drives reading and writing, but a record equals only
+// itself, hashes by identity and its text form is "<serial name>@<identity hash in hex>". Hold
+// them as `std::shared_ptr<const T>`, a nullable member that compares and hashes by identity:
+//
+//     struct Warranty { std::optional<float> nte{}; QORSDK_IDENTITY_RECORD(Warranty) };
+//     std::shared_ptr<const Warranty> warranty{};      // j::nullableDefaultNull(&T::warranty, ...)
+//
 // Enums: `enum class` plus one `enumNames` function in the enum's namespace (ValueTraits.h):
 //     enum class Kind { Open, Closed };
 //     inline const auto& enumNames(Kind) {
@@ -66,13 +74,20 @@
 //   nullableWithDefault  absent: member's default      null: null    skipped when equal to default;
 //                        null written only with explicit nulls
 // Value kinds: std::string, std::int32_t, std::int64_t, bool, float, double, enums with
-// names, records, std::vector, std::optional, std::map with std::string or std::int32_t keys,
-// std::pair (as {"first":..,"second":..}). A type with its own JSON form specialises
-// qorsdk::json::Codec<T> (read and write).
+// names, records, std::vector, std::optional, std::shared_ptr<const T> (nullable, by identity),
+// std::map and qorsdk::LinkedMap (insertion order kept; a repeated key keeps its first place and
+// takes the later value) with std::string or std::int32_t keys, std::pair (as
+// {"first":..,"second":..}). A type with its own JSON form specialises qorsdk::json::Codec<T>
+// (read and write).
+//
+// Numbers may come quoted ("7" reads as 7). A float or double that is NaN, an infinity or
+// beyond its type's range fails with a message that begins "Unexpected special floating-point
+// value ", on reading and on writing.
 #include <concepts>
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +95,7 @@
 #include <utility>
 #include <vector>
 
+#include "qorsdk/core/LinkedMap.h"
 #include "qorsdk/core/ValueTraits.h"
 #include "qorsdk/json/JsonException.h"
 #include "qorsdk/json/Tree.h"
@@ -138,7 +154,8 @@ concept Record = requires {
 namespace detail {
 
 struct ReadError : std::exception {
-    enum class Type { Decoding, MissingField } type = Type::Decoding;
+    // SpecialFloat: a NaN, an infinity or a number beyond the float's range; `expected` names it.
+    enum class Type { Decoding, MissingField, SpecialFloat } type = Type::Decoding;
     std::size_t offset = 0;
     std::string expected;                  // what was expected and what was found
     std::vector<std::string> reversePath;  // path segments, innermost first
@@ -168,6 +185,11 @@ std::int32_t recordHash(const RecordInfo& info, const void* value) noexcept;
 std::string recordText(const RecordInfo& info, const void* value);
 [[noreturn]] void failEnumWrite();
 void readPairMembers(const JsonConfig& config, NodeRef node, NodeRef& first, NodeRef& second);
+std::string identityText(const RecordInfo& info, const void* value);
+
+/// Member types that may hold null: std::optional, and std::shared_ptr for records with identity.
+template <class T>
+inline constexpr bool isNullable = IsOptional<T>::value || IsSharedPtr<T>::value;
 
 }  // namespace detail
 
@@ -242,6 +264,26 @@ struct Codec<std::optional<V>> {
         }
     }
     static void write(Writer& w, const std::optional<V>& v) {
+        if (v) {
+            Codec<V>::write(w, *v);
+        } else {
+            w.null();
+        }
+    }
+};
+
+template <Codable V>
+struct Codec<std::shared_ptr<const V>> {
+    static void read(const JsonConfig& c, NodeRef n, std::shared_ptr<const V>& out) {
+        if (n.isNull()) {
+            out.reset();
+            return;
+        }
+        auto fresh = std::make_shared<V>();
+        Codec<V>::read(c, n, *fresh);
+        out = std::move(fresh);
+    }
+    static void write(Writer& w, const std::shared_ptr<const V>& v) {
         if (v) {
             Codec<V>::write(w, *v);
         } else {
@@ -328,6 +370,44 @@ struct Codec<std::map<std::int32_t, V>> {
     }
 };
 
+namespace detail {
+inline void readMapKey(NodeRef keyNode, std::string& out) { out.assign(keyNode.text()); }
+inline void readMapKey(NodeRef keyNode, std::int32_t& out) { out = readInt32Key(keyNode); }
+inline std::string mapKeyText(const std::string& key) { return key; }
+inline std::string mapKeyText(std::int32_t key) { return std::to_string(key); }
+}  // namespace detail
+
+template <class K, Codable V>
+    requires std::same_as<K, std::string> || std::same_as<K, std::int32_t>
+struct Codec<LinkedMap<K, V>> {
+    static void read(const JsonConfig& c, NodeRef n, LinkedMap<K, V>& out) {
+        detail::expectObject(n);
+        out.clear();
+        std::uint32_t index = 0;
+        try {
+            for (const NodeRef::Member m : n.members()) {
+                K key{};
+                detail::readMapKey(m.keyNode, key);
+                V value{};
+                Codec<V>::read(c, m.value, value);
+                out.put(std::move(key), std::move(value));  // a repeated key: first place, later value
+                ++index;
+            }
+        } catch (detail::ReadError& e) {
+            e.reversePath.push_back("[entry " + std::to_string(index) + "]");
+            throw;
+        }
+    }
+    static void write(Writer& w, const LinkedMap<K, V>& v) {
+        w.beginObject();
+        for (const auto& [k, e] : v) {
+            w.key(detail::mapKeyText(k));
+            Codec<V>::write(w, e);
+        }
+        w.endObject();
+    }
+};
+
 template <Codable A, Codable B>
 struct Codec<std::pair<A, B>> {
     static void read(const JsonConfig& c, NodeRef n, std::pair<A, B>& out) {
@@ -382,14 +462,14 @@ struct OpsOf {
     static void write(Writer& w, const void* p) { Codec<V>::write(w, *static_cast<const V*>(p)); }
     static void reset(void* p) { *static_cast<V*>(p) = V{}; }
     static bool isNull(const void* p) noexcept {
-        if constexpr (IsOptional<V>::value) {
-            return !static_cast<const V*>(p)->has_value();
+        if constexpr (isNullable<V>) {
+            return !*static_cast<const V*>(p);
         } else {
             return false;
         }
     }
     static void setNull(void* p) noexcept {
-        if constexpr (IsOptional<V>::value) static_cast<V*>(p)->reset();
+        if constexpr (isNullable<V>) static_cast<V*>(p)->reset();
     }
     static bool equals(const void* a, const void* b) noexcept {
         return valuesEqual(*static_cast<const V*>(a), *static_cast<const V*>(b));
@@ -409,7 +489,7 @@ struct OpsOf {
         o.equals = &equals;
         o.hash = &hash;
         o.text = &text;
-        o.nullable = IsOptional<V>::value;
+        o.nullable = isNullable<V>;
         return o;
     }
 };
@@ -451,33 +531,33 @@ FieldDecl<T, M> makeField(FieldCase fieldCase, M T::*member, std::string_view na
 /// Required: the key must be present and not null.
 template <class T, class M, std::convertible_to<std::string_view>... Alt>
 FieldDecl<T, M> required(M T::*member, std::string_view name, std::string_view key = {}, Alt... altKeys) {
-    static_assert(!IsOptional<M>::value, "a required field is not nullable");
+    static_assert(!detail::isNullable<M>, "a required field is not nullable");
     return detail::makeField(FieldCase::Required, member, name, key, altKeys...);
 }
 /// Non-null with a default (the member's initializer).
 template <class T, class M, std::convertible_to<std::string_view>... Alt>
 FieldDecl<T, M> withDefault(M T::*member, std::string_view name, std::string_view key = {}, Alt... altKeys) {
-    static_assert(!IsOptional<M>::value, "use nullableWithDefault for a nullable field");
+    static_assert(!detail::isNullable<M>, "use nullableWithDefault for a nullable field");
     return detail::makeField(FieldCase::WithDefault, member, name, key, altKeys...);
 }
 /// Nullable without a default.
 template <class T, class M, std::convertible_to<std::string_view>... Alt>
 FieldDecl<T, M> nullable(M T::*member, std::string_view name, std::string_view key = {}, Alt... altKeys) {
-    static_assert(IsOptional<M>::value, "a nullable field is a std::optional");
+    static_assert(detail::isNullable<M>, "a nullable field is a std::optional or a std::shared_ptr");
     return detail::makeField(FieldCase::Nullable, member, name, key, altKeys...);
 }
 /// Nullable, defaulting to null.
 template <class T, class M, std::convertible_to<std::string_view>... Alt>
 FieldDecl<T, M> nullableDefaultNull(M T::*member, std::string_view name, std::string_view key = {},
                                     Alt... altKeys) {
-    static_assert(IsOptional<M>::value, "a nullable field is a std::optional");
+    static_assert(detail::isNullable<M>, "a nullable field is a std::optional or a std::shared_ptr");
     return detail::makeField(FieldCase::NullableDefaultNull, member, name, key, altKeys...);
 }
 /// Nullable with a non-null default (the member's initializer).
 template <class T, class M, std::convertible_to<std::string_view>... Alt>
 FieldDecl<T, M> nullableWithDefault(M T::*member, std::string_view name, std::string_view key = {},
                                     Alt... altKeys) {
-    static_assert(IsOptional<M>::value, "a nullable field is a std::optional");
+    static_assert(detail::isNullable<M>, "a nullable field is a std::optional or a std::shared_ptr");
     return detail::makeField(FieldCase::NullableWithDefault, member, name, key, altKeys...);
 }
 /// A field that takes part in equality, hash and text form only (no JSON key).
@@ -566,6 +646,14 @@ RecordTable<T> record(RecordNames names, FieldDecl<T, M>... decls) {
     }                                                                                               \
     std::int32_t hashCode() const noexcept { return ::qorsdk::json::detail::recordHash(jsonRecord(), this); } \
     std::string toString() const { return ::qorsdk::json::detail::recordText(jsonRecord(), this); }
+
+/// Declares, inside a record struct with identity, its table function; the record equals only
+/// itself, hashes by identity and shows as "<serial name>@<identity hash in hex>".
+#define QORSDK_IDENTITY_RECORD(Type)                                                                \
+    static const ::qorsdk::json::RecordInfo& jsonRecord();                                          \
+    bool operator==(const Type& other) const noexcept { return this == &other; }                    \
+    std::int32_t hashCode() const noexcept { return ::qorsdk::identityHashCode(this); }             \
+    std::string toString() const { return ::qorsdk::json::detail::identityText(jsonRecord(), this); }
 
 // ---------------------------------------------------------------------------------------
 
