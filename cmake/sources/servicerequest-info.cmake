@@ -1,5 +1,5 @@
 # Service-request information: the data records (information, questions, offered providers,
-# assets), the mappers from the answer to them, and the public records with the provider mapper.
+# assets), the mappers from the answer to them, the public records and the provider mapper.
 list(APPEND QORSDK_SOURCES
   src/data/model/servicerequestinfo/ServiceRequestInfoData.cpp
   src/data/model/servicerequestinfo/AssetData.cpp
@@ -7,4 +7,6 @@ list(APPEND QORSDK_SOURCES
   src/data/core/remote/mapper/servicerequestinfo/ProviderDataMapper.cpp
   src/data/core/remote/mapper/servicerequestinfo/AssetDataMapper.cpp
   src/data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.cpp
+  src/data/mapper/servicerequestinfo/ProviderMapper.cpp
+  src/api/workorder/ServiceRequestInfoModels.cpp
 )
