@@ -1,0 +1,10 @@
+# Locations: the JSON records of locations, location pages, the store lookup, district pages
+# and location notes.
+list(APPEND QORSDK_SOURCES
+  src/data/core/remote/models/locations/NoteRemote.cpp
+  src/data/core/remote/models/locations/NoteParamsRemote.cpp
+  src/data/core/remote/models/locations/LocationRemote.cpp
+  src/data/core/remote/models/locations/LocationMainRemote.cpp
+  src/data/core/remote/models/locations/StoreMainRemote.cpp
+  src/data/core/remote/models/locations/DistrictsPageRemote.cpp
+)
