@@ -8,3 +8,11 @@ list(APPEND QORSDK_SOURCES
   src/data/core/remote/models/locations/StoreMainRemote.cpp
   src/data/core/remote/models/locations/DistrictsPageRemote.cpp
 )
+# Locations: the remote data source and its mappers.
+list(APPEND QORSDK_SOURCES
+  src/tools/TextBlank.cpp
+  src/data/mapper/locations/NotesRemoteMapper.cpp
+  src/data/mapper/locations/DistrictsRemoteMapper.cpp
+  src/data/mapper/locations/LocationsRemoteMapper.cpp
+  src/data/core/remote/locations/LocationsRemoteDataSourceImpl.cpp
+)

@@ -1,7 +1,5 @@
 // The JSON records of locations: notes, the note update body, the location, its pages and the
 // store lookup.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "data/core/remote/models/locations/LocationMainRemote.h"
 #include "data/core/remote/models/locations/NoteParamsRemote.h"
 #include "data/core/remote/models/locations/StoreMainRemote.h"
+#include "locations/LocationsTestSupport.h"
 #include "workorder-json/ListReads.h"
 #include "workorder-models/ReadCases.h"
 
@@ -20,14 +19,6 @@ using LocationNote = qorsdk::remote::locations::NoteRemote;
 namespace {
 
 const std::string kPackage = "com.velmora.qorsdk.data.core.remote.models.response.locations.";
-
-std::string locationFixture(const std::string& name) {
-    std::ifstream in(std::string(QORSDK_TEST_FIXTURES) + "/locations/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << "missing fixture " << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const LocationRemote kFull{.id = 1,
                            .subscriberId = 2,
