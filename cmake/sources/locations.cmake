@@ -16,3 +16,9 @@ list(APPEND QORSDK_SOURCES
   src/data/mapper/locations/LocationsRemoteMapper.cpp
   src/data/core/remote/locations/LocationsRemoteDataSourceImpl.cpp
 )
+# Locations: the repository over the service and the store-location table, and its mappers.
+list(APPEND QORSDK_SOURCES
+  src/data/mapper/locations/LocationsMapper.cpp
+  src/data/mapper/locations/NotesMapper.cpp
+  src/data/repositories/locations/LocationsRepositoryImpl.cpp
+)

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "HttpStack.h"
+#include "TemporaryDirectory.h"
+#include "data/core/local/storelocations/StoreLocationsLocalDataSourceImpl.h"
 #include "data/core/remote/locations/LocationsRemoteDataSourceImpl.h"
+#include "data/repositories/locations/LocationsRepositoryImpl.h"
+#include "db/QorSdkDatabase.h"
 #include "providers/ExceptionsProviderImpl.h"
 
 namespace qorsdk::test {
@@ -34,7 +38,20 @@ struct LocationsHttp {
             std::make_shared<const NotesRemoteMapper>());
     }
 
+    /// The repository over the data source and the store-location table of `db`.
+    std::shared_ptr<LocationsRepositoryImpl> makeRepository(QorSdkDatabase& db) const {
+        return std::make_shared<LocationsRepositoryImpl>(
+            makeRemote(), std::make_shared<const LocationsMapper>(), std::make_shared<const locations::NotesMapper>(),
+            std::make_shared<StoreLocationsLocalDataSourceImpl>(db.queries<StoreLocationLocalQueries>()));
+    }
+
     HttpStack stack;
+};
+
+/// A real database file in a temporary folder.
+struct LocationsDatabase {
+    TemporaryDirectory dir;
+    std::shared_ptr<QorSdkDatabase> db = QorSdkDatabase::inDirectory(dir.path());
 };
 
 }  // namespace qorsdk::test
