@@ -5,7 +5,7 @@
 #include "data/datasources/local/StoreLocationsLocalDataSource.h"
 #include "data/mapper/locations/LocationsMapper.h"
 #include "data/mapper/locations/NotesMapper.h"
-#include "domain/repositories/locations/LocationsRepository.h"
+#include "domain/repository/LocationsRepository.h"
 
 namespace qorsdk {
 
