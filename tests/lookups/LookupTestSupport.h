@@ -6,25 +6,16 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "HttpStack.h"
+#include "LocalTestSupport.h"
 #include "LoopHelpers.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/core/settings/SettingsKeys.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/core/Throwable.h"
-
-namespace qorsdk {
-
-/// Failure messages show records in their own text form.
-template <class T>
-requires HasToString<T>
-void PrintTo(const T& value, std::ostream* out) { *out << value.toString(); }
-
-}  // namespace qorsdk
 
 namespace qorsdk::test {
 
