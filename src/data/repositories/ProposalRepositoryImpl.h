@@ -3,7 +3,7 @@
 
 #include "data/datasources/remote/ProposalRemoteDataSource.h"
 #include "data/mapper/proposal/ProposalMapper.h"
-#include "domain/repositories/ProposalRepository.h"
+#include "domain/repository/ProposalRepository.h"
 
 namespace qorsdk {
 

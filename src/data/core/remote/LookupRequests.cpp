@@ -1,8 +1,5 @@
 #include "data/core/remote/LookupRequests.h"
 
-#include <boost/url/encode.hpp>
-#include <boost/url/rfc/unreserved_chars.hpp>
-
 #include "data/core/remote/errors/HttpFailures.h"
 #include "http/Address.h"
 
@@ -11,8 +8,6 @@ namespace qorsdk {
 namespace {
 
 constexpr std::int64_t kCurlUrlMalformed = 3;  // CURLE_URL_MALFORMAT
-
-std::string encoded(std::string_view text) { return boost::urls::encode(text, boost::urls::unreserved_chars); }
 
 }  // namespace
 
@@ -25,16 +20,7 @@ std::string requireAbsoluteAddress(std::string_view address) {
 }
 
 std::string addressWithQuery(std::string_view address, const std::vector<QueryParameter>& query) {
-    std::string url = requireAbsoluteAddress(address);
-    char separator = url.find('?') == std::string::npos ? '?' : '&';
-    for (const auto& [name, value] : query) {
-        url += separator;
-        url += encoded(name);
-        url += '=';
-        url += encoded(value);
-        separator = '&';
-    }
-    return url;
+    return withQuery(requireAbsoluteAddress(address), query);
 }
 
 }  // namespace qorsdk

@@ -7,19 +7,18 @@
 #include <utility>
 #include <vector>
 
-namespace qorsdk {
+#include "data/core/providers/UrlPaths.h"
 
-/// One query parameter: its name and its value as text, neither encoded yet.
-using QueryParameter = std::pair<std::string, std::string>;
+namespace qorsdk {
 
 /// `address` unchanged when it is an absolute address with a host. Anything else (for
 /// instance a bare path, when no base address is stored) fails as the transfer of such an
 /// address fails: an HttpTransportException of the engine's domain with curl's code 3.
 std::string requireAbsoluteAddress(std::string_view address);
 
-/// `address` (checked as by `requireAbsoluteAddress`) followed by the parameters in the given
-/// order: "?name=value&...", each name and value percent-encoded (everything outside the
-/// unreserved characters). An empty value still gives its parameter ("trade=").
+/// `address` (checked as by `requireAbsoluteAddress`) with the parameters added by `withQuery`:
+/// in the given order, each name and value percent-encoded. An empty value still gives its
+/// parameter ("trade=").
 std::string addressWithQuery(std::string_view address, const std::vector<QueryParameter>& query);
 
 /// The decimal text of `value`, with its minus sign when negative.

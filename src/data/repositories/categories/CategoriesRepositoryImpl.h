@@ -3,7 +3,7 @@
 
 #include "data/datasources/local/categories/CategoriesLocalDataSource.h"
 #include "data/datasources/remote/categories/CategoriesRemoteDataSource.h"
-#include "domain/repositories/CategoriesRepository.h"
+#include "domain/repository/CategoriesRepository.h"
 
 namespace qorsdk {
 

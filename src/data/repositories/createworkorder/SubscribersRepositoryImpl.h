@@ -6,7 +6,7 @@
 #include "data/datasources/remote/createworkorder/SubscribersRemoteDataSource.h"
 #include "data/mapper/account/SubscriberMapper.h"
 #include "data/mapper/createworkorder/ApprovalCodesMapper.h"
-#include "domain/repositories/SubscribersRepository.h"
+#include "domain/repository/SubscribersRepository.h"
 
 namespace qorsdk {
 
