@@ -8,4 +8,10 @@ list(APPEND QORSDK_SOURCES
   src/data/repositories/NoteSettingsFetch.cpp
   src/data/repositories/UserRepositoryImpl.cpp
   src/data/repositories/ChildUserRepositoryImpl.cpp
+  src/domain/usecase/TaskGroup.cpp
+  src/domain/usecase/account/GetChildProfileUseCase.cpp
+  src/domain/usecase/account/AuthChildSubscriberUseCase.cpp
+  src/domain/usecase/account/GetProfileUseCase.cpp
+  src/domain/usecase/account/GetAccountDataUseCase.cpp
+  src/domain/usecase/account/RefreshAccountDataUseCase.cpp
 )
