@@ -29,8 +29,8 @@ struct FetchOne {
 
 Task<std::vector<NoteSettingsData>> fetchNoteSettings(std::shared_ptr<UserRemoteDataSource> remote,
                                                       std::vector<std::int32_t> setupIds) {
-    const std::vector<std::optional<NoteSettingsData>> outcomes =
-        co_await asyncMap(std::move(setupIds), FetchOne{std::move(remote)});
+    FetchOne fetch{std::move(remote)};  // not built inside the co_await: g++ 12 destroys it twice there
+    const std::vector<std::optional<NoteSettingsData>> outcomes = co_await asyncMap(std::move(setupIds), fetch);
     std::vector<NoteSettingsData> records;
     records.reserve(outcomes.size());
     for (const auto& outcome : outcomes)

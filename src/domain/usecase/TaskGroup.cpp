@@ -21,6 +21,9 @@ struct RunJob {
 
 }  // namespace
 
-Task<void> awaitAll(std::vector<GroupJob> jobs) { co_await asyncMap(std::move(jobs), RunJob{}); }
+Task<void> awaitAll(std::vector<GroupJob> jobs) {
+    const RunJob run;
+    co_await asyncMap(std::move(jobs), run);
+}
 
 }  // namespace qorsdk
