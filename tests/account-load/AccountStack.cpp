@@ -1,6 +1,7 @@
 #include "AccountStack.h"
 
-#include <mutex>
+#include <cctype>
+#include <string>
 
 #include "data/core/local/categories/CategoriesLocalDataSourceImpl.h"
 #include "data/core/local/invoices/InvoiceFiltersLocalDataSourceImpl.h"
@@ -112,11 +113,17 @@ void AccountStack::serveUniversalAccount(const std::vector<int>& subsidiaries) {
     serveOrdinaryAccount();
     // The profile of whoever the request's token stands for: a child token ("CHILD-<id>")
     // gives the subsidiary's user, any other the universal account's own.
-    server.route("GET", kProfile, [](const RecordedRequest& r) {
+    server.route("GET", kProfile, [this](const RecordedRequest& r) {
         const std::string authorization = r.header("Authorization").value_or("");
-        if (authorization.find("CHILD-") != std::string::npos)
-            return ScriptedReply::json(profileJson(900, false, {57}, 57));
-        return ScriptedReply::json(profileJson(7, true, {}, 0));
+        const auto at = authorization.find("CHILD-");
+        if (at == std::string::npos) return ScriptedReply::json(profileJson(7, true, {}, 0));
+        const int child = std::stoi(authorization.substr(at + 6));
+        const auto setup = childDefaultSetup.find(child);
+        const bool dashboard = childIsDashboard.count(child) > 0;
+        ScriptedReply reply =
+            ScriptedReply::json(profileJson(900 + child, false, {57}, setup == childDefaultSetup.end() ? 57 : setup->second, dashboard));
+        reply.delay = childProfileDelay;
+        return reply;
     });
     serve("GET", kSubsidiaries, ScriptedReply::json(subsidiariesJson(subsidiaries)));
     server.route("POST", kJwtToken, [](const RecordedRequest& r) {

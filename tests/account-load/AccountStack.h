@@ -2,7 +2,10 @@
 // The account load over a loopback server: the real HTTP stack, a real database file, every
 // store, data source, repository and use case of the account, and the answers of a service
 // for an ordinary and a universal account.
+#include <chrono>
 #include <exception>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +66,13 @@ struct AccountStack : HttpStack {
     void serveUniversalAccount(const std::vector<int>& subsidiaries);
     /// Answers `method` requests to `path` with `reply`, every time.
     void serve(const std::string& method, const std::string& path, ScriptedReply reply);
+
+    /// Of each child subscriber (by id) that differs from the rest: the default setup (57
+    /// otherwise) and whether its user is redirected to a dashboard (not otherwise). A child's
+    /// user has the id 900 + the subscriber id. Set before the requests are made.
+    std::map<int, int> childDefaultSetup;
+    std::set<int> childIsDashboard;
+    std::chrono::milliseconds childProfileDelay{0};
 
     /// "METHOD path" of every request, in arrival order.
     std::vector<std::string> calls() const;
