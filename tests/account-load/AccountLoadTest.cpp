@@ -8,7 +8,11 @@
 #include "AccountStack.h"
 #include "domain/exceptions/CoreException.h"
 #include "domain/exceptions/MissingParentTokenException.h"
+#include "domain/usecase/account/ClearUserDataUseCase.h"
 #include "domain/usecase/account/RefreshAccountDataUseCase.h"
+#include "qorsdk/providers/GlobalCacheProviderImpl.h"
+
+#include <SQLiteCpp/Database.h>
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
 using namespace qorsdk;
@@ -354,6 +358,44 @@ TEST_F(AccountLoad, ARefreshOfAnOrdinaryAccountRenewsItsOwnToken) {
     EXPECT_NE(stack.requestsTo(test::kJwtToken)[0].body.find("\"RT\""), std::string::npos);
     EXPECT_EQ(stack.storedSession(),
               (AccessTokenLocal{"NEW-AT", "Bearer", "NEW-RT", AccessTokenType::JWT, "NEW-AT", "NEW-RT", "Bearer"}));
+}
+
+// Stand-ins for the invoice paging state and the work-order location of the cache.
+struct PagingState {
+    bool hasNext = true;
+    std::vector<int> invoices;
+    int totalCount = 0;
+    std::map<std::string, double> totalAmount;
+};
+struct Place {
+    int id = 0;
+};
+
+TEST_F(AccountLoad, SignOutWipesTheUserThenResetsTheInvoicePaging) {
+    stack.serveOrdinaryAccount();
+    stack.signInJwt();
+    load(Params{});
+    auto cache = std::make_shared<BasicGlobalCacheProviderImpl<PagingState, Place>>();
+    cache->setInvoicesState(PagingState{false, {1, 2}, 2, {{"USD", 10.5}}});
+    BasicClearUserDataUseCase<PagingState, Place> signOut(stack.userRepository, cache);
+
+    // A wipe that fails leaves the paging state as it was.
+    SQLite::Database((stack.dir.path() / "qorsdkdatabase.db").string(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE DELETE ON AccountLocal BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_NE(test::failureOf(signOut.invoke(Unit{})), nullptr);
+    EXPECT_FALSE(cache->getInvoicesState().hasNext);
+    SQLite::Database((stack.dir.path() / "qorsdkdatabase.db").string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER refuse;");
+
+    test::runTask(signOut.invoke(Unit{}));
+    const PagingState state = cache->getInvoicesState();
+    EXPECT_TRUE(state.hasNext);
+    EXPECT_TRUE(state.invoices.empty());
+    EXPECT_EQ(state.totalCount, 0);
+    EXPECT_TRUE(state.totalAmount.empty());
+    EXPECT_FALSE(stack.authSettings->isAuthorized());
+    EXPECT_EQ(stack.storedSession(), std::nullopt);
+    EXPECT_EQ(test::failureOf(stack.userRepository->clearProfileData()), nullptr) << "a second sign-out is harmless";
+    EXPECT_EQ(run(stack.userRepository->getUserSettings()), std::nullopt);
 }
 
 TEST(AccountLoadParams, EqualityHashAndTextForm) {
