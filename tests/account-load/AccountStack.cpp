@@ -42,7 +42,7 @@ std::string subsidiariesJson(const std::vector<int>& ids) {
     return "[" + out + "]";
 }
 
-AccountStack::AccountStack() {
+AccountStack::AccountStack(bool enableLogging) : HttpStack(enableLogging) {
     useServerAsBase();
     httpExceptionMapper = std::make_shared<HttpExceptionMapper>(errorCodeMapper, std::make_shared<ExceptionsProviderImpl>());
 
@@ -68,14 +68,12 @@ AccountStack::AccountStack() {
         storeLocationsLocal, FeedbackDashboardSettingsMapper{}, workOrderLocal);
     childUserRepository = std::make_shared<ChildUserRepositoryImpl>(userLocal, userRemote);
 
+    authRemote = std::make_shared<AuthRemoteDataSourceImpl>(urlProvider, client, httpExceptionMapper,
+                                                            std::make_shared<AccessTokenMapper>(), authSettings);
+    refreshRemote = std::make_shared<RefreshTokenRemoteDataSourceImpl>(urlProvider, client, httpExceptionMapper, deviceProvider);
     tokenMapper = std::make_shared<UserTokenLocalMapper>(authSettings);
-    authRepository = std::make_shared<AuthRepositoryImpl>(
-        std::make_shared<AuthRemoteDataSourceImpl>(urlProvider, client, httpExceptionMapper,
-                                                   std::make_shared<AccessTokenMapper>(), authSettings),
-        authSettings, tokenMapper);
-    tokenRepository = std::make_shared<TokenRepositoryImpl>(
-        authSettings, std::make_shared<RefreshTokenRemoteDataSourceImpl>(urlProvider, client, httpExceptionMapper, deviceProvider),
-        tokenMapper);
+    authRepository = std::make_shared<AuthRepositoryImpl>(authRemote, authSettings, tokenMapper);
+    tokenRepository = std::make_shared<TokenRepositoryImpl>(authSettings, refreshRemote, tokenMapper);
     subscribersRepository = std::make_shared<SubscribersRepositoryImpl>(
         nullptr, std::make_shared<SubscribersRemoteDataSourceImpl>(client, urlProvider, SubscriberRemoteMapper{}, httpExceptionMapper),
         subscribersLocal, SubscriberMapper{}, ApprovalCodesMapper{});
@@ -93,6 +91,12 @@ void AccountStack::serve(const std::string& method, const std::string& path, Scr
 }
 
 void AccountStack::serveOrdinaryAccount() {
+    serveProfileEndpoints();
+    serve("POST", kJwtToken, ScriptedReply::json(tokenJson("NEW-AT", "NEW-RT")));
+    serve("POST", kOAuthToken, ScriptedReply::json(tokenJson("NEW-OAT", "NEW-ORT")));
+}
+
+void AccountStack::serveProfileEndpoints() {
     serve("GET", kProfile, ScriptedReply::json(profileJson(42, false)));
     serve("GET", kPermissions, ScriptedReply::json(R"({"SiteAudit":true,"EnableSiteAudit":false,"EditWorkOrder":true})"));
     serve("GET", kFeatures, ScriptedReply::json(R"({"Features":["Proposals","PushNotifications"]})"));
@@ -105,8 +109,6 @@ void AccountStack::serveOrdinaryAccount() {
                               R"("CategoriesToExclude":[{"Id":1,"Name":"Plumbing"}]})"));
     serve("GET", kInvoicesCommonData, ScriptedReply::json(R"({"IsMliUser":true,"IsTaxValidationEnabled":true})"));
     serve("GET", kSamlLogout, ScriptedReply::json(R"({"RedirectUrl":"https://idp.example/logout"})"));
-    serve("POST", kJwtToken, ScriptedReply::json(tokenJson("NEW-AT", "NEW-RT")));
-    serve("POST", kOAuthToken, ScriptedReply::json(tokenJson("NEW-OAT", "NEW-ORT")));
 }
 
 void AccountStack::serveUniversalAccount(const std::vector<int>& subsidiaries) {

@@ -56,11 +56,13 @@ std::string profileJson(int id, bool universal, const std::vector<int>& setups =
 std::string subsidiariesJson(const std::vector<int>& ids);
 
 struct AccountStack : HttpStack {
-    AccountStack();
+    explicit AccountStack(bool enableLogging = false);
 
     /// Answers every profile endpoint for an ordinary account (user 42, setups 10 and 11,
     /// default setup 10) and the token endpoints.
     void serveOrdinaryAccount();
+    /// The profile endpoints of serveOrdinaryAccount, without the token endpoints.
+    void serveProfileEndpoints();
     /// Answers the endpoints of a universal account (user 7) with the given subsidiaries, and
     /// those of each subsidiary after a switch (user 900, setup 57).
     void serveUniversalAccount(const std::vector<int>& subsidiaries);
@@ -101,6 +103,8 @@ struct AccountStack : HttpStack {
     std::shared_ptr<UserRepositoryImpl> userRepository;
     std::shared_ptr<ChildUserRepositoryImpl> childUserRepository;
 
+    std::shared_ptr<AuthRemoteDataSourceImpl> authRemote;
+    std::shared_ptr<RefreshTokenRemoteDataSourceImpl> refreshRemote;
     std::shared_ptr<UserTokenLocalMapper> tokenMapper;
     std::shared_ptr<AuthRepositoryImpl> authRepository;
     std::shared_ptr<TokenRepositoryImpl> tokenRepository;
