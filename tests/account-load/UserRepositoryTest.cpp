@@ -179,6 +179,29 @@ TEST_F(UserRepo, TheProfileAndTheAccountAreSavedTogether) {
     EXPECT_EQ(stack.profileSettings->profileSettings().name, "user42");
 }
 
+TEST_F(UserRepo, TheSettingsOfTheSetupsAreReplacedTogether) {
+    loadAll();
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON NoteSettingsLocal BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    stack.serve("POST", test::kRequestSetup, ScriptedReply::json(R"([{"SetupId":12}])"));
+
+    EXPECT_NE(failureOf(repo.reloadDashboardSettings({10, 11})), nullptr);
+    EXPECT_EQ(run(repo.getAppSettingsById(10)), (AppSettings{.isHidePriority = true}));
+    EXPECT_EQ(run(repo.getAppSettingsById(12)), std::nullopt);
+    EXPECT_EQ(run(repo.getAppConfirmSettingsById(10)), (AppConfirmSettings{.isShowRecipients = true}));
+    EXPECT_EQ(run(repo.getNoteSettingsById(10)), (NoteSettings{.isMaskEmail = true}));
+}
+
+TEST_F(UserRepo, TheUserSourceStoresTheSubsidiariesAsAWholeSet) {
+    run(stack.userLocal->saveSubsidiaries({{5, "Five", "", false}, {6, "Six", "", false}}));
+    run(stack.userLocal->setCurrentSubscriber(6));
+    run(stack.userLocal->saveSubsidiaries({{6, "Six", "renamed", false}, {7, "Seven", "", false}}));
+    EXPECT_EQ(run(repo.subscribeSubsidiaries().first()),
+              (std::vector<Subscriber>{{6, "Six", "renamed", true}, {7, "Seven", "", false}}))
+        << "5 went, and 6 stayed current";
+    run(stack.userLocal->deleteSubsidiaries());
+    EXPECT_TRUE(run(stack.userLocal->subscribeSubsidiaries().first()).empty());
+}
+
 TEST_F(UserRepo, AddOperationsAddOrReplaceBySetup) {
     stack.signIn();
     run(stack.userLocal->saveAppSettings({{.setupId = 1}, {.setupId = 2}, {.setupId = 3, .isHidePriority = true}}, true));
