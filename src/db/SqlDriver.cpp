@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "db/DatabaseException.h"
+#include "platform/PrivateFiles.h"
 #include "qorsdk/core/Logger.h"
 
 namespace qorsdk {
@@ -55,8 +56,14 @@ void SqlDriver::closeConnection() noexcept {
 
 void SqlDriver::open() {
     if (db_) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(config_.directory, ignored);
+    try {
+        // SQLite creates a new file 0644 (less the umask) and gives the -wal and -shm files
+        // the mode of the database file: made here first, all three are private.
+        detail::makePrivateDirectory(config_.directory);
+        detail::createPrivateFile(filePath());
+    } catch (const std::system_error& e) {
+        throw DatabaseException(e.what());
+    }
     std::unique_ptr<SQLite::Database> db;
     try {
         db = std::make_unique<SQLite::Database>(filePath().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
