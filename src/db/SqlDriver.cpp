@@ -59,7 +59,7 @@ void SqlDriver::open() {
     try {
         // SQLite creates a new file 0644 (less the umask) and gives the -wal and -shm files
         // the mode of the database file: made here first, all three are private.
-        detail::makePrivateDirectory(config_.directory);
+        if (!config_.directory.empty()) detail::makePrivateDirectory(config_.directory);
         detail::createPrivateFile(filePath());
     } catch (const std::system_error& e) {
         throw DatabaseException(e.what());

@@ -35,9 +35,9 @@ class Database;
 namespace qorsdk {
 
 struct SqlDriverConfig {
-    /// Folder of the database file: created with mode 0700 when missing, tightened to 0700
-    /// when it grants the group or others access. A new database file (and so its -wal and
-    /// -shm files) has mode 0600.
+    /// Folder of the database file (empty: the working directory, left as it is): created
+    /// with mode 0700 when missing, tightened to 0700 when it grants the group or others
+    /// access. A new database file (and so its -wal and -shm files) has mode 0600.
     std::filesystem::path directory;
     std::string fileName;
     /// The schema version this code works with.

@@ -274,7 +274,9 @@ private:
         }
         // Unescaped text is never longer than its source; a replaced sequence (one byte at
         // least) takes three.
-        auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(stop - start) + 2 * illFormed + 1);
+        const std::size_t capacity = static_cast<std::size_t>(stop - start) + 2 * illFormed;
+        if (capacity >= 0xFFFFFFFFull) fail(quote, "the text is too long");
+        auto buffer = std::make_unique<char[]>(capacity + 1);
         char* out = buffer.get();
         for (const char* s = start; s < stop;) {
             if (*s != '\\') {
@@ -338,6 +340,7 @@ private:
             node.size = static_cast<std::uint32_t>(word.size());
             return;
         }
+        if (3 * word.size() >= 0xFFFFFFFFull) fail(start, "the text is too long");
         auto buffer = std::make_unique<char[]>(3 * word.size() + 1);
         char* out = copyRepairingUtf8(start, stop, buffer.get());
         node.text = buffer.get();
