@@ -1,0 +1,7 @@
+#pragma once
+// Marks the trade mapping of the work-order local source, which copies rows and records itself.
+namespace qorsdk {
+
+class TradeLocalMapper {};
+
+}  // namespace qorsdk
