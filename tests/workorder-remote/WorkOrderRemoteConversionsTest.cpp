@@ -84,6 +84,15 @@ TEST_F(WorkOrderRemoteTest, CreatingAWorkOrderReturnsItsIdAndWarning) {
     EXPECT_EQ(runTask(dataSource->createWorkOrder({})), (CreateWorkOrderData{78, "late"}));
 }
 
+TEST_F(WorkOrderRemoteTest, TheServiceRequestInformationGoesThroughItsMapper) {
+    answerJson(R"({"CallerName":"Ann","ScheduledDateOffsetFromCallDate":2,"Categories":[{"Id":1,"Name":"A"}]})");
+    const ServiceRequestInfoData info = runTask(dataSource->getServiceRequestInfo(10, "", "", "", "", "", std::nullopt));
+    EXPECT_EQ(info, ServiceRequestInfoDataMapper().map(json::httpClientJson().decode<remote::ServiceRequestInfoRemote>(
+                        R"({"CallerName":"Ann","ScheduledDateOffsetFromCallDate":2,"Categories":[{"Id":1,"Name":"A"}]})")));
+    EXPECT_EQ(info.callerName, "Ann");
+    EXPECT_EQ(info.scheduledDateOffsetFromCallDate, 2);
+}
+
 TEST_F(WorkOrderRemoteTest, ListedAttachmentsInBothForms) {
     answerJson(R"({"value":[{"Id":1,"Name":"a.png","TimeStamp":"2024-01-02T03:04:05","Uri":"https://x/a","NoteId":"3"},
                             {"Id":2,"Description":"door","Name":"b.pdf","TimeStamp":"t","Uri":"u"}]})");

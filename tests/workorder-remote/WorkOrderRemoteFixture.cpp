@@ -37,7 +37,7 @@ WorkOrderRemoteTest::WorkOrderRemoteTest()
     stack.signIn();
     dataSource = std::make_shared<WorkOrderRemoteDataSourceImpl>(
         stack.client, exceptionMapper, std::make_shared<WorkOrderProviderDelegateImpl>(stack.urlSettings),
-        std::make_shared<WorkOrderAttachmentRemoteMapper>(), nullptr, std::make_shared<WorkOrderRemoteMapper>(),
+        std::make_shared<WorkOrderAttachmentRemoteMapper>(), std::make_shared<ServiceRequestInfoDataMapper>(), std::make_shared<WorkOrderRemoteMapper>(),
         std::make_shared<TradeRemoteMapper>(), std::make_shared<PriorityRemoteMapper>(),
         std::make_shared<WorkOrderNotesRemoteMapper>(), std::make_shared<ValidationStatusRemoteMapper>(),
         std::make_shared<WorkOrderActivityRemoteMapper>(), std::make_shared<WorkOrderStatusRemoteMapper>(),

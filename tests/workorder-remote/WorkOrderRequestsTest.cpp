@@ -133,6 +133,25 @@ std::vector<RequestCase> requestCases() {
         {"attachments as a result",
          [](WorkOrderRemoteDataSource& ds) -> Task<void> { co_await ds.getWorkOrderAttachmentsInfoResult(42); },
          R"({"value":[]})", "GET", "/odata/workorders(42)/attachments", ""},
+        {"service-request information",
+         [](WorkOrderRemoteDataSource& ds) -> Task<void> {
+             co_await ds.getServiceRequestInfo(10, "", "", "", "", "", std::nullopt);
+         },
+         "{}", "GET", "/subscribers/current/servicerequest/info",
+         "locationId=10&areaName=&problemType=&equipmentType=&problemCode=&callDate="},
+        {"service-request information with a setup",
+         [](WorkOrderRemoteDataSource& ds) -> Task<void> {
+             co_await ds.getServiceRequestInfo(10, "Lobby", "Leak", "Pump", "P-1", "2024-05-06T07:08:09", 3);
+         },
+         "{}", "GET", "/subscribers/current/servicerequest/info",
+         "locationId=10&areaName=Lobby&problemType=Leak&equipmentType=Pump&problemCode=P-1&callDate=2024-05-06T07%3A08%3A09"
+         "&setupId=3"},
+        {"service-request information with texts that need encoding",
+         [](WorkOrderRemoteDataSource& ds) -> Task<void> {
+             co_await ds.getServiceRequestInfo(10, "A&B #2", "x=y", "a+b", "c/d?", "", std::nullopt);
+         },
+         "{}", "GET", "/subscribers/current/servicerequest/info",
+         "locationId=10&areaName=A%26B%20%232&problemType=x%3Dy&equipmentType=a%2Bb&problemCode=c%2Fd%3F&callDate="},
         {"weather types", [](WorkOrderRemoteDataSource& ds) -> Task<void> { co_await ds.getWeatherTypes(); },
          "[]", "GET", "/weather/eventTypes", ""},
         {"create work order",

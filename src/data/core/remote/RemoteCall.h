@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/core/providers/UrlPaths.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "qorsdk/core/Task.h"
 #include "qorsdk/http/HttpClient.h"
@@ -31,7 +32,7 @@ struct RemoteRequest {
     std::string url{};
     /// Added after any query of the address, in this order, each name and value
     /// percent-encoded; an empty value is sent as "name=".
-    std::vector<std::pair<std::string, std::string>> query{};
+    std::vector<QueryParameter> query{};
     /// Marks the request with the JSON content type, also when it has no body.
     bool json = false;
     http::RequestBody body{};
@@ -39,9 +40,9 @@ struct RemoteRequest {
     std::optional<http::Timeouts> timeouts{};
 };
 
-/// The request as the client takes it. An address that is not an absolute http or https
-/// address fails like the engine's own malformed-address failure (an HttpTransportException),
-/// so callers see it as a failed connection.
+/// The request as the client takes it. An address that is not an absolute address with a host
+/// (a bare path when no base address is stored) fails like the engine's own malformed-address
+/// failure (an HttpTransportException), so callers see it as a failed connection.
 http::HttpRequestBuilder buildRequest(RemoteRequest request);
 
 /// Builds and sends the request and waits for the complete answer. Raises what the client

@@ -1,8 +1,10 @@
 // The operations of the work-order remote data source that serve raising work orders:
-// creation, the attachment upload and listing, and the weather types.
+// creation, the attachment upload and listing, the service-request information and the
+// weather types.
 #include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/createworkorder/CreateWorkOrderRemote.h"
 #include "data/core/remote/models/reference/WeatherTypeRemote.h"
+#include "data/core/remote/models/servicerequestinfo/ServiceRequestInfoRemote.h"
 #include "data/core/remote/workorder/AttachmentUploadForm.h"
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
 
@@ -66,6 +68,23 @@ Task<Result<std::vector<WorkOrderAttachmentInfoData>>> WorkOrderRemoteDataSource
     // Already mapped by the throwing form.
     if (isCancellation(failure)) std::rethrow_exception(failure);
     co_return Outcome::failure(failure);
+}
+
+Task<ServiceRequestInfoData> WorkOrderRemoteDataSourceImpl::getServiceRequestInfo(
+    std::int32_t locationId, std::string areaName, std::string problemType, std::string equipmentType,
+    std::string problemCode, std::string callDate, std::optional<std::int32_t> setupId) {
+    RemoteRequest request{.method = HttpMethod::Get,
+                          .url = urlProvider_->provideWorkOrderServiceRequestInfo(),
+                          .query = {{"locationId", std::to_string(locationId)},
+                                    {"areaName", std::move(areaName)},
+                                    {"problemType", std::move(problemType)},
+                                    {"equipmentType", std::move(equipmentType)},
+                                    {"problemCode", std::move(problemCode)},
+                                    {"callDate", std::move(callDate)}}};
+    if (setupId) request.query.emplace_back("setupId", std::to_string(*setupId));
+    const auto answer =
+        co_await receiveMapped<remote::ServiceRequestInfoRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return serviceRequestInfoDataMapper_->map(answer);
 }
 
 Task<LinkedMap<std::int32_t, std::string>> WorkOrderRemoteDataSourceImpl::getWeatherTypes() {

@@ -4,6 +4,7 @@
 #include "data/core/providers/WorkOrderUrlProviderDelegate.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/core/remote/mapper/notes/WorkOrderNotesRemoteMapper.h"
+#include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
 #include "data/core/remote/mapper/siteaudit/WorkOrderAttachmentRemoteMapper.h"
 #include "data/core/remote/mapper/workorder/FeedbackRemoteMapper.h"
 #include "data/core/remote/mapper/workorder/PriorityRemoteMapper.h"
@@ -17,8 +18,6 @@
 #include "qorsdk/http/HttpClient.h"
 
 namespace qorsdk {
-
-class ServiceRequestInfoDataMapper;
 
 /// The work-order remote data source over the shared HTTP client. Holds nothing but its
 /// collaborators; each call reads the address anew and sends one request.
@@ -50,6 +49,9 @@ public:
     Task<std::vector<NoteRecipientData>> getNoteRecipients(std::int32_t workOrderId, SdkNoteVisibility visibility) override;
     Task<std::vector<notes::NoteData>> getNotes(std::int32_t workOrderId, std::optional<bool> pinned) override;
     Task<std::vector<PriorityData>> getPriorities(std::int32_t subscriberId) override;
+    Task<ServiceRequestInfoData> getServiceRequestInfo(std::int32_t locationId, std::string areaName, std::string problemType,
+                                                       std::string equipmentType, std::string problemCode,
+                                                       std::string callDate, std::optional<std::int32_t> setupId) override;
     Task<std::vector<TradeData>> getTrades() override;
     Task<std::vector<ValidationStatusData>> getValidationStatuses(std::vector<std::int32_t> workOrderIds) override;
     Task<LinkedMap<std::int32_t, std::string>> getWeatherTypes() override;

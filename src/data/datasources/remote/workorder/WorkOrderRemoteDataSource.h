@@ -15,6 +15,7 @@
 #include "data/model/siteaudit/CommonAttachmentData.h"
 #include "data/model/siteaudit/workorder/WorkOrderAttachmentData.h"
 #include "data/model/siteaudit/workorder/WorkOrderAttachmentInfoData.h"
+#include "data/model/servicerequestinfo/ServiceRequestInfoData.h"
 #include "data/model/workorder/PriorityData.h"
 #include "data/model/workorder/TradeData.h"
 #include "data/model/workorder/ValidationStatusData.h"
@@ -56,6 +57,12 @@ public:
     /// The work order's notes, all of them or only the pinned or the unpinned ones.
     virtual Task<std::vector<notes::NoteData>> getNotes(std::int32_t workOrderId, std::optional<bool> pinned) = 0;
     virtual Task<std::vector<PriorityData>> getPriorities(std::int32_t subscriberId) = 0;
+    /// What a client needs to raise a work order for an issue at a location. The five texts are
+    /// always sent, an empty one as an empty value; the setup id only when given.
+    virtual Task<ServiceRequestInfoData> getServiceRequestInfo(std::int32_t locationId, std::string areaName,
+                                                               std::string problemType, std::string equipmentType,
+                                                               std::string problemCode, std::string callDate,
+                                                               std::optional<std::int32_t> setupId) = 0;
     virtual Task<std::vector<TradeData>> getTrades() = 0;
     virtual Task<std::vector<ValidationStatusData>> getValidationStatuses(std::vector<std::int32_t> workOrderIds) = 0;
     /// Weather-type id to name, in the order the ids first appear in the answer; a later entry
