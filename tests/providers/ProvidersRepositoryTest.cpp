@@ -1,6 +1,5 @@
 // The providers repository over a real database file and the data source against a loopback
 // server that counts the requests.
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
