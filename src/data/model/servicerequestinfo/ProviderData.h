@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "qorsdk/json/Record.h"
+
+namespace qorsdk::servicerequestinfo {
+
+/// A provider (contractor) offered for a service request, with its review summary and the
+/// signed-in user's own reviews of it. Not the provider of the providers list.
+struct ProviderData {
+    /// The provider's review summary.
+    struct FeedbackReviewsInfo {
+        float rating = 0;  // average rating
+        std::int32_t count = 0;
+        std::string recentDate{};  // the service's date text of the latest review
+        QORSDK_RECORD(FeedbackReviewsInfo)
+    };
+
+    /// One review of the provider.
+    struct Feedback {
+        std::int32_t id = 0;
+        std::int32_t score = 0;  // star score
+        std::string comment{};
+        std::string date{};
+        std::int32_t workOrderId = 0;
+        std::int32_t providerId = 0;
+        std::int32_t userId = 0;
+        std::string userName{};
+        QORSDK_RECORD(Feedback)
+    };
+
+    std::int32_t id = 0;  // the entry's id
+    std::int32_t providerId = 0;
+    std::string name{};
+    std::string providerName{};  // the company's name
+    std::string phone{};
+    std::int32_t rank = 0;
+    bool isDefault = false;
+    std::string address1{};
+    std::string address2{};
+    std::string city{};
+    std::string state{};
+    std::string zip{};
+    std::string country{};
+    std::string fullName{};
+    std::string recipientEmail{};
+    std::optional<FeedbackReviewsInfo> reviewsInfo{};
+    std::optional<Feedback> feedback{};          // the user's feedback on the provider
+    std::optional<Feedback> myProviderReview{};  // the user's review of the provider
+    bool isReviewedByMe = false;
+    bool doNotDispatch = false;
+    QORSDK_RECORD(ProviderData)
+};
+
+}  // namespace qorsdk::servicerequestinfo

@@ -1,0 +1,70 @@
+#include "data/repositories/AuthRepositoryImpl.h"
+
+#include <utility>
+
+namespace qorsdk {
+
+AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource,
+                                       std::shared_ptr<AuthSettings> authSettings,
+                                       std::shared_ptr<UserTokenLocalMapper> userTokenLocalMapper)
+    : authRemoteDataSource_(std::move(authRemoteDataSource)), authSettings_(std::move(authSettings)),
+      userTokenLocalMapper_(std::move(userTokenLocalMapper)) {}
+
+bool AuthRepositoryImpl::isAuthorized() const { return authSettings_->isAuthorized(); }
+
+void AuthRepositoryImpl::setIsAuthorized(bool value) { authSettings_->setIsAuthorized(value); }
+
+void AuthRepositoryImpl::store(const AccessTokenData& answer, AccessTokenType kind) {
+    authSettings_->updateAccessToken(userTokenLocalMapper_->map(answer, kind));
+}
+
+Task<void> AuthRepositoryImpl::authMobileAccessCodeWithJwtToken(std::string clientIdentifier, std::string accessCode,
+                                                                std::string userType, std::string authorization) {
+    const AccessTokenData answer = co_await authRemoteDataSource_->retrieveJwtTokenForMobileAccessCode(
+        std::move(clientIdentifier), std::move(accessCode), std::move(userType), std::move(authorization));
+    store(answer, AccessTokenType::JWT);
+}
+
+Task<void> AuthRepositoryImpl::authWithAccessToken(FormFields form, std::string userAgent, std::string authorization) {
+    const AccessTokenData answer =
+        co_await authRemoteDataSource_->retrieveAccessToken(std::move(form), std::move(userAgent), std::move(authorization));
+    store(answer, AccessTokenType::BEARER);
+}
+
+Task<void> AuthRepositoryImpl::authWithChildSubscriberJwtToken(std::string subsidiaryId, std::string userAgent) {
+    const AccessTokenData answer =
+        co_await authRemoteDataSource_->retrieveChildSubscriberJwtToken(subsidiaryId, std::move(userAgent));
+    store(answer, AccessTokenType::JWT_CHILD_SUBSCRIBER);
+    authSettings_->setCurrentSubscriberId(subsidiaryId);
+}
+
+Task<void> AuthRepositoryImpl::authWithJwtToken(std::string userId, std::string password, std::string authorization) {
+    const AccessTokenData answer =
+        co_await authRemoteDataSource_->retrieveJwtToken(std::move(userId), std::move(password), std::move(authorization));
+    store(answer, AccessTokenType::JWT);
+}
+
+Task<void> AuthRepositoryImpl::authWithJwtToken(FormFields form, std::string userAgent, std::string authorization) {
+    const AccessTokenData answer =
+        co_await authRemoteDataSource_->retrieveJwtToken(std::move(form), std::move(userAgent), std::move(authorization));
+    store(answer, AccessTokenType::JWT);
+}
+
+Task<void> AuthRepositoryImpl::clear() {
+    authSettings_->clear();
+    co_return;
+}
+
+Task<std::string> AuthRepositoryImpl::getToken() { co_return authSettings_->accessToken().currentUserToken; }
+
+Task<void> AuthRepositoryImpl::replaceTokenForUniversalUser() {
+    const AccessTokenLocal stored = authSettings_->accessToken();
+    AccessTokenLocal parent = stored;
+    parent.currentUserToken = stored.parentUserToken;
+    parent.currentUserTokenType = stored.parentUserTokenType;
+    parent.currentUserRefreshToken = stored.parentUserRefreshToken;
+    authSettings_->updateAccessToken(parent);
+    co_return;
+}
+
+}  // namespace qorsdk

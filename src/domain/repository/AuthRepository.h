@@ -1,0 +1,41 @@
+#pragma once
+// The session of the device: the token exchanges of the sign-in variants with the storing of
+// their answers, the signed-in flag, the current access token, the switch back to a universal
+// user's own token and the wipe of the stored token set.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qorsdk/core/Task.h"
+
+namespace qorsdk {
+
+/// Form fields in the order they are sent.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+class AuthRepository {
+public:
+    virtual ~AuthRepository() = default;
+
+    virtual bool isAuthorized() const = 0;
+    virtual void setIsAuthorized(bool value) = 0;
+
+    /// Each exchange stores its answer as the token set of its kind; a failed exchange stores
+    /// nothing and leaves the subscriber id and the signed-in flag as they were.
+    virtual Task<void> authMobileAccessCodeWithJwtToken(std::string clientIdentifier, std::string accessCode,
+                                                        std::string userType, std::string authorization) = 0;
+    virtual Task<void> authWithAccessToken(FormFields form, std::string userAgent, std::string authorization) = 0;
+    /// Also records `subsidiaryId` as the current subscriber, after the token set is stored.
+    virtual Task<void> authWithChildSubscriberJwtToken(std::string subsidiaryId, std::string userAgent) = 0;
+    virtual Task<void> authWithJwtToken(std::string userId, std::string password, std::string authorization) = 0;
+    virtual Task<void> authWithJwtToken(FormFields form, std::string userAgent, std::string authorization) = 0;
+
+    /// Removes the token set and the signed-in flag.
+    virtual Task<void> clear() = 0;
+    /// The stored current access token; fails when no session is stored.
+    virtual Task<std::string> getToken() = 0;
+    /// Makes the parent (universal user's) token the current one; the kind stays.
+    virtual Task<void> replaceTokenForUniversalUser() = 0;
+};
+
+}  // namespace qorsdk
