@@ -1,5 +1,6 @@
 // The providers data source against a loopback server: the requests as they arrive, the
 // answers read and mapped, and failures as the network layer's own.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,33 @@ TEST_F(ProvidersRemote, RequestsCarryTheirAddressesAsSentAndTheSessionsAuthoriza
     EXPECT_EQ(http.server.requests().size(), 2U);
 }
 
+TEST_F(ProvidersRemote, ByTradeQueriesStandInOrderWithTheAssetOnlyWhenGiven) {
+    answer(kByTradePath, "{}");
+    struct Case {
+        std::string trade;
+        std::optional<std::int32_t> assetId;
+        std::string query;
+    };
+    const Case cases[] = {
+        {"HVAC", std::nullopt, "locationId=5&trade=HVAC"},
+        {"HVAC", 9, "locationId=5&trade=HVAC&assetId=9"},
+        {"HVAC", 0, "locationId=5&trade=HVAC&assetId=0"},
+        {"", std::nullopt, "locationId=5&trade="},
+        // Each of these stays one value of "trade".
+        {"A&B=C", std::nullopt, "locationId=5&trade=A%26B%3DC"},
+        {"Heat + Air #2", -1, "locationId=5&trade=Heat%20%2B%20Air%20%232&assetId=-1"},
+        {"Électricité", std::nullopt, "locationId=5&trade=%C3%89lectricit%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trade);
+        EXPECT_TRUE(runTask(source->getProviderByTrade(5, c.trade, c.assetId)).empty());
+        const RecordedRequest sent = lastRequest();
+        EXPECT_EQ(sent.method, "GET");
+        EXPECT_EQ(sent.target, std::string(kByTradePath) + "?" + c.query);
+        EXPECT_EQ(sent.header("Authorization"), "Bearer AT1");
+    }
+}
+
 TEST_F(ProvidersRemote, EachCallReadsTheBaseAddressAnew) {
     http.server.fallback([](const RecordedRequest&) { return ScriptedReply::json(R"({"value":[],"Id":7})"); });
     runTask(source->getProviders());
@@ -62,7 +90,8 @@ TEST_F(ProvidersRemote, EachCallReadsTheBaseAddressAnew) {
 
 TEST_F(ProvidersRemote, AnswersReadAndMapped) {
     struct Refused {};  // a reading failure of the whole answer
-    using Expected = std::variant<provider::ProviderData, Names, Refused>;
+    using Offered = std::vector<servicerequestinfo::ProviderData>;
+    using Expected = std::variant<provider::ProviderData, Names, Offered, Refused>;
     struct Case {
         const char* path;
         const char* answer;
@@ -95,19 +124,29 @@ TEST_F(ProvidersRemote, AnswersReadAndMapped) {
         {kAssignedPath, R"({"value":null})", Refused{}},
         {kAssignedPath, R"({"value":[{"Id":3,"Name":"A"},null]})", Refused{}},
         {kAssignedPath, R"({"value":[{"Id":3,"Name":"A"},{"Name":"B"}]})", Refused{}},
+        {kByTradePath, R"({})", Offered{}},
+        {kByTradePath, R"({"Providers":null})", Offered{}},
+        {kByTradePath, R"({"Providers":[]})", Offered{}},
+        {kByTradePath, R"({"Providers":[{"Id":4,"ProviderId":40,"Name":"Fixers"},{"Id":2}]})",
+         Offered{{.id = 4, .providerId = 40, .name = "Fixers"}, {.id = 2}}},
+        {kByTradePath, R"({"Providers":[{"Id":4},null]})", Refused{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         answer(c.path, c.answer);
-        const bool details = std::string(c.path) == kDetailsPath;
+        const std::string path = c.path;
         if (std::holds_alternative<Refused>(c.expected)) {
-            if (details) {
+            if (path == kDetailsPath) {
                 EXPECT_THROW(runTask(source->getProviderById(7)), json::SerializationException);
+            } else if (path == kByTradePath) {
+                EXPECT_THROW(runTask(source->getProviderByTrade(5, "HVAC", std::nullopt)), json::SerializationException);
             } else {
                 EXPECT_THROW(runTask(source->getProviders()), json::SerializationException);
             }
-        } else if (details) {
+        } else if (path == kDetailsPath) {
             EXPECT_EQ(runTask(source->getProviderById(7)), std::get<provider::ProviderData>(c.expected));
+        } else if (path == kByTradePath) {
+            EXPECT_EQ(runTask(source->getProviderByTrade(5, "HVAC", std::nullopt)), std::get<Offered>(c.expected));
         } else {
             const Names read = runTask(source->getProviders());
             const Names& expected = std::get<Names>(c.expected);
@@ -149,6 +188,16 @@ TEST_F(ProvidersRemote, TransportAndStatusFailuresArriveAsTheNetworkLayersOwn) {
     // Nobody listens on port 1.
     http.urlSettings->setQoAuthorizedUrl("http://127.0.0.1:1");
     EXPECT_THROW(runTask(source->getProviders()), CoreException::Network::NetworkConnection);
+
+    // Without a stored base address the request fails before anything is sent.
+    http.server.clear();
+    const auto unset = std::make_shared<UrlSettingsImpl>(std::make_shared<MemorySettingsStore>());
+    ProvidersRemoteDataSourceImpl unconfigured(http.client, std::make_shared<ProvidersUrlProviderDelegateImpl>(unset),
+                                               exceptionMapper, std::make_shared<ProviderRemoteMapper>(),
+                                               std::make_shared<ProviderDataMapper>());
+    EXPECT_ANY_THROW(runTask(unconfigured.getProviderById(7)));
+    EXPECT_ANY_THROW(runTask(unconfigured.getProviderByTrade(5, "HVAC", std::nullopt)));
+    EXPECT_TRUE(http.server.requests().empty());
 }
 
 // The details address extends its authorization-list entry "…/Service.Get" inside its last

@@ -128,6 +128,17 @@ TEST_F(StoredProviders, FullDataAlwaysComesFromTheService) {
     EXPECT_EQ(runTask(repository.getProviderFullDataById(7)), WorkOrderProvider{.id = 7});
 }
 
+TEST_F(StoredProviders, ProvidersByTradePassThroughWithoutTouchingTheTable) {
+    answer(kByTradePath, R"({"Providers":[{"Id":4,"ProviderId":40,"Name":"Fixers"}]})");
+    const std::vector<servicerequestinfo::ProviderData> offered = runTask(repository.getProvidersByTrade(5, "HVAC", std::nullopt));
+    EXPECT_EQ(offered, (std::vector<servicerequestinfo::ProviderData>{{.id = 4, .providerId = 40, .name = "Fixers"}}));
+    EXPECT_EQ(http.server.requests().back().query, "locationId=5&trade=HVAC");
+    runTask(repository.getProvidersByTrade(5, "HVAC", 9));
+    EXPECT_EQ(http.server.requests().back().query, "locationId=5&trade=HVAC&assetId=9");
+    EXPECT_EQ(assignedRequests(), 0U);
+    EXPECT_TRUE(storedRows().empty());
+}
+
 TEST_F(StoredProviders, TwoOverlappingFirstReadsStoreEveryProviderOnce) {
     // Both reads find the table empty before either answer arrives.
     http.server.route("GET", kAssignedPath, [](const RecordedRequest&) {

@@ -41,11 +41,12 @@ struct ProvidersRemoteStack {
         std::make_shared<HttpExceptionMapper>(http.errorCodeMapper, std::make_shared<ExceptionsProviderImpl>());
     std::shared_ptr<ProvidersRemoteDataSourceImpl> source = std::make_shared<ProvidersRemoteDataSourceImpl>(
         http.client, std::make_shared<ProvidersUrlProviderDelegateImpl>(http.urlSettings), exceptionMapper,
-        std::make_shared<ProviderRemoteMapper>());
+        std::make_shared<ProviderRemoteMapper>(), std::make_shared<ProviderDataMapper>());
 };
 
 inline constexpr const char* kAssignedPath = "/odata/providerassignment/Service.GetAssigned()";
 inline constexpr const char* kDetailsPath = "/v3/odata/detailedProviders/Service.Get(providerId=7)";
+inline constexpr const char* kByTradePath = "/subscribers/current/servicerequest/providers";
 inline constexpr const char* kDetailsQuery =
     "%24select=Id%2CName%2CZip%2CState%2CCity%2CPhone%2CEmail%2CReviewsInfo%2CMyProviderReview";
 

@@ -2,10 +2,12 @@
 // The subscriber's assigned providers, kept on the device as an id-to-name map, and the
 // provider details the service answers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/model/servicerequestinfo/ProviderData.h"
 #include "qorsdk/api/workorder/WorkOrderProvider.h"
 #include "qorsdk/core/LinkedMap.h"
 #include "qorsdk/core/Task.h"
@@ -25,6 +27,11 @@ public:
     virtual Task<std::vector<std::int32_t>> getProviderIds() = 0;
     /// The stored providers; when none are stored, they are refreshed once and read again.
     virtual Task<LinkedMap<std::int32_t, std::string>> getProviders() = 0;
+    /// The providers offered for a trade at a location (and asset), from the service; nothing
+    /// is stored.
+    virtual Task<std::vector<servicerequestinfo::ProviderData>> getProvidersByTrade(std::int32_t locationId,
+                                                                                  std::string trade,
+                                                                                  std::optional<std::int32_t> assetId) = 0;
     /// Empties the stored providers, then stores the service's list.
     virtual Task<void> refreshProviders() = 0;
 };

@@ -38,6 +38,11 @@ Task<LinkedMap<std::int32_t, std::string>> ProvidersRepositoryImpl::getProviders
     co_return co_await local_->getProviders();
 }
 
+Task<std::vector<servicerequestinfo::ProviderData>> ProvidersRepositoryImpl::getProvidersByTrade(
+    std::int32_t locationId, std::string trade, std::optional<std::int32_t> assetId) {
+    co_return co_await remote_->getProviderByTrade(locationId, std::move(trade), assetId);
+}
+
 Task<void> ProvidersRepositoryImpl::refreshProviders() {
     co_await local_->clear();
     LinkedMap<std::int32_t, std::string> providers = co_await remote_->getProviders();

@@ -20,6 +20,8 @@ public:
     Task<WorkOrderProvider> getProviderFullDataById(std::int32_t providerId) override;
     Task<std::vector<std::int32_t>> getProviderIds() override;
     Task<LinkedMap<std::int32_t, std::string>> getProviders() override;
+    Task<std::vector<servicerequestinfo::ProviderData>> getProvidersByTrade(std::int32_t locationId, std::string trade,
+                                                                          std::optional<std::int32_t> assetId) override;
     /// A failed fetch leaves the table empty, so the next `getProviders` asks again.
     Task<void> refreshProviders() override;
 
