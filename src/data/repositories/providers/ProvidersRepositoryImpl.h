@@ -4,7 +4,7 @@
 #include "data/datasources/local/providers/ProvidersLocalDataSource.h"
 #include "data/datasources/remote/providers/ProvidersRemoteDataSource.h"
 #include "data/mapper/ProviderMapper.h"
-#include "domain/repositories/ProvidersRepository.h"
+#include "domain/repository/ProvidersRepository.h"
 
 namespace qorsdk {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include <boost/url/encode.hpp>
-#include <boost/url/rfc/unreserved_chars.hpp>
+#include <vector>
 
+#include "data/core/providers/UrlPaths.h"
 #include "data/core/remote/models/providers/ShortProviderListRemote.h"
 #include "data/core/remote/models/servicerequestinfo/QoriProvidersRemote.h"
 #include "qorsdk/http/JsonContent.h"
@@ -19,15 +19,6 @@ namespace {
 /// The members the details request selects; "MyProviderReview" is asked for but not read.
 constexpr const char* kProviderDetailsQuery =
     "?%24select=Id%2CName%2CZip%2CState%2CCity%2CPhone%2CEmail%2CReviewsInfo%2CMyProviderReview";
-
-/// Appends one query parameter to `url`, its name and value percent-encoded (everything but
-/// the unreserved characters), so that a value holding "&", "=", "+" or "#" stays one value.
-void appendQueryParameter(std::string& url, std::string_view name, std::string_view value) {
-    url += url.find('?') == std::string::npos ? '?' : '&';
-    url += boost::urls::encode(name, boost::urls::unreserved_chars);
-    url += '=';
-    url += boost::urls::encode(value, boost::urls::unreserved_chars);
-}
 
 }  // namespace
 
@@ -59,11 +50,9 @@ Task<std::vector<servicerequestinfo::ProviderData>> ProvidersRemoteDataSourceImp
     std::int32_t locationId, std::string trade, std::optional<std::int32_t> assetId) {
     std::exception_ptr failure;
     try {
-        std::string url = urlProvider_->provideProviderByTrade();
-        appendQueryParameter(url, "locationId", std::to_string(locationId));
-        appendQueryParameter(url, "trade", trade);
-        if (assetId) appendQueryParameter(url, "assetId", std::to_string(*assetId));
-        http::HttpRequestBuilder request(http::HttpMethod::Get, std::move(url));
+        std::vector<QueryParameter> query{{"locationId", std::to_string(locationId)}, {"trade", trade}};
+        if (assetId) query.emplace_back("assetId", std::to_string(*assetId));
+        http::HttpRequestBuilder request(http::HttpMethod::Get, withQuery(urlProvider_->provideProviderByTrade(), query));
         const remote::QoriProvidersRemote answer =
             co_await http::receive<remote::QoriProvidersRemote>(client_, std::move(request));
         std::vector<servicerequestinfo::ProviderData> providers;
