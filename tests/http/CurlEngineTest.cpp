@@ -399,3 +399,30 @@ TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
     EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/")))).status, 200);
     EXPECT_EQ(calls.size(), 2u);
 }
+
+// The server closes every third connection right after its answer, so now and then a request
+// goes out on a connection the server has just closed. curl then retries on a fresh connection;
+// its count of such retries must start afresh with every exchange, or a long-lived handle
+// sooner or later gives up with "Connection reset by peer".
+TEST_F(CurlEngineTest, ConnectionsTheServerClosesNeverFailAnExchange) {
+    std::atomic<int> answered{0};
+    server.fallback([&](const test::RecordedRequest&) {
+        auto reply = ScriptedReply::text("ok");
+        reply.closeAfter = ++answered % 3 == 0;
+        return reply;
+    });
+    constexpr int kRequests = 1500;
+    int failures = 0;
+    std::string firstFailure;
+    auto exchanges = [&]() -> Task<void> {
+        for (int i = 0; i < kRequests; ++i) {
+            try {
+                co_await send(*engine, request(HttpMethod::Get, server.url("/r")));
+            } catch (const HttpEngineException& e) {
+                if (failures++ == 0) firstFailure = e.message().value_or(e.description());
+            }
+        }
+    };
+    test::runTask(exchanges(), 120000ms);
+    EXPECT_EQ(failures, 0) << "first: " << firstFailure;
+}

@@ -61,11 +61,12 @@ void CurlDriver::start(const std::shared_ptr<Exchange>& exchange) {
     const auto now = Clock::now();
     exchange->started = now;
     exchange->lastActivity = now;
+    exchange->connectionEventsAtStart = connectionEvents_;
     starting_ = true;
     const bool added = handles_.prepare(*exchange) && curl_multi_add_handle(multi_, exchange->handle->easy) == CURLM_OK;
     starting_ = false;
     if (!added) {
-        handles_.recycle(*exchange);
+        handles_.recycle(*exchange, true);
         fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_FAILED_INIT), "The engine could not start the request");
         resumeFinishedLater();
         return;
@@ -111,6 +112,7 @@ curl_socket_t CurlDriver::onOpenSocket(void* self, curlsocktype, curl_sockaddr* 
 
 int CurlDriver::onCloseSocket(void* self, curl_socket_t s) {
     auto* driver = static_cast<CurlDriver*>(self);
+    ++driver->connectionEvents_;
     driver->connections_.erase(s);
     driver->unwatch(s);
     return ::close(s);
@@ -151,6 +153,7 @@ void CurlDriver::watch(curl_socket_t s, int what) {
 
 // A new socket of curl's: a registration left under its number belongs to a closed one.
 void CurlDriver::opened(curl_socket_t s) {
+    ++connectionEvents_;
     unwatch(s);
     connections_.insert(s);
 }
@@ -416,7 +419,7 @@ void CurlDriver::bind(const asio::any_io_executor& executor) {
 // Takes an exchange out of curl and its handle back.
 void CurlDriver::leaveCurl(Exchange& t) {
     curl_multi_remove_handle(multi_, t.handle->easy);
-    handles_.recycle(t);
+    handles_.recycle(t, connectionEvents_ != t.connectionEventsAtStart);
 }
 
 }  // namespace qorsdk::http::curl

@@ -5,6 +5,7 @@
 // waits, which find the driver closed when they run after the engine is gone.
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -88,6 +89,7 @@ private:
     HandlePool handles_;
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;
+    std::uint64_t connectionEvents_ = 0;  // connections opened and closed so far
     std::vector<std::shared_ptr<Exchange>> retired_;
     struct Finished {
         Resumer resumer;

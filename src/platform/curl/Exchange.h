@@ -3,6 +3,7 @@
 // arrives, and the task waiting for the outcome. Lives on the loop.
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ struct Exchange {
     Clock::time_point lastActivity;
     bool connected = false;
     bool plainGet = false;  // no body, no custom method: the handle needs no reset afterwards
+    // The driver's count of opened and closed connections when the exchange started.
+    std::uint64_t connectionEventsAtStart = 0;
     curl_off_t uploaded = 0;
     // The task waiting for the outcome, and the slot through which it may cancel.
     std::optional<Resumer> resumer;

@@ -184,12 +184,16 @@ void HandlePool::setHeaderLines(EasyHandle& h, const Headers& headers, bool body
     h.headerList = headerList;
 }
 
-void HandlePool::recycle(Exchange& t) {
+void HandlePool::recycle(Exchange& t, bool connectionsChanged) {
     if (t.handle) {
         auto handle = std::move(t.handle);
         handle->exchange = nullptr;
-        if (t.plainGet) {
-            // A plain GET sets nothing the next exchange does not set again.
+        // A plain GET sets nothing the next exchange does not set again. But when curl found a
+        // connection dead and retried on a fresh one, it counts that retry on the handle and
+        // gives up after a few for good: only a reset clears the count. A retry always closes
+        // the dead connection, so a handle whose exchange saw no connection come or go needs
+        // no reset.
+        if (t.plainGet && !connectionsChanged) {
             handle->plainGetMode = true;
         } else {
             curl_easy_reset(handle->easy);  // curl forgets the header lines too

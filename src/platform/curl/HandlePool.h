@@ -29,8 +29,9 @@ public:
 
     // Gives `exchange` a handle set up for its request; false when curl could not make one.
     bool prepare(Exchange& exchange);
-    // Takes the handle back from an exchange that left the multi handle.
-    void recycle(Exchange& exchange);
+    // Takes the handle back from an exchange that left the multi handle. `connectionsChanged`:
+    // a connection was opened or closed while the exchange ran.
+    void recycle(Exchange& exchange, bool connectionsChanged);
     // Lets go of every idle handle.
     void clear() { idle_.clear(); }
 
