@@ -16,6 +16,7 @@
 
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
+#include "RawTcpServer.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
 #include "qorsdk/http/HttpEngine.h"
 
@@ -23,6 +24,8 @@ using namespace qorsdk;
 using namespace qorsdk::http;
 using namespace std::chrono_literals;
 using qorsdk::test::LoopbackServer;
+using qorsdk::test::RawConnection;
+using qorsdk::test::RawTcpServer;
 using qorsdk::test::ScriptedReply;
 
 namespace {
@@ -425,4 +428,57 @@ TEST_F(CurlEngineTest, ConnectionsTheServerClosesNeverFailAnExchange) {
     };
     test::runTask(exchanges(), 120000ms);
     EXPECT_EQ(failures, 0) << "first: " << firstFailure;
+}
+
+// The socket limit is the longest silence between two bytes, in either direction, counted from
+// the moment the connection stands. Several limits run at once against one silent server.
+TEST_F(CurlEngineTest, ASilentServerIsCutOffWhenTheSocketLimitRunsOut) {
+    RawTcpServer silent([](RawConnection& c) {
+        c.readHead();
+        c.holdOpen();
+    });
+    const std::vector<std::chrono::milliseconds> limits{1000ms, 2000ms, 3000ms};
+    struct Outcome {
+        std::optional<EngineFailureKind> kind;
+        std::chrono::steady_clock::duration took{};
+        bool done = false;
+    };
+    std::vector<Outcome> outcomes(limits.size());
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, silent.url("/"), {30000ms, 30000ms, limits[i]})),
+               [&, i, started](std::exception_ptr e, HttpResponseData) {
+                   outcomes[i].took = std::chrono::steady_clock::now() - started;
+                   try {
+                       if (e) std::rethrow_exception(e);
+                   } catch (const HttpEngineException& failure) {
+                       outcomes[i].kind = failure.kind();
+                   } catch (...) {
+                   }
+                   outcomes[i].done = true;
+               });
+    }
+    ASSERT_TRUE(test::runUntil([&] { return std::all_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.done; }); },
+                               20000ms));
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        SCOPED_TRACE(limits[i].count());
+        EXPECT_EQ(outcomes[i].kind, EngineFailureKind::SocketTimeout);
+        EXPECT_GE(outcomes[i].took, limits[i]);
+        EXPECT_LE(outcomes[i].took, limits[i] * 11 / 10) << "within a tenth of the limit";
+    }
+}
+
+// A server that trickles its header one byte every half second is slow, not silent: the socket
+// limit of 2 s never runs out, and the request limit ends the exchange.
+TEST_F(CurlEngineTest, BytesTricklingInKeepTheSocketLimitAtBay) {
+    RawTcpServer trickle([](RawConnection& c) {
+        c.readHead();
+        const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(100, 'a');
+        for (char byte : head)
+            if (!c.write(std::string_view(&byte, 1)) || !c.pause(500ms)) return;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 2000ms})),
+              EngineFailureKind::RequestTimeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 5000ms);
 }

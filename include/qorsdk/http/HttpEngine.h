@@ -19,7 +19,7 @@ namespace qorsdk::http {
 enum class EngineFailureKind {
     RequestTimeout,  // the whole exchange took longer than the request time-out
     ConnectTimeout,  // no connection within the connect time-out
-    SocketTimeout,   // connected, but no data moved for longer than the socket time-out
+    SocketTimeout,   // connected, but no byte moved for longer than the socket time-out
     Transport,       // any other transport failure: resolution, refused connection, TLS, ...
 };
 

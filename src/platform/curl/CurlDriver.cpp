@@ -92,8 +92,8 @@ void CurlDriver::abandon(Exchange* raw) {
 
 // --- curl's callbacks ----------------------------------------------------------------------
 
-int CurlDriver::onSocket(CURL*, curl_socket_t s, int what, void* self, void*) {
-    static_cast<CurlDriver*>(self)->watch(s, what);
+int CurlDriver::onSocket(CURL* easy, curl_socket_t s, int what, void* self, void*) {
+    static_cast<CurlDriver*>(self)->watch(easy, s, what);
     return 0;
 }
 
@@ -123,7 +123,7 @@ int CurlDriver::onCloseSocket(void* self, curl_socket_t s) {
 // A connection's socket keeps its registration while the connection waits in curl's cache, so
 // a kept-alive exchange costs no re-registration. Other sockets (the resolver's) are closed by
 // curl without telling, so they are let go as soon as curl stops watching them.
-void CurlDriver::watch(curl_socket_t s, int what) {
+void CurlDriver::watch(CURL* easy, curl_socket_t s, int what) {
     if (what == CURL_POLL_REMOVE) {
         auto it = sockets_.find(s);
         if (it == sockets_.end()) return;
@@ -136,6 +136,9 @@ void CurlDriver::watch(curl_socket_t s, int what) {
         if (w.reading || w.writing) w.descriptor.cancel();
         return;
     }
+    EasyHandle* handle = nullptr;
+    if (easy) curl_easy_getinfo(easy, CURLINFO_PRIVATE, &handle);
+    if (handle && handle->exchange) handle->exchange->socket = s;
     auto& slot = sockets_[s];
     if (!slot) {
         slot = std::make_shared<SocketWatch>(executor_);
@@ -192,7 +195,11 @@ void CurlDriver::ready(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, b
         resumeFinished();
         return;
     }
-    if (!ec && (w->wanted & interest)) act(s, event);
+    if (!ec && (w->wanted & interest)) {
+        const auto now = Clock::now();
+        w->movedAt = now;
+        act(s, event, now);
+    }
     // curl reports only changes of interest: a wait that ended is renewed while wanted.
     if (!w->gone) arm(w, s);
     resumeFinished();
@@ -377,8 +384,9 @@ void CurlDriver::checkDeadlines(Clock::time_point now) {
             curl_easy_getinfo(t.handle->easy, CURLINFO_CONNECT_TIME_T, &connectTime);
             curl_easy_getinfo(t.handle->easy, CURLINFO_REQUEST_SIZE, &requestSize);
             if (connectTime > 0 || requestSize > 0 || t.response.status != 0) {
+                // The silence is counted from the moment the connection stood, not from now.
                 t.connected = true;
-                t.lastActivity = now;
+                t.lastActivity = std::max(t.lastActivity, t.started + std::chrono::microseconds(connectTime));
             }
         }
         const auto& limits = t.limits;
@@ -390,7 +398,7 @@ void CurlDriver::checkDeadlines(Clock::time_point now) {
         }
         if (!expired && limits.socket.count() > 0) {
             // Before the connection stands, look again a socket limit later.
-            const auto socketDue = (t.connected ? t.lastActivity : now) + limits.socket;
+            const auto socketDue = (t.connected ? lastMoved(t) : now) + limits.socket;
             if (t.connected && now >= socketDue) expired = EngineFailureKind::SocketTimeout;
             due = std::min(due, socketDue);
         }
@@ -405,6 +413,13 @@ void CurlDriver::checkDeadlines(Clock::time_point now) {
         }
     }
     watchFrom(next);
+}
+
+// The latest moment data moved for `t`: in its callbacks, or on its socket.
+Clock::time_point CurlDriver::lastMoved(const Exchange& t) const {
+    auto moved = t.lastActivity;
+    if (auto it = sockets_.find(t.socket); it != sockets_.end()) moved = std::max(moved, it->second->movedAt);
+    return moved;
 }
 
 // --- handles -------------------------------------------------------------------------------

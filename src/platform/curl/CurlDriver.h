@@ -43,7 +43,7 @@ private:
     static int onCloseSocket(void* self, curl_socket_t s);
 
     // Sockets.
-    void watch(curl_socket_t s, int what);
+    void watch(CURL* easy, curl_socket_t s, int what);
     void opened(curl_socket_t s);
     void unwatch(curl_socket_t s);
     void arm(const std::shared_ptr<SocketWatch>& w, curl_socket_t s);
@@ -70,6 +70,7 @@ private:
     void watchFrom(Clock::time_point when);
     void settle();
     void checkDeadlines(Clock::time_point now);
+    Clock::time_point lastMoved(const Exchange& t) const;
 
     // Handles.
     void bind(const boost::asio::any_io_executor& executor);

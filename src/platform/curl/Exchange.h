@@ -32,8 +32,12 @@ struct Exchange {
     curl_mime* mime = nullptr;
     HttpResponseData response;
     Clock::time_point started;
+    // The latest moment data moved for the exchange as curl's callbacks saw it; bytes that
+    // reach a socket are dated on the socket (SocketWatch::movedAt).
     Clock::time_point lastActivity;
     bool connected = false;
+    // The socket curl last named for this exchange.
+    curl_socket_t socket = CURL_SOCKET_BAD;
     bool plainGet = false;  // no body, no custom method: the handle needs no reset afterwards
     // The driver's count of opened and closed connections when the exchange started.
     std::uint64_t connectionEventsAtStart = 0;

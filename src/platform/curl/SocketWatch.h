@@ -12,6 +12,8 @@
 
 #include <boost/asio/posix/stream_descriptor.hpp>
 
+#include "platform/curl/EasyHandle.h"
+
 namespace qorsdk::http::curl {
 
 struct SocketWatch {
@@ -43,6 +45,9 @@ struct SocketWatch {
     bool writing = false;
     bool writesWatched = false;  // a write wait was started since the socket was registered
     bool gone = false;
+    // When the socket last became ready: bytes arrived, or the peer took what was sent. This is
+    // what keeps the socket limit at bay, byte by byte, header bytes included.
+    Clock::time_point movedAt;
 };
 
 }  // namespace qorsdk::http::curl
