@@ -17,7 +17,9 @@
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
 #include "RawTcpServer.h"
+#include "TlsIdentity.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
+#include "platform/curl/SocketFaults.h"
 #include "qorsdk/http/HttpEngine.h"
 
 using namespace qorsdk;
@@ -481,4 +483,44 @@ TEST_F(CurlEngineTest, BytesTricklingInKeepTheSocketLimitAtBay) {
     EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 2000ms})),
               EngineFailureKind::RequestTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 5000ms);
+}
+
+// When the loop cannot watch a socket of curl's, the exchange fails at once, with no limits set:
+// every registration failing left it waiting for ever, and a failed wait while connecting went
+// unheard (curl checks the connection itself and the exchange carried on).
+TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
+    test::TlsIdentity identity;
+    RawTcpServer server(
+        [](RawConnection& c) {
+            while (!c.readHead().empty()) {
+                if (!c.pause(200ms) || !c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")) return;
+            }
+        },
+        &identity);
+    auto engine = curlEngineFactory()({[&](EngineConfiguration& c) { c.caBundlePath = identity.certificateFile(); }});
+    auto& faults = curl::SocketFaults::injected();
+    struct Case {
+        const char* name;
+        int curl::SocketFaults::*fault;
+        int count;
+    };
+    const Case cases[] = {
+        {"every registration", &curl::SocketFaults::failRegistrations, 1000},
+        {"the first wait", &curl::SocketFaults::failWaits, 1},
+    };
+    const Timeouts noLimits{0ms, 0ms, 0ms};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.*c.fault = c.count;
+        try {
+            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms);
+            ADD_FAILURE() << "the exchange succeeded";
+        } catch (const HttpEngineException& e) {
+            EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+            EXPECT_EQ(e.reason(), "The loop could not watch the connection's socket");
+        }
+        faults.*c.fault = 0;
+        // The engine goes on with the next exchange.
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms).bodyText(), "ok");
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <boost/asio/post.hpp>
 
+#include "platform/curl/SocketFaults.h"
+
 namespace qorsdk::http::curl {
 
 namespace asio = boost::asio;
@@ -144,9 +146,13 @@ void CurlDriver::watch(CURL* easy, curl_socket_t s, int what) {
         slot = std::make_shared<SocketWatch>(executor_);
         boost::system::error_code ec;
         slot->descriptor.assign(s, ec);
+        if (SocketFaults::take(SocketFaults::injected().failRegistrations)) ec = asio::error::bad_descriptor;
         if (ec) {
+            // Nothing would ever tell curl of this socket again: what uses it fails, once curl
+            // has returned.
             sockets_.erase(s);
-            return;  // curl's own time-outs end the exchange
+            unwatchable_.push_back(s);
+            return;
         }
         slot->connection = connections_.contains(s);
     }
@@ -189,9 +195,11 @@ void CurlDriver::waitFor(const std::shared_ptr<SocketWatch>& w, curl_socket_t s,
 void CurlDriver::ready(const std::shared_ptr<SocketWatch>& w, curl_socket_t s, boost::system::error_code ec, int interest,
                        int event) {
     if (closed_ || w->gone) return;
+    if (!ec && SocketFaults::take(SocketFaults::injected().failWaits)) ec = asio::error::bad_descriptor;
     if (ec && ec != asio::error::operation_aborted) {
-        // The reactor cannot watch this socket: curl hears of it and ends what used it.
-        act(s, CURL_CSELECT_ERR);
+        // The reactor cannot watch this socket: what uses it fails at once.
+        unwatch(s);
+        failUsersOf(s);
         resumeFinished();
         return;
     }
@@ -244,6 +252,11 @@ void CurlDriver::act(curl_socket_t s, int events, Clock::time_point now) {
     actedAt_ = now;
     int running = 0;
     curl_multi_socket_action(multi_, s, events, &running);
+    while (!unwatchable_.empty()) {
+        const curl_socket_t broken = unwatchable_.back();
+        unwatchable_.pop_back();
+        failUsersOf(broken);
+    }
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
@@ -259,6 +272,24 @@ void CurlDriver::act(curl_socket_t s, int events, Clock::time_point now) {
         finish(*exchange, code);
         retire(std::move(exchange));
     }
+}
+
+// Fails every exchange in flight on socket `s`, which the loop cannot watch. When none uses it,
+// curl hears of the failure itself.
+void CurlDriver::failUsersOf(curl_socket_t s) {
+    bool used = false;
+    for (std::size_t i = 0; i < active_.size();) {
+        if (active_[i]->socket != s) {
+            ++i;
+            continue;
+        }
+        used = true;
+        auto exchange = takeActive(active_[i].get());
+        leaveCurl(*exchange);
+        fail(*exchange, EngineFailureKind::Transport, static_cast<int>(CURLE_ABORTED_BY_CALLBACK),
+             "The loop could not watch the connection's socket");
+    }
+    if (!used) act(s, CURL_CSELECT_ERR);
 }
 
 // Takes `raw` out of the exchanges in flight; null when it is not one of them. There are few at

@@ -56,6 +56,7 @@ private:
 
     // Progress and outcomes.
     void act(curl_socket_t s, int events, Clock::time_point now = Clock::now());
+    void failUsersOf(curl_socket_t s);
     std::shared_ptr<Exchange> takeActive(const Exchange* raw);
     void retire(std::shared_ptr<Exchange> exchange) { retired_.push_back(std::move(exchange)); }
     void sweep();
@@ -91,6 +92,7 @@ private:
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;
     std::uint64_t connectionEvents_ = 0;  // connections opened and closed so far
+    std::vector<curl_socket_t> unwatchable_;  // sockets the reactor refused, while curl runs
     std::vector<std::shared_ptr<Exchange>> retired_;
     struct Finished {
         Resumer resumer;
