@@ -524,3 +524,72 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms).bodyText(), "ok");
     }
 }
+
+// Answers whose framing is broken, or whose body outgrows the engine's limit, fail with a
+// transport failure instead of passing as a success with a body cut anywhere.
+TEST(CurlEngineAnswers, BrokenLengthsAndOversizedBodiesFail) {
+    struct Case {
+        const char* name;
+        std::string answer;  // written after the request's head; the connection closes after it
+        std::optional<std::string> body;  // the body of a success; none: a transport failure
+    };
+    const std::string big(256 * 1024, 'x');
+    const Case cases[] = {
+        {"a length and its body", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", "hello"},
+        {"the same length twice", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello", "hello"},
+        {"no length, up to the close", "HTTP/1.1 200 OK\r\n\r\nhello", "hello"},
+        {"a length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 5abc\r\n\r\nhello", std::nullopt},
+        {"a negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello", std::nullopt},
+        {"an overflowing length", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello", std::nullopt},
+        {"two lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nContent-Length: 5\r\n\r\nhello", std::nullopt},
+        {"a list of lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 5, 100\r\n\r\nhello", std::nullopt},
+        {"a body shorter than its length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", std::nullopt},
+        {"a body beyond the limit, without a length", "HTTP/1.1 200 OK\r\n\r\n" + big, std::nullopt},
+        {"a length beyond the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\n" + big,
+         std::nullopt},
+    };
+    auto engine = curlEngineFactory()({[](EngineConfiguration& c) { c.maxResponseBodyBytes = 64 * 1024; }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawTcpServer server([&](RawConnection& connection) {
+            connection.readHead();
+            connection.write(c.answer);
+        });
+        try {
+            const auto answer = test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"))), 10000ms);
+            EXPECT_EQ(answer.bodyText(), c.body.value_or("(a failure)"));
+        } catch (const HttpEngineException& e) {
+            EXPECT_FALSE(c.body) << e.message().value_or("");
+            EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+        }
+    }
+}
+
+// The limit is there by default: an answer announcing 300 MiB is refused before its body.
+TEST(CurlEngineAnswers, TheDefaultLimitRefusesAnAnnouncedBodyOf300MiB) {
+    EXPECT_EQ(EngineConfiguration{}.maxResponseBodyBytes, 256 * 1024 * 1024);
+    RawTcpServer server([](RawConnection& connection) {
+        connection.readHead();
+        if (connection.write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(300u << 20) + "\r\n\r\n" +
+                             std::string(64 * 1024, 'x')))
+            connection.holdOpen();
+    });
+    auto engine = curlEngineFactory()({});
+    try {
+        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})), 5000ms);
+        ADD_FAILURE() << "the answer was taken";
+    } catch (const HttpEngineException& e) {
+        EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+        EXPECT_EQ(e.code(), CURLE_FILESIZE_EXCEEDED);
+    }
+}
+
+// A HEAD answer, or one without a body, names the length a GET would bring: no body, no limit.
+TEST(CurlEngineAnswers, TheLimitSparesAnswersWithoutABody) {
+    RawTcpServer server([](RawConnection& connection) {
+        while (!connection.readHead().empty())
+            if (!connection.write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(300u << 20) + "\r\n\r\n")) return;
+    });
+    auto engine = curlEngineFactory()({});
+    EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Head, server.url("/")))).status, 200);
+}

@@ -318,6 +318,10 @@ void CurlDriver::finish(Exchange& t, CURLcode code) {
         complete(t, nullptr);
         return;
     }
+    if (t.refusedWith != CURLE_OK) {
+        fail(t, EngineFailureKind::Transport, static_cast<int>(t.refusedWith), t.refusal);
+        return;
+    }
     // Without a total limit set on the handle, curl's time-out can only be the connect one.
     const auto kind = code == CURLE_OPERATION_TIMEDOUT ? EngineFailureKind::ConnectTimeout : EngineFailureKind::Transport;
     fail(t, kind, static_cast<int>(code), t.handle->errorBuffer);

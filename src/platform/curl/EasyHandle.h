@@ -22,6 +22,8 @@ struct EasyHandle {
     // The header lines of the latest exchange: curl points at them until they are replaced.
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // The largest answer body taken (0: no limit).
+    curl_off_t maxBodyBytes = 0;
     // Per-exchange options as last set, so unchanged ones are not set again (-1: unknown).
     long connectTimeoutMs = -1;
     long noProgress = -1;

@@ -31,6 +31,11 @@ struct Exchange {
     std::unique_ptr<EasyHandle> handle;
     curl_mime* mime = nullptr;
     HttpResponseData response;
+    // The answer's Content-Length as declared so far (-1: none).
+    curl_off_t declaredLength = -1;
+    // Why the engine refused the answer while it arrived, and curl's code for the refusal.
+    CURLcode refusedWith = CURLE_OK;
+    std::string refusal;
     Clock::time_point started;
     // The latest moment data moved for the exchange as curl's callbacks saw it; bytes that
     // reach a socket are dated on the socket (SocketWatch::movedAt).

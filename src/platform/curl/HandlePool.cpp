@@ -79,6 +79,7 @@ void HandlePool::configure(EasyHandle& h) {
     h.noProgress = -1;
     h.plainGetMode = false;
     h.actedAt = actedAt_;
+    h.maxBodyBytes = std::max<std::int64_t>(config_.maxResponseBodyBytes, 0);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &h);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &h);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &h);
