@@ -593,3 +593,33 @@ TEST(CurlEngineAnswers, TheLimitSparesAnswersWithoutABody) {
     auto engine = curlEngineFactory()({});
     EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Head, server.url("/")))).status, 200);
 }
+
+// Engine options of the host's cannot reopen what the engine keeps closed: TLS verification and
+// the http and https protocols stay, whatever the host's options say.
+TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
+    test::TlsIdentity identity;  // trusted by nobody here
+    RawTcpServer tls(
+        [](RawConnection& c) {
+            if (!c.readHead().empty()) c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        },
+        &identity);
+    auto engine = curlEngineFactory()({[](EngineConfiguration& c) {
+        c.numericOptions = {{CURLOPT_SSL_VERIFYPEER, 0L}, {CURLOPT_SSL_VERIFYHOST, 0L}};
+        c.textOptions = {{CURLOPT_PROTOCOLS_STR, "all"}};
+    }});
+    const auto failureOf = [&](const std::string& url) {
+        try {
+            test::runTask(send(*engine, request(HttpMethod::Get, url)));
+        } catch (const HttpEngineException& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(failureOf(tls.url("/")), CURLE_PEER_FAILED_VERIFICATION);
+    std::uint16_t closedPort;
+    {
+        LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(closedPort) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
+}

@@ -1,5 +1,9 @@
+#include <curl/curl.h>
+
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
+#include "RawTcpServer.h"
+#include "TlsIdentity.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "qorsdk/http/HttpClient.h"
 
@@ -186,6 +190,31 @@ TEST(HttpClient, HttpsIsNeverRedirectedToHttp) {
     test::runTask(client->execute(same));
     EXPECT_EQ(engine->seen.back().url, "https://api.example.test/landing");
     EXPECT_EQ(engine->seen.back().headers.get("Authorization"), "Bearer secret") << "same origin keeps it";
+}
+
+// A host option that turns on curl's own redirect following must not let curl follow what the
+// client refuses: an https answer that leads to plain http.
+TEST(HttpClient, AHostsEngineOptionsCannotMakeTheEngineFollowRedirects) {
+    LoopbackServer plain;
+    plain.fallback([](auto&) { return ScriptedReply::json("{}"); });
+    test::TlsIdentity identity;
+    test::RawTcpServer secure(
+        [&](test::RawConnection& c) {
+            if (!c.readHead().empty())
+                c.write("HTTP/1.1 302 Found\r\nLocation: " + plain.url("/landing") + "\r\nContent-Length: 0\r\n\r\n");
+        },
+        &identity);
+    auto config = standardConfig();
+    auto engine = curlEngineFactory()({[&](EngineConfiguration& c) {
+        c.caBundlePath = identity.certificateFile();
+        c.numericOptions = {{CURLOPT_FOLLOWLOCATION, 1L}, {CURLOPT_UNRESTRICTED_AUTH, 1L}};
+    }});
+    auto client = HttpClient::create(engine, config);
+    HttpRequestBuilder request(HttpMethod::Get, secure.url("/start"));
+    request.headers.append("Authorization", "Bearer secret");
+    auto refused = expectFailure<RedirectResponseException>(client, request);
+    EXPECT_EQ(refused.response().status(), 302);
+    EXPECT_TRUE(plain.requests().empty()) << "the plain server heard from nobody";
 }
 
 TEST(HttpClient, EngineFailuresBecomeTheClientsTimeoutAndTransportFailures) {

@@ -80,14 +80,20 @@ void HandlePool::configure(EasyHandle& h) {
     h.plainGetMode = false;
     h.actedAt = actedAt_;
     h.maxBodyBytes = std::max<std::int64_t>(config_.maxResponseBodyBytes, 0);
+
+    // The host's options first: what the engine sets after them cannot be changed by them.
+    if (config_.proxy) curl_easy_setopt(e, CURLOPT_PROXY, config_.proxy->c_str());
+    if (config_.caBundlePath) curl_easy_setopt(e, CURLOPT_CAINFO, config_.caBundlePath->c_str());
+    for (const auto& [option, value] : config_.numericOptions) curl_easy_setopt(e, static_cast<CURLoption>(option), value);
+    for (const auto& [option, value] : config_.textOptions) curl_easy_setopt(e, static_cast<CURLoption>(option), value.c_str());
+
+    // How the engine hears of the transfer.
     curl_easy_setopt(e, CURLOPT_PRIVATE, &h);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &h);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &h);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &h);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, h.errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, AnswerReader::onHeader);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AnswerReader::onBody);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, AnswerReader::onProgress);
@@ -96,13 +102,17 @@ void HandlePool::configure(EasyHandle& h) {
     curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, hooks_.close);
     curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, hooks_.data);
 
-    if (config_.proxy) curl_easy_setopt(e, CURLOPT_PROXY, config_.proxy->c_str());
-    if (config_.caBundlePath) curl_easy_setopt(e, CURLOPT_CAINFO, config_.caBundlePath->c_str());
-    for (const auto& [option, value] : config_.numericOptions) curl_easy_setopt(e, static_cast<CURLoption>(option), value);
-    for (const auto& [option, value] : config_.textOptions) curl_easy_setopt(e, static_cast<CURLoption>(option), value.c_str());
-    // Whatever the host's options said: certificates and host names are always checked.
+    // The rules the client's own rest on: redirects are the client's alone (it never follows
+    // https to http and keeps credentials to their origin), certificates and host names are
+    // always checked, and only http and https are spoken.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_UNRESTRICTED_AUTH, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_PROXY_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_PROXY_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 }
 
 bool HandlePool::prepare(Exchange& t) {
