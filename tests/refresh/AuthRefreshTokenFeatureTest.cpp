@@ -371,6 +371,8 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
     const Case cases[] = {
         {"401", ScriptedReply::text("", 401), true, nullptr},
         {"400 with code 504", ScriptedReply::json(errorBody("504", "Token expired"), 400), true, nullptr},
+        {"400 with code 504 and more lines after the error body",
+         ScriptedReply::json(R"({"errorCode":"504","errorMessage":"expired"})" "\n<trace/>", 400), true, nullptr},
         {"400 listing 504 among its codes",
          ScriptedReply::json(R"({"errorCode":"12","ErrorCodes":["12","504"],"errorMessage":"x"})", 400), true, nullptr},
         {"400 with another code", ScriptedReply::json(errorBody("503", "Bad request"), 400), false,
