@@ -416,6 +416,46 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
     }
 }
 
+// A redirect to another origin leaves the session's authorization behind: a 401 there refuses
+// no credential of the session and renews nothing. On the same origin the authorization goes
+// along, and its refusal renews.
+TEST(AuthRefreshTokenFeature, OnlyARefusalOfTheCarriedAuthorizationRenews) {
+    struct Case {
+        const char* name;
+        bool otherOrigin;
+        bool renews;
+    };
+    const Case cases[] = {{"another origin", true, false}, {"the same origin", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        test::LoopbackServer other;
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.serveOAuth();
+        for (auto* server : {&stack.server, &other}) {
+            server->route("GET", "/landing", [](const RecordedRequest& r) {
+                return r.header("Authorization") == "Bearer AT2" ? ScriptedReply::json(R"({"landed":true})")
+                                                                 : ScriptedReply::json(errorBody("401"), 401);
+            });
+        }
+        const std::string landing = (c.otherOrigin ? other : stack.server).url("/landing");
+        stack.server.route("GET", stack.profilePath(), [landing](auto&) { return ScriptedReply::redirect(302, landing); });
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        if (c.renews) {
+            ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+            EXPECT_EQ(out.body, R"({"landed":true})");
+            EXPECT_EQ(stack.server.count(kOAuth), 1u);
+        } else {
+            isResponse(401, 401)(out.failure);
+            EXPECT_EQ(stack.server.count(kOAuth), 0u);
+            ASSERT_EQ(other.requests().size(), 1u);
+            EXPECT_FALSE(other.requests().front().header("Authorization"));
+        }
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
 TEST(AuthRefreshTokenFeature, SignInTokenAndSsoExchangesNeverRenew) {
     RefreshStack stack;
     stack.signIn("AT1", "Bearer", "RT1");

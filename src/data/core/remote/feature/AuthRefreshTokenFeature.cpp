@@ -168,10 +168,14 @@ Task<HttpResponse> AuthRefreshTokenFeature::onAnswer(std::shared_ptr<AuthRefresh
     if (!has(authChildSubscriber()) && EndpointsForUpdateApp::endpointsForUpdateApp().isNeedToUpdateApp(sent->url))
         co_return co_await proceed(std::move(answer));
 
-    if (status == 401) co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
+    // Only a refusal of the credential the request carried calls for a renewal: an answer from
+    // another origin, which a redirect reached without it, goes through the ordinary mapping.
+    const bool carriedCredential = answer.sentAuthorization();
+    if (status == 401 && carriedCredential)
+        co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
     if (status == 400) {
         const auto body = plugin->errorBody(answer);
-        if (saysUnauthorized(body))
+        if (carriedCredential && saysUnauthorized(body))
             co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
         if (body) throw CoreException::Network::Response(*body);
     }

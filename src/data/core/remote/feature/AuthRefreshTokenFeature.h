@@ -13,6 +13,8 @@
 //   again. Their 401 (or 400 with code 504) ends in `CoreException::Network::Unauthorized`,
 //   a 403 with the update code on a sign-in address in the update error, and any other
 //   unsuccessful answer goes on to the client's validation and the ordinary failure mapping.
+// - Only an answer to a request that carried its "Authorization" renews: a refusal from another
+//   origin, which a redirect reached without the credential, fails like any other answer.
 // - The sign-in, token and SSO exchanges never trigger a renewal (their refusal means the
 //   credentials were refused), except the child-subscriber sign-in, which is authorized with
 //   the parent account's token and is retried with the renewed one.
