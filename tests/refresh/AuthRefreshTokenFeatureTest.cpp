@@ -59,8 +59,29 @@ private:
     std::set<std::string> accepted_;
 };
 
+// The library's engine, with limits of the test's own in place of the client's.
+class LimitedEngine final : public HttpEngine {
+public:
+    LimitedEngine(std::shared_ptr<HttpEngine> inner, Timeouts limits) : inner_(std::move(inner)), limits_(limits) {}
+    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts) override {
+        return inner_->execute(std::move(request), limits_);
+    }
+
+private:
+    std::shared_ptr<HttpEngine> inner_;
+    Timeouts limits_;
+};
+
+HttpEngineFactory limitedEngines(Timeouts limits) {
+    return [limits](std::vector<EngineConfigurationStep> steps) -> std::shared_ptr<HttpEngine> {
+        return std::make_shared<LimitedEngine>(curlEngineFactory()(std::move(steps)), limits);
+    };
+}
+
 struct RefreshStack : test::HttpStack {
-    RefreshStack() { useServerAsBase(); }
+    explicit RefreshStack(HttpEngineFactory engines = curlEngineFactory()) : test::HttpStack(false, {}, std::move(engines)) {
+        useServerAsBase();
+    }
 
     std::string pathOf(const std::string& url) const { return url.substr(server.baseUrl().size()); }
     std::string profileUrl() const { return urlProvider->provideUserProfile(); }
@@ -214,6 +235,73 @@ TEST_P(SingleFlight, ConcurrentRefusalsCauseOneRenewalAndOneRetryEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, SingleFlight, ::testing::Values(3, 50));
+
+// Runs `n` requests to the profile address at once; each one's outcome.
+std::vector<Outcome> runAtOnce(RefreshStack& stack, int n) {
+    std::vector<Outcome> outcomes(n);
+    int finished = 0;
+    for (int i = 0; i < n; ++i) {
+        launch(MainLoop::instance().executor(), fetchBody(stack.client, HttpRequestBuilder(HttpMethod::Get, stack.profileUrl())),
+               [&, i](std::exception_ptr e, std::string body) {
+                   if (e) outcomes[i].failure = e;
+                   else outcomes[i].body = std::move(body);
+                   ++finished;
+               });
+    }
+    if (!test::runUntil([&] { return finished == n; }, std::chrono::seconds(60))) ADD_FAILURE() << "requests still running";
+    return outcomes;
+}
+
+// A failed renewal is one outcome for every request refused with the same token: they share it
+// rather than each trying again. A refusal after the outcome renews anew.
+TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.gate.accept({"Bearer AT2"});
+    stack.serveProfile();
+    std::atomic<bool> failing{true};
+    stack.server.route("POST", kOAuth, [&failing](auto&) {
+        return failing ? ScriptedReply::text("", 500) : ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+    });
+
+    const auto outcomes = runAtOnce(stack, 20);
+    for (const auto& out : outcomes) {
+        ASSERT_TRUE(out.failure);
+        isServerError(500)(out.failure);
+    }
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+    EXPECT_EQ(stack.server.count(stack.profilePath()), 20u) << "no retries";
+    EXPECT_TRUE(lockIsFree());
+
+    failing = false;
+    const auto next = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+    ASSERT_FALSE(next.failure) << describeFailure(next.failure);
+    EXPECT_EQ(next.body, R"({"seen":"Bearer AT2"})");
+    EXPECT_EQ(stack.server.count(kOAuth), 2u);
+}
+
+// A renewal that never answers holds every refused request for one request limit, not one
+// limit per request.
+TEST(AuthRefreshTokenFeature, ARenewalThatNeverAnswersFailsEveryWaitingRequestWithinOneLimit) {
+    using namespace std::chrono_literals;
+    const auto limit = 1000ms;
+    RefreshStack stack(limitedEngines({limit, limit, 30000ms}));
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.serveProfile();
+    stack.server.route("POST", kOAuth, [](auto&) {
+        auto reply = ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+        reply.delay = 30000ms;
+        return reply;
+    });
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto outcomes = runAtOnce(stack, 20);
+    const auto took = std::chrono::steady_clock::now() - started;
+    for (const auto& out : outcomes) EXPECT_NE(as<HttpRequestTimeoutException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+    EXPECT_LT(took, limit * 5) << "one request limit, with room for a loaded machine";
+    EXPECT_TRUE(lockIsFree());
+}
 
 TEST(AuthRefreshTokenFeature, ARefusalHandledAfterAnotherRenewalIsOnlyRetried) {
     // The slow request left with AT1 but its refusal arrives after the fast one renewed: the
