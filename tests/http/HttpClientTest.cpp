@@ -263,7 +263,7 @@ TEST(HttpClient, TrafficLoggingMasksCredentialsAndLeavesTokenBodiesOut) {
     for (const auto& l : lines) all += l;
     for (const char* secret : {"CLIENT-SECRET", "PW-SECRET", "AT-SECRET", "COOKIE-SECRET", "PUSH-SECRET"})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
-    EXPECT_NE(all.find("-> authorization: ***"), std::string::npos);
+    EXPECT_NE(all.find("-> authorization: REDACTED"), std::string::npos);
     EXPECT_NE(all.find(R"({"Id":7})"), std::string::npos) << "feature bodies are logged";
     EXPECT_NE(all.find("page=2"), std::string::npos);
     EXPECT_EQ(lines.size(), 4u);
