@@ -199,11 +199,11 @@ void HandlePool::recycle(Exchange& t, bool connectionsChanged) {
     if (t.handle) {
         auto handle = std::move(t.handle);
         handle->exchange = nullptr;
-        // A plain GET sets nothing the next exchange does not set again. But when curl found a
-        // connection dead and retried on a fresh one, it counts that retry on the handle and
-        // gives up after a few for good: only a reset clears the count. A retry always closes
-        // the dead connection, so a handle whose exchange saw no connection come or go needs
-        // no reset.
+        // A plain GET sets nothing the next exchange does not set again. But when curl finds a
+        // reused connection dead and retries on a fresh one, it counts the retry on the handle,
+        // across its exchanges, and fails the exchange in which the count reaches a few: only a
+        // reset clears it. A retry always closes the dead connection, so a handle whose
+        // exchange saw no connection open or close needs no reset.
         if (t.plainGet && !connectionsChanged) {
             handle->plainGetMode = true;
         } else {
