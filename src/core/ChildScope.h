@@ -147,6 +147,9 @@ private:
 
 /// Opens a child scope of the calling task and runs `makeBody(scope)` in it. `makeBody` only
 /// creates the body's task (it must not be a coroutine itself); the scope outlives the body.
+/// Let `makeBody` capture plain values and pointers only (the caller's arguments by address:
+/// its frame waits for the scope): g++ 12 mishandles a closure that owns a string or another
+/// resource when it is handed to a coroutine by value.
 template <class MakeBody>
 auto withChildScope(MakeBody makeBody) -> std::invoke_result_t<MakeBody&, ChildScope&> {
     ChildScope scope(co_await boost::asio::this_coro::executor);

@@ -12,9 +12,10 @@ namespace qorsdk {
 
 Task<std::vector<SdkWorkOrderShort>> WorkOrderRepositoryImpl::getFilteredWorkOrders(WorkOrdersFilters filters,
                                                                                     std::optional<std::string> orderBy) {
+    // The body is made while this frame waits, so it may take the arguments from here.
     const WorkOrderShortCompositeData composite =
-        co_await withChildScope([this, filters = std::move(filters), orderBy = std::move(orderBy)](ChildScope& scope) mutable {
-            return fetchList(scope, std::move(filters), std::move(orderBy));
+        co_await withChildScope([this, filters = &filters, orderBy = &orderBy](ChildScope& scope) {
+            return fetchList(scope, std::move(*filters), std::move(*orderBy));
         });
     std::vector<SdkWorkOrderShort> list;
     list.reserve(composite.workOrders.size());
