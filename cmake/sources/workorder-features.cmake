@@ -1,0 +1,9 @@
+# The work-order features behind the host's work-order, creation, categories and proposal
+# objects: the guarded interactors over the work-order, providers, categories, subscribers and
+# proposal repositories.
+list(APPEND QORSDK_SOURCES
+  src/domain/interactor/WorkOrderInteractor.cpp
+  src/domain/interactor/CreateWorkOrderInteractor.cpp
+  src/domain/interactor/CategoriesInteractor.cpp
+  src/domain/interactor/ProposalInteractor.cpp
+)

@@ -1,0 +1,101 @@
+#pragma once
+// The work-order features' interactors over the recording stand-ins, with the real failure
+// mapper, feature-switch check and provider mapper.
+#include <exception>
+#include <memory>
+
+#include "LoopHelpers.h"
+#include "RecordingRepositories.h"
+#include "data/mapper/servicerequestinfo/ProviderMapper.h"
+#include "domain/interactor/CategoriesInteractor.h"
+#include "domain/interactor/CreateWorkOrderInteractor.h"
+#include "domain/interactor/ProposalInteractor.h"
+#include "domain/interactor/WorkOrderInteractor.h"
+#include "domain/usecase/account/GetDefaultPermissionsUseCase.h"
+#include "domain/usecase/account/GetDefaultUserFeaturesUseCase.h"
+#include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
+#include "domain/usecase/account/UserRoleUseCase.h"
+#include "exceptions/FailureMapperImpl.h"
+
+namespace qorsdk::test {
+
+struct FeatureStandIns {
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    std::shared_ptr<RecordingWorkOrderRepository> workOrders = std::make_shared<RecordingWorkOrderRepository>(log);
+    std::shared_ptr<RecordingProvidersRepository> providers = std::make_shared<RecordingProvidersRepository>(log);
+    std::shared_ptr<RecordingCategoriesRepository> categories = std::make_shared<RecordingCategoriesRepository>(log);
+    std::shared_ptr<RecordingSubscribersRepository> subscribers = std::make_shared<RecordingSubscribersRepository>(log);
+    std::shared_ptr<RecordingProposalRepository> proposals = std::make_shared<RecordingProposalRepository>(log);
+    std::shared_ptr<FakeUserRepository> user = std::make_shared<FakeUserRepository>(log);
+    std::shared_ptr<const FailureMapper> failureMapper = std::make_shared<FailureMapperImpl>();
+
+    std::shared_ptr<UserFeaturesUseCase> userFeatures = std::make_shared<UserFeaturesUseCase>(
+        user, std::make_shared<UserRoleUseCase>(user), std::make_shared<GetDefaultUserFeaturesUseCase>(),
+        std::make_shared<GetDefaultUserSettingsUseCase>(), std::make_shared<GetDefaultPermissionsUseCase>());
+    std::shared_ptr<WorkOrderInteractor> workOrder = std::make_shared<WorkOrderInteractor>(
+        workOrders, providers, categories, userFeatures, user, failureMapper,
+        std::make_shared<servicerequestinfo::ProviderMapper>());
+    std::shared_ptr<CreateWorkOrderInteractor> createWorkOrder =
+        std::make_shared<CreateWorkOrderInteractor>(subscribers, user, failureMapper);
+    std::shared_ptr<CategoriesInteractor> categoriesFeature =
+        std::make_shared<CategoriesInteractor>(categories, user, failureMapper);
+    std::shared_ptr<ProposalInteractor> proposal = std::make_shared<ProposalInteractor>(proposals, user, failureMapper);
+};
+
+/// Work-order filters that restrict nothing, on page 2 of 25.
+inline WorkOrdersFilters someFilters() {
+    return WorkOrdersFilters{
+        .pagination = WorkOrdersPagination::Pagination{.startPage = 2, .pageSize = 25},
+        .categories = WorkOrderCategoriesParams::All::shared(),
+        .callDate = WorkOrderDatesParams::All::shared(),
+        .scheduleDate = WorkOrderDatesParams::All::shared(),
+        .workOrderIds = WorkOrderIdsParams::All::shared(),
+        .locations = WorkOrderLocationsParams::All::shared(),
+        .notToExceedAmount = WorkOrderNotToExceedAmount::None::shared(),
+        .workOrderNumbers = WorkOrderNumbersParams::All::shared(),
+        .priorities = WorkOrderPrioritiesParams::All::shared(),
+        .providers = WorkOrderProvidersParams::All::shared(),
+        .purchase = WorkOrderPurchaseNumbersParams::All::shared(),
+        .statuses = WorkOrderStatusesParams::All::shared(),
+        .extendedStatuses = WorkOrderStatusesParams::All::shared(),
+        .trades = WorkOrderTradesParams::All::shared(),
+        .weatherTypeIds = WeatherTypeIdsParams::All::shared(),
+        .weatherTypes = WeatherTypesParams::All::shared(),
+        .isInvoiced = WorkOrderInvoicedStatusParams::All::shared(),
+    };
+}
+
+/// The failure as E, or null when it is another kind or there is none.
+template <class E>
+const E* failureAs(const std::exception_ptr& failure) {
+    if (!failure) return nullptr;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const E& e) {
+        return &e;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+/// Whether two failures are one object.
+inline bool sameFailure(const std::exception_ptr& a, const std::exception_ptr& b) {
+    return failureAs<std::exception>(a) != nullptr && failureAs<std::exception>(a) == failureAs<std::exception>(b);
+}
+
+/// Runs `task` on the main loop and gives its failure, or null.
+inline std::exception_ptr outcomeOf(Task<void> task) {
+    try {
+        runTask(std::move(task), std::chrono::seconds(5));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+template <class T>
+Task<void> awaitOnly(Task<T> task) {
+    co_await std::move(task);
+}
+
+}  // namespace qorsdk::test
