@@ -1,0 +1,36 @@
+#pragma once
+// The object graph of one root object: the root container and the components that hand out
+// the feature objects. Each component is made at its first request, under a lock of its own,
+// and kept; each of its provide operations builds a new feature object over the root
+// container's shared objects. Building a root component makes nothing else: no object of the
+// container, no file, no request.
+//
+// A feature adds its component here: one getter and one member, in the feature groups below.
+#include <memory>
+
+#include "di/Scopes.h"
+#include "di/components/root/RootContainer.h"
+
+namespace qorsdk {
+
+class ToolsComponent;
+
+class RootComponent {
+public:
+    explicit RootComponent(RootContainer::Values values);
+    ~RootComponent();
+    RootComponent(const RootComponent&) = delete;
+    RootComponent& operator=(const RootComponent&) = delete;
+
+    const std::shared_ptr<RootContainer>& rootContainer() const noexcept { return root_; }
+
+    // Tools and token.
+    std::shared_ptr<ToolsComponent> toolsComponent();
+
+private:
+    std::shared_ptr<RootContainer> root_;
+
+    Lazy<ToolsComponent> toolsComponent_;
+};
+
+}  // namespace qorsdk

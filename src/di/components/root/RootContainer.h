@@ -1,0 +1,216 @@
+#pragma once
+// The root container of one root component: the objects shared by every feature of one root
+// object (settings store and views, URL providers, the HTTP client, the database's local data
+// sources, remote data sources, repositories, mappers and use cases), as one accessor per
+// binding.
+//
+// - Singleton accessors make their object at the first request and return it at every later
+//   one (creation serialised, see Scopes.h). Provider accessors build a new object at every
+//   request; a stateless mapper that its consumers take by value is returned by value.
+// - A tagged binding is an accessor of its own name (`failureMapper` is the general failure
+//   mapper, `emptyValueValidator` the empty-value validator, `profileDiskCache` the map of
+//   staged child-subscriber records).
+// - A creator requests its collaborators through the accessors at the moment it runs; the
+//   values the root object gave (engine factory, host providers, database, settings store,
+//   logging switch) are read directly.
+// - Accessors may be called from any thread. Nothing is made when the container is built.
+//
+// The accessors are grouped by module; each module's creators live in a file of their own
+// (RootCommonModule.cpp, ...). A feature adds its root bindings to the group of its module:
+// one declaration here, one creator there.
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "di/Scopes.h"
+#include "qorsdk/http/HttpEngine.h"
+#include "qorsdk/providers/DeviceProvider.h"
+#include "qorsdk/providers/ExceptionsProvider.h"
+#include "qorsdk/providers/GlobalCacheProvider.h"
+
+namespace qorsdk {
+
+namespace http {
+class HttpClient;
+}
+namespace json {
+class Json;
+}
+
+class QorSdkDatabase;
+class SettingsStore;
+// rootCommonModule
+class ErrorCodeMapper;
+class HttpExceptionMapper;
+class AuthSettings;
+class UrlSettings;
+class ProfileSettings;
+class InvoicesUrlProviderDelegate;
+class SubscribersUrlProviderDelegate;
+class CategoriesUrlProviderDelegate;
+class LocationUrlProviderDelegate;
+class NotificationSettingsDelegate;
+class ProvidersUrlProviderDelegate;
+class SiteAuditProviderDelegate;
+class ProposalProviderDelegate;
+class WorkOrderUrlProviderDelegate;
+class AssetProviderDelegate;
+class UrlProvider;
+class WorkOrderMapper;
+class NotesMapper;
+class WorkOrderStatusMapper;
+class TradeLocalMapper;
+class PriorityLocalMapper;
+class WorkOrderLocalDataSource;
+// rootInvoicesCacheModule
+class InvoiceFilterLocalMapper;
+class InvoiceFiltersLocalDataSource;
+// rootCacheModule
+class SubscriberLocalMapper;
+class SubsidiariesStore;
+class SubscribersLocalDataSource;
+class CategoriesLocalDataSource;
+class ProvidersLocalDataSource;
+class UserLocalDataSource;
+// rootRemoteModule
+class AccessTokenMapper;
+class RefreshTokenRemoteDataSource;
+class AuthRemoteDataSource;
+// rootLocationsModule
+class StoreLocationsLocalDataSource;
+// rootDataModule
+class UserTokenLocalMapper;
+class TokenRepository;
+class AuthRepository;
+class GetDefaultUserSettingsUseCase;
+class ServiceRequestInfoDataMapper;
+class AssetDataMapper;
+class ProviderDataMapper;
+class IssueFieldDataMapper;
+// rootLogicModule
+class FailureMapper;
+class Validator;
+class DeviceRepository;
+class GetDeviceIdUseCase;
+class GetDefaultUserFeaturesUseCase;
+class GetDefaultPermissionsUseCase;
+
+/// The in-memory map where a child subscriber's records wait to be moved into the account.
+using ProfileDiskCache = std::unordered_map<std::string, std::any>;
+
+class RootContainer {
+public:
+    /// What the root object gives its root component.
+    struct Values {
+        http::HttpEngineFactory httpConfig;
+        std::shared_ptr<DeviceProvider> deviceProvider;
+        std::shared_ptr<GlobalCacheProvider> globalCacheProvider;
+        std::shared_ptr<ExceptionsProvider> exceptionsProvider;
+        std::shared_ptr<QorSdkDatabase> database;
+        /// The host's store; none for the settings file beside the database file.
+        std::shared_ptr<SettingsStore> settingsStore;
+        bool enableLogging = false;
+    };
+
+    explicit RootContainer(Values values);
+    ~RootContainer();
+    RootContainer(const RootContainer&) = delete;
+    RootContainer& operator=(const RootContainer&) = delete;
+
+    const std::shared_ptr<QorSdkDatabase>& database() const noexcept { return values_.database; }
+    bool enableLogging() const noexcept { return values_.enableLogging; }
+
+    // rootCommonModule: settings store and views, error mapping, URL providers, shared
+    // work-order mappers and sources.
+    std::shared_ptr<SettingsStore> settingsStore();
+    json::Json json();
+    std::shared_ptr<ErrorCodeMapper> errorCodeMapper();
+    std::shared_ptr<HttpExceptionMapper> httpExceptionMapper();
+    std::shared_ptr<AuthSettings> authSettings();
+    std::shared_ptr<UrlSettings> urlSettings();
+    std::shared_ptr<ProfileSettings> profileSettings();
+    std::shared_ptr<InvoicesUrlProviderDelegate> invoicesUrlProviderDelegate();
+    std::shared_ptr<SubscribersUrlProviderDelegate> subscribersUrlProviderDelegate();
+    std::shared_ptr<CategoriesUrlProviderDelegate> categoriesUrlProviderDelegate();
+    std::shared_ptr<LocationUrlProviderDelegate> locationUrlProviderDelegate();
+    std::shared_ptr<NotificationSettingsDelegate> notificationSettingsDelegate();
+    std::shared_ptr<ProvidersUrlProviderDelegate> providersUrlProviderDelegate();
+    std::shared_ptr<SiteAuditProviderDelegate> siteAuditProviderDelegate();
+    std::shared_ptr<ProposalProviderDelegate> proposalProviderDelegate();
+    std::shared_ptr<WorkOrderUrlProviderDelegate> workOrderUrlProviderDelegate();
+    std::shared_ptr<AssetProviderDelegate> assetProviderDelegate();
+    std::shared_ptr<UrlProvider> urlProvider();
+    WorkOrderMapper workOrderMapper();
+    NotesMapper notesMapper();
+    WorkOrderStatusMapper workOrderStatusMapper();
+    TradeLocalMapper tradeLocalMapper();
+    PriorityLocalMapper priorityLocalMapper();
+    std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource();
+
+    // rootInvoicesCacheModule: the saved invoice filters.
+    InvoiceFilterLocalMapper invoiceFilterLocalMapper();
+    std::shared_ptr<InvoiceFiltersLocalDataSource> invoiceFiltersLocalDataSource();
+
+    // rootCacheModule: the signed-in user's local stores.
+    std::shared_ptr<ProfileDiskCache> profileDiskCache();
+    SubscriberLocalMapper subscriberLocalMapper();
+    std::shared_ptr<SubsidiariesStore> subsidiariesStore();
+    std::shared_ptr<SubscribersLocalDataSource> subscribersLocalDataSource();
+    std::shared_ptr<CategoriesLocalDataSource> categoriesLocalDataSource();
+    std::shared_ptr<ProvidersLocalDataSource> providersLocalDataSource();
+    std::shared_ptr<UserLocalDataSource> userLocalDataSource();
+
+    // rootRemoteModule: the shared HTTP client and the account's remote sources.
+    std::shared_ptr<http::HttpClient> httpClient();
+    std::shared_ptr<AccessTokenMapper> accessTokenMapper();
+    std::shared_ptr<RefreshTokenRemoteDataSource> refreshTokenRemoteDataSource();
+    std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource();
+
+    // rootSubscribersRemoteModule: added with the subscriber lookups.
+
+    // rootGlCodeRemoteModule: added with the approval-code lookups.
+
+    // rootCategoriesRemoteModule: added with the category lookups.
+
+    // rootProvidersModule: added with the providers feature.
+
+    // rootLocationsModule: store locations (the rest is added with the locations feature).
+    std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocalDataSource();
+
+    // rootDataModule: the shared repositories and data mappers.
+    std::shared_ptr<UserTokenLocalMapper> userTokenLocalMapper();
+    std::shared_ptr<GetDefaultUserSettingsUseCase> getDefaultUserSettingsUseCase();
+    std::shared_ptr<TokenRepository> tokenRepository();
+    std::shared_ptr<AuthRepository> authRepository();
+    ServiceRequestInfoDataMapper serviceRequestInfoDataMapper();
+    AssetDataMapper assetDataMapper();
+    ProviderDataMapper providerDataMapper();
+    IssueFieldDataMapper issueFieldDataMapper();
+
+    // rootLogicModule: failure mapping, validation, the host's providers and the account's
+    // use cases.
+    std::shared_ptr<const FailureMapper> failureMapper();
+    std::shared_ptr<const Validator> emptyValueValidator();
+    std::shared_ptr<DeviceProvider> deviceProvider();
+    std::shared_ptr<GlobalCacheProvider> globalCacheProvider();
+    /// Only the authentication feature has a device repository: it passes its own.
+    std::shared_ptr<GetDeviceIdUseCase> getDeviceIdUseCase(std::shared_ptr<DeviceRepository> deviceRepository);
+    std::shared_ptr<GetDefaultUserFeaturesUseCase> getDefaultUserFeaturesUseCase();
+    std::shared_ptr<GetDefaultPermissionsUseCase> getDefaultPermissionsUseCase();
+
+private:
+    /// A new `T` that keeps the database alive while it lives, for objects that hold the
+    /// database's query objects.
+    template <class T, class... A>
+    std::shared_ptr<T> overDatabase(A&&... args) {
+        return std::shared_ptr<T>(new T(std::forward<A>(args)...), [database = values_.database](T* p) { delete p; });
+    }
+
+    Values values_;
+    SingletonScope singletons_;
+};
+
+}  // namespace qorsdk

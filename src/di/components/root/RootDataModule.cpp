@@ -1,0 +1,44 @@
+// Creators of the root data module: the repositories every feature shares and the data
+// mappers of the account and of service requests.
+#include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/mapper/account/UserTokenLocalMapper.h"
+#include "data/repositories/AuthRepositoryImpl.h"
+#include "data/repositories/TokenRepositoryImpl.h"
+#include "di/components/root/RootContainer.h"
+#include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
+
+namespace qorsdk {
+
+std::shared_ptr<UserTokenLocalMapper> RootContainer::userTokenLocalMapper() {
+    return singletons_.get<UserTokenLocalMapper>([this] { return std::make_shared<UserTokenLocalMapper>(authSettings()); });
+}
+
+std::shared_ptr<GetDefaultUserSettingsUseCase> RootContainer::getDefaultUserSettingsUseCase() {
+    return std::make_shared<GetDefaultUserSettingsUseCase>();
+}
+
+// Renewals share the process-wide refresh lock of the HTTP client's token-refresh plug-in.
+std::shared_ptr<TokenRepository> RootContainer::tokenRepository() {
+    return singletons_.get<TokenRepository>([this] {
+        return std::make_shared<TokenRepositoryImpl>(authSettings(), refreshTokenRemoteDataSource(),
+                                                     userTokenLocalMapper());
+    });
+}
+
+std::shared_ptr<AuthRepository> RootContainer::authRepository() {
+    return singletons_.get<AuthRepository>([this] {
+        return std::make_shared<AuthRepositoryImpl>(authRemoteDataSource(), authSettings(), userTokenLocalMapper());
+    });
+}
+
+ServiceRequestInfoDataMapper RootContainer::serviceRequestInfoDataMapper() {
+    return ServiceRequestInfoDataMapper(issueFieldDataMapper(), providerDataMapper(), assetDataMapper());
+}
+
+AssetDataMapper RootContainer::assetDataMapper() { return {}; }
+
+ProviderDataMapper RootContainer::providerDataMapper() { return {}; }
+
+IssueFieldDataMapper RootContainer::issueFieldDataMapper() { return {}; }
+
+}  // namespace qorsdk

@@ -1,0 +1,40 @@
+// Creators of the root remote module: the one HTTP client of the root and the remote sources
+// of the account.
+#include "data/core/remote/auth/AuthRemoteDataSourceImpl.h"
+#include "data/core/remote/auth/RefreshTokenRemoteDataSourceImpl.h"
+#include "data/mapper/account/AccessTokenMapper.h"
+#include "di/CommonHttpClient.h"
+#include "di/components/root/RootContainer.h"
+
+namespace qorsdk {
+
+// The device provider goes to the client as the root object gave it.
+std::shared_ptr<http::HttpClient> RootContainer::httpClient() {
+    return singletons_.get<http::HttpClient>([this] {
+        auto settings = authSettings();
+        auto urls = urlProvider();
+        auto errors = errorCodeMapper();
+        return createHttpClient(values_.httpConfig, values_.enableLogging, std::move(settings), std::move(urls),
+                                values_.deviceProvider, std::move(errors));
+    });
+}
+
+std::shared_ptr<AccessTokenMapper> RootContainer::accessTokenMapper() {
+    return singletons_.get<AccessTokenMapper>([] { return std::make_shared<AccessTokenMapper>(); });
+}
+
+std::shared_ptr<RefreshTokenRemoteDataSource> RootContainer::refreshTokenRemoteDataSource() {
+    return singletons_.get<RefreshTokenRemoteDataSource>([this] {
+        return std::make_shared<RefreshTokenRemoteDataSourceImpl>(urlProvider(), httpClient(), httpExceptionMapper(),
+                                                                  values_.deviceProvider);
+    });
+}
+
+std::shared_ptr<AuthRemoteDataSource> RootContainer::authRemoteDataSource() {
+    return singletons_.get<AuthRemoteDataSource>([this] {
+        return std::make_shared<AuthRemoteDataSourceImpl>(urlProvider(), httpClient(), httpExceptionMapper(),
+                                                          accessTokenMapper(), authSettings());
+    });
+}
+
+}  // namespace qorsdk

@@ -1,0 +1,250 @@
+// The root container's scopes, its host values, its settings store and the lifetime of the
+// objects it hands out.
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include "HostFixture.h"
+#include "LoopHelpers.h"
+#include "data/core/providers/UrlProvider.h"
+#include "data/core/remote/errors/HttpExceptionMapper.h"
+#include "data/datasources/local/StoreLocationsLocalDataSource.h"
+#include "data/datasources/local/categories/CategoriesLocalDataSource.h"
+#include "data/datasources/local/createworkorder/SubscribersLocalDataSource.h"
+#include "data/datasources/local/invoices/InvoiceFiltersLocalDataSource.h"
+#include "data/datasources/local/providers/ProvidersLocalDataSource.h"
+#include "data/datasources/local/user/UserLocalDataSource.h"
+#include "data/datasources/local/workorder/WorkOrderLocalDataSource.h"
+#include "data/datasources/remote/auth/AuthRemoteDataSource.h"
+#include "data/datasources/remote/auth/RefreshTokenRemoteDataSource.h"
+#include "data/datasources/settings/AuthSettings.h"
+#include "data/datasources/settings/UrlSettings.h"
+#include "data/mapper/account/UserTokenLocalMapper.h"
+#include "domain/repository/AuthRepository.h"
+#include "domain/repository/DeviceRepository.h"
+#include "domain/repository/TokenRepository.h"
+#include "domain/usecase/account/GetDefaultPermissionsUseCase.h"
+#include "domain/usecase/account/GetDefaultUserFeaturesUseCase.h"
+#include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
+#include "domain/usecase/auth/GetDeviceIdUseCase.h"
+#include "domain/validator/Validator.h"
+#include "exceptions/FailureMapperImpl.h"
+#include "platform/DefaultSettingsStore.h"
+#include "qorsdk/http/HttpClient.h"
+#include "qorsdk/settings/FileSettingsStore.h"
+#include "qorsdk/settings/ProfileSettings.h"
+
+using namespace qorsdk;
+using namespace qorsdk::test;
+
+namespace {
+
+using Request = std::function<std::shared_ptr<const void>(RootContainer&)>;
+
+template <class F>
+Request request(F f) {
+    return [f](RootContainer& root) -> std::shared_ptr<const void> { return f(root); };
+}
+
+struct Binding {
+    const char* name;
+    Request get;
+};
+
+const std::vector<Binding>& singletons() {
+    static const std::vector<Binding> list = {
+        {"settingsStore", request([](RootContainer& r) { return r.settingsStore(); })},
+        {"errorCodeMapper", request([](RootContainer& r) { return r.errorCodeMapper(); })},
+        {"httpExceptionMapper", request([](RootContainer& r) { return r.httpExceptionMapper(); })},
+        {"authSettings", request([](RootContainer& r) { return r.authSettings(); })},
+        {"urlSettings", request([](RootContainer& r) { return r.urlSettings(); })},
+        {"profileSettings", request([](RootContainer& r) { return r.profileSettings(); })},
+        {"workOrderUrlProviderDelegate", request([](RootContainer& r) { return r.workOrderUrlProviderDelegate(); })},
+        {"urlProvider", request([](RootContainer& r) { return r.urlProvider(); })},
+        {"workOrderLocalDataSource", request([](RootContainer& r) { return r.workOrderLocalDataSource(); })},
+        {"invoiceFiltersLocalDataSource", request([](RootContainer& r) { return r.invoiceFiltersLocalDataSource(); })},
+        {"profileDiskCache", request([](RootContainer& r) { return r.profileDiskCache(); })},
+        {"subscribersLocalDataSource", request([](RootContainer& r) { return r.subscribersLocalDataSource(); })},
+        {"categoriesLocalDataSource", request([](RootContainer& r) { return r.categoriesLocalDataSource(); })},
+        {"providersLocalDataSource", request([](RootContainer& r) { return r.providersLocalDataSource(); })},
+        {"userLocalDataSource", request([](RootContainer& r) { return r.userLocalDataSource(); })},
+        {"httpClient", request([](RootContainer& r) { return r.httpClient(); })},
+        {"refreshTokenRemoteDataSource", request([](RootContainer& r) { return r.refreshTokenRemoteDataSource(); })},
+        {"authRemoteDataSource", request([](RootContainer& r) { return r.authRemoteDataSource(); })},
+        {"userTokenLocalMapper", request([](RootContainer& r) { return r.userTokenLocalMapper(); })},
+        {"tokenRepository", request([](RootContainer& r) { return r.tokenRepository(); })},
+        {"authRepository", request([](RootContainer& r) { return r.authRepository(); })},
+        {"failureMapper", request([](RootContainer& r) { return r.failureMapper(); })},
+        {"emptyValueValidator", request([](RootContainer& r) { return r.emptyValueValidator(); })},
+    };
+    return list;
+}
+
+const std::vector<Binding>& providers() {
+    static const std::vector<Binding> list = {
+        {"storeLocationsLocalDataSource", request([](RootContainer& r) { return r.storeLocationsLocalDataSource(); })},
+        {"getDefaultUserSettingsUseCase", request([](RootContainer& r) { return r.getDefaultUserSettingsUseCase(); })},
+        {"getDefaultUserFeaturesUseCase", request([](RootContainer& r) { return r.getDefaultUserFeaturesUseCase(); })},
+        {"getDefaultPermissionsUseCase", request([](RootContainer& r) { return r.getDefaultPermissionsUseCase(); })},
+        {"getDeviceIdUseCase", request([](RootContainer& r) { return r.getDeviceIdUseCase(nullptr); })},
+    };
+    return list;
+}
+
+class DeviceIds final : public DeviceRepository {
+public:
+    Task<std::string> getUniqueId() override { co_return stored; }
+    Task<void> saveUniqueId(std::string uniqueId) override {
+        stored = uniqueId;
+        co_return;
+    }
+    std::string stored;
+};
+
+}  // namespace
+
+TEST(RootContainer, ASingletonIsOneObjectPerContainerAndEachContainerHasItsOwn) {
+    RootValues host;
+    RootContainer first(host.values());
+    RootContainer second(host.values());
+    for (const auto& binding : singletons()) {
+        SCOPED_TRACE(binding.name);
+        const auto a = binding.get(first);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(binding.get(first), a);
+        EXPECT_NE(binding.get(second), a);
+    }
+}
+
+TEST(RootContainer, AProviderMakesANewObjectAtEveryRequest) {
+    RootValues host;
+    RootContainer root(host.values());
+    for (const auto& binding : providers()) {
+        SCOPED_TRACE(binding.name);
+        const auto a = binding.get(root);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NE(binding.get(root), a);
+    }
+}
+
+TEST(RootContainer, HandsOutTheHostsOwnProvidersAndBuildsTheDeviceIdFromTheGivenRepository) {
+    RootValues host;
+    RootContainer root(host.values());
+    EXPECT_EQ(root.deviceProvider(), host.device);
+    EXPECT_EQ(root.deviceProvider(), root.deviceProvider());
+    EXPECT_EQ(root.globalCacheProvider(), nullptr);  // the fixture's host gives none
+
+    auto ids = std::make_shared<DeviceIds>();
+    ids->stored = "stored-id";
+    auto useCase = root.getDeviceIdUseCase(ids);
+    EXPECT_EQ(runTask(useCase->invoke(Unit{})), "stored-id");
+}
+
+TEST(RootContainer, ConcurrentFirstRequestsOfASingletonGetOneObject) {
+    RootValues host;
+    RootContainer root(host.values());
+    constexpr int kThreads = 8;
+    std::vector<std::shared_ptr<UrlProvider>> seen(kThreads);
+    std::vector<std::shared_ptr<AuthRepository>> repositories(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            repositories[i] = root.authRepository();
+            seen[i] = root.urlProvider();
+        });
+    for (auto& t : threads) t.join();
+    for (int i = 1; i < kThreads; ++i) {
+        EXPECT_EQ(seen[i], seen[0]);
+        EXPECT_EQ(repositories[i], repositories[0]);
+    }
+}
+
+TEST(RootContainer, MakingObjectsOpensNoFileAndTheClientIsMadeOnceForEveryRemoteSource) {
+    RootValues host;
+    RootContainer root(host.values());
+    const std::set<std::string> overTheClient = {"httpClient", "refreshTokenRemoteDataSource", "authRemoteDataSource",
+                                                 "tokenRepository", "authRepository"};
+    for (const auto& binding : singletons())
+        if (!overTheClient.contains(binding.name)) binding.get(root);
+    for (const auto& binding : providers()) binding.get(root);
+    EXPECT_EQ(*host.engines.made, 0);
+    for (const auto& binding : singletons()) binding.get(root);
+    EXPECT_EQ(*host.engines.made, 1) << "every remote source shares the one client";
+    EXPECT_TRUE(host.files().empty());
+}
+
+TEST(RootContainer, TheHostsStoreBacksEverySettingsView) {
+    RootValues host;
+    auto store = std::make_shared<MemorySettingsStore>();
+    RootContainer root(host.values(store));
+    EXPECT_EQ(root.settingsStore(), store);
+    root.urlSettings()->setQoAuthorizedUrl("https://api.example.com");
+    root.authSettings()->setIsAuthorized(true);
+    EXPECT_EQ(std::get<std::string>(store->values().at("qoAuthorizedUrl")), "https://api.example.com");
+    EXPECT_TRUE(root.authSettings()->isAuthorized());
+    EXPECT_TRUE(host.files().empty());
+}
+
+TEST(RootContainer, WithoutAHostStoreTheSettingsFileLiesBesideTheDatabaseAndOpensAtFirstUse) {
+    RootValues host;
+    {
+        RootContainer root(host.values());
+        auto store = root.settingsStore();
+        ASSERT_NE(dynamic_cast<DefaultSettingsStore*>(store.get()), nullptr);
+        EXPECT_TRUE(host.files().empty());
+        root.urlSettings()->setQoAuthorizedUrl("https://api.example.com");
+        EXPECT_EQ(host.files(), std::vector<std::string>{std::string(FileSettingsStore::kFileName)});
+    }
+    RootContainer later(host.values());
+    EXPECT_EQ(later.urlSettings()->qoAuthorizedUrl(), "https://api.example.com");
+}
+
+TEST(RootContainer, ACorruptSettingsFileFailsTheReadNotTheRequestForTheStore) {
+    RootValues host;
+    {
+        std::ofstream(host.dataDirectory.file(std::string(FileSettingsStore::kFileName))) << "{not json";
+    }
+    RootContainer root(host.values());
+    auto settings = root.urlSettings();  // made without touching the file
+    EXPECT_THROW(settings->qoAuthorizedUrl(), SettingsStoreException);
+}
+
+TEST(RootContainer, DataSourcesKeepTheDatabaseAliveAfterTheContainerIsGone) {
+    RootValues host;
+    std::shared_ptr<WorkOrderLocalDataSource> workOrders;
+    std::shared_ptr<StoreLocationsLocalDataSource> storeLocations;
+    {
+        RootContainer root(host.values());
+        workOrders = root.workOrderLocalDataSource();
+        storeLocations = root.storeLocationsLocalDataSource();
+    }
+    std::vector<TradeData> trades = {TradeData{7, "Plumbing", 3}};
+    runTask(workOrders->saveTrades(trades));
+    EXPECT_EQ(runTask(workOrders->getTrades()), trades);
+    EXPECT_EQ(runTask(storeLocations->getStoreLocation(1)), std::nullopt);
+}
+
+TEST(RootContainer, TheUserSourceKeepsSubsidiariesAsTheUserStoreDoes) {
+    RootValues host;
+    RootContainer root(host.values(std::make_shared<MemorySettingsStore>()));
+    auto user = root.userLocalDataSource();
+    auto all = [&] { return runTask(root.subscribersLocalDataSource()->subscribeSubsidiaries().first()); };
+
+    runTask(user->saveSubsidiaries({SubscriberData{3, "Three", "", false}}));
+    runTask(user->saveSubsidiaries({SubscriberData{1, "One", "", false}, SubscriberData{2, "Two", "", false}}));
+    EXPECT_EQ(all().size(), 3u) << "saving adds or replaces by id and deletes nothing";
+    runTask(user->saveSubsidiaries({SubscriberData{2, "Two again", "", false}}));
+    runTask(user->setCurrentSubscriber(2));
+    std::vector<SubscriberData> expected = {SubscriberData{1, "One", "", false}, SubscriberData{2, "Two again", "", true},
+                                            SubscriberData{3, "Three", "", false}};
+    auto stored = all();
+    std::sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    EXPECT_EQ(stored, expected);
+
+    runTask(user->setCurrentSubscriber(9));
+    for (const auto& s : all()) EXPECT_FALSE(s.isCurrent) << s.id;
+    runTask(user->deleteSubsidiaries());
+    EXPECT_TRUE(all().empty());
+}
