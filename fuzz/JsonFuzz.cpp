@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the JSON reader under the three configurations, into a tree and
 // into a record that uses every value kind. Whatever reads must write, and what is written
-// must read back to an equal record and write the same text again.
+// must read back to an equal record and write the same text again. Every text the reader
+// hands out and every text the writer produces must be well-formed UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,57 @@
 namespace fuzz {
 
 namespace j = qorsdk::json;
+
+// Decodes code point by code point, independently of the library's own check: no overlong
+// forms, no surrogates, nothing above U+10FFFF, no sequence cut short.
+bool isWellFormedUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length;
+        char32_t cp;
+        char32_t smallest;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, cp = lead & 0x1F, smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, cp = lead & 0x0F, smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, cp = lead & 0x07, smallest = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+void expectWellFormed(std::string_view text) {
+    if (!isWellFormedUtf8(text)) std::abort();
+}
+
+// Every key and scalar of the tree, at any depth.
+void checkTexts(j::NodeRef node) {
+    if (node.isObject()) {
+        for (const j::NodeRef::Member m : node.members()) {
+            expectWellFormed(m.key());
+            checkTexts(m.value);
+        }
+    } else if (node.isArray()) {
+        for (const j::NodeRef e : node.elements()) checkTexts(e);
+    } else if (!node.isNull()) {
+        expectWellFormed(node.text());
+    }
+}
 
 enum class Color { Red, Blue };
 inline const auto& enumNames(Color) {
@@ -76,6 +128,7 @@ void roundTrip(const j::Json& json, std::string_view text) {
     (void)qorsdk::hashOf(value);
     (void)qorsdk::textOf(value);
     const std::string written = json.encode(value);
+    expectWellFormed(written);
     const T again = json.decode<T>(written);
     // Without explicit nulls a null over a non-null default is left out and reads back as the
     // default, so only the written text must be stable there.
@@ -91,10 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool lenient : {false, true}) {
         try {
             const auto doc = j::Document::parse(text, {lenient, 200});
-            std::size_t members = 0;
-            for (const j::NodeRef::Member m : doc.root().members()) members += m.key().size() + m.value.size();
-            for (const j::NodeRef e : doc.root().elements()) members += e.size();
-            (void)members;
+            fuzz::checkTexts(doc.root());
         } catch (const j::JsonDecodingException&) {
         }
     }
@@ -106,5 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::roundTrip<std::vector<std::int32_t>>(json, text);
         fuzz::roundTrip<std::pair<std::string, std::int32_t>>(json, text);
     }
+    // Whatever bytes a host hands in as a text, the writer produces well-formed UTF-8.
+    std::string quoted;
+    j::appendQuoted(quoted, text);
+    fuzz::expectWellFormed(quoted);
     return 0;
 }

@@ -1,5 +1,6 @@
 # Local database: SQLite connection, statements, observable queries, schema and migrations.
 list(APPEND QORSDK_SOURCES
+  src/platform/PrivateFiles.cpp
   src/db/Statement.cpp
   src/db/Row.cpp
   src/db/SqlDriver.cpp

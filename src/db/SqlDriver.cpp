@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "db/DatabaseException.h"
+#include "platform/PrivateFiles.h"
 #include "qorsdk/core/Logger.h"
 
 namespace qorsdk {
@@ -55,8 +56,14 @@ void SqlDriver::closeConnection() noexcept {
 
 void SqlDriver::open() {
     if (db_) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(config_.directory, ignored);
+    try {
+        // SQLite creates a new file 0644 (less the umask) and gives the -wal and -shm files
+        // the mode of the database file: made here first, all three are private.
+        if (!config_.directory.empty()) detail::makePrivateDirectory(config_.directory);
+        detail::createPrivateFile(filePath());
+    } catch (const std::system_error& e) {
+        throw DatabaseException(e.what());
+    }
     std::unique_ptr<SQLite::Database> db;
     try {
         db = std::make_unique<SQLite::Database>(filePath().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -122,6 +129,7 @@ SqlDriver::Lease::~Lease() {
 }
 
 SqlDriver::Lease SqlDriver::acquire(const char* key, std::string_view sql, std::size_t parameterCount) {
+    if (rolledBackBy_) failRolledBack();
     sqlite3* db = connection().getHandle();
     CachedStatement* entry = nullptr;
     if (key != nullptr) {
@@ -135,7 +143,7 @@ SqlDriver::Lease SqlDriver::acquire(const char* key, std::string_view sql, std::
     if (statement == nullptr) {
         const unsigned flags = entry != nullptr ? SQLITE_PREPARE_PERSISTENT : 0;
         if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &statement, nullptr) != SQLITE_OK) {
-            fail(db);
+            failStatement(db);
         }
         if (statement == nullptr) throw DatabaseException("The statement is empty: " + std::string(sql));
         if (entry != nullptr) entry->handle = statement;
@@ -154,7 +162,7 @@ void SqlDriver::finishWrite(Lease& lease, const TableSet& tables) {
     int rc;
     while ((rc = sqlite3_step(lease.handle)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) fail(sqlite3_db_handle(lease.handle));
+    if (rc != SQLITE_DONE) failStatement(sqlite3_db_handle(lease.handle));
     if (depth_ == 0) {
         announce(std::span<const std::string_view>(tables.begin(), tables.size()));
         return;
@@ -177,7 +185,27 @@ void SqlDriver::select(const Statement& statement, std::size_t parameterCount,
     int rc;
     const Row row(lease.handle);
     while ((rc = sqlite3_step(lease.handle)) == SQLITE_ROW) onRow(row);
-    if (rc != SQLITE_DONE) fail(sqlite3_db_handle(lease.handle));
+    if (rc != SQLITE_DONE) failStatement(sqlite3_db_handle(lease.handle));
+}
+
+void SqlDriver::failStatement(sqlite3* db) {
+    DatabaseException error(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+    // Some failures end the whole transaction inside SQLite (RAISE(ROLLBACK), a full disk, an
+    // I/O error, an interrupt). Statements run after that would run in autocommit and persist
+    // on their own, so the transaction is marked failed and refuses them.
+    if (depth_ > 0 && !rolledBackBy_ && sqlite3_get_autocommit(db) != 0) {
+        Log::e(kTag, std::string("SQLite rolled back the transaction after a failed statement: ") + error.what());
+        rolledBackBy_ = std::make_exception_ptr(error);
+        rolledBackCode_ = error.code();
+        registered_.clear();
+        changed_.clear();
+    }
+    throw error;
+}
+
+void SqlDriver::failRolledBack() const {
+    throw DatabaseException("The transaction was rolled back after a failed statement; no further statement runs in it",
+                            rolledBackCode_, rolledBackBy_);
 }
 
 void SqlDriver::beginTransaction() {
@@ -185,8 +213,11 @@ void SqlDriver::beginTransaction() {
     if (depth_ == 0) {
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail(db);
         nestedFailure_ = nullptr;
+        rolledBackBy_ = nullptr;
         registered_.clear();
         changed_.clear();
+    } else if (rolledBackBy_) {
+        failRolledBack();
     }
     ++depth_;
 }
@@ -199,11 +230,16 @@ void SqlDriver::endTransaction(std::exception_ptr failure) {
     }
     sqlite3* db = db_->getHandle();
     const std::exception_ptr nested = std::exchange(nestedFailure_, nullptr);
+    const std::exception_ptr rolledBack = std::exchange(rolledBackBy_, nullptr);
     registered_.clear();
     std::vector<std::string_view> changed = std::exchange(changed_, {});
-    if (failure || nested) {
+    if (failure || nested || rolledBack) {
         rollbackQuietly(db);
         if (failure) return;  // the caller rethrows the body's own failure
+        if (rolledBack) {
+            throw DatabaseException("The transaction was rolled back by SQLite after a failed statement",
+                                    rolledBackCode_, rolledBack);
+        }
         throw DatabaseException("The transaction was rolled back because a nested transaction failed", 0, nested);
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {

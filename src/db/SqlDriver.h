@@ -5,7 +5,10 @@
 // version (SQLite's user version) is read, and the file is created or upgraded inside one
 // transaction. Statements are prepared once and reused. Transactions nest: only the
 // outermost one commits or rolls back, and the tables its writes touched are announced to
-// the listeners once, after the commit; a rolled-back transaction announces nothing.
+// the listeners once, after the commit; a rolled-back transaction announces nothing. When
+// SQLite ends a transaction on its own (a trigger's RAISE(ROLLBACK), a full disk, an I/O
+// error, an interrupt), the transaction has failed: its later statements fail at once and
+// its outermost block raises.
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -23,6 +26,8 @@
 #include "db/Row.h"
 #include "db/Statement.h"
 
+struct sqlite3;
+
 namespace SQLite {
 class Database;
 }
@@ -30,7 +35,9 @@ class Database;
 namespace qorsdk {
 
 struct SqlDriverConfig {
-    /// Folder of the database file; created when missing.
+    /// Folder of the database file (empty: the working directory, left as it is): created
+    /// with mode 0700 when missing, tightened to 0700 when it grants the group or others
+    /// access. A new database file (and so its -wal and -shm files) has mode 0600.
     std::filesystem::path directory;
     std::string fileName;
     /// The schema version this code works with.
@@ -98,7 +105,10 @@ public:
     /// transaction it joins that one. The outermost transaction commits when its body
     /// returns, and rolls back when the body fails (the failure then reaches the caller
     /// unchanged) or when a nested block failed, even if the body caught that failure: it
-    /// then fails with DatabaseException whose cause is the nested failure.
+    /// then fails with DatabaseException whose cause is the nested failure. When a failed
+    /// statement made SQLite roll the transaction back itself, every later statement of the
+    /// transaction fails at once, and the outermost block fails with DatabaseException whose
+    /// cause is that statement's failure (even if the body caught it); nothing is announced.
     template <class F>
     std::invoke_result_t<F&> transaction(F&& body) {
         using R = std::invoke_result_t<F&>;
@@ -170,6 +180,10 @@ private:
     SQLite::Database& connection();
     Lease acquire(const char* key, std::string_view sql, std::size_t parameterCount);
     void finishWrite(Lease& lease, const TableSet& tables);
+    /// Raises SQLite's current error; inside a transaction that SQLite has ended on its own,
+    /// marks the transaction as failed first.
+    [[noreturn]] void failStatement(sqlite3* db);
+    [[noreturn]] void failRolledBack() const;
     void beginTransaction();
     void endTransaction(std::exception_ptr failure);
     void announce(std::span<const std::string_view> tables);
@@ -182,6 +196,8 @@ private:
 
     int depth_ = 0;
     std::exception_ptr nestedFailure_;
+    std::exception_ptr rolledBackBy_;  // the statement failure with which SQLite ended the transaction
+    int rolledBackCode_ = 0;
     std::vector<const char*> registered_;  // statements that already listed their tables
     std::vector<std::string_view> changed_;
 };

@@ -1,5 +1,6 @@
 #include "qorsdk/json/Record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -70,6 +71,38 @@ I readInteger(NodeRef n, std::string_view expected) {
     detail::failNode(n, expected);
 }
 
+// Whether a decimal number (digits, an optional fraction and exponent, no sign) whose value is
+// not zero lies below 1 in magnitude: its leading digit's power of ten, plus the exponent,
+// is negative. The exponent saturates, so any count of digits is decided correctly.
+bool isBelowOne(std::string_view t) noexcept {
+    std::size_t i = 0;
+    std::int64_t power = -1;  // power of ten of the leading non-zero digit
+    bool found = false;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        if (found || t[i] != '0') {
+            found = true;
+            power = std::min<std::int64_t>(power + 1, 1'000'000'000);
+        }
+    }
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            if (found) continue;
+            if (t[i] != '0') found = true;
+            else power = std::max<std::int64_t>(power - 1, -1'000'000'000);
+        }
+    }
+    std::int64_t exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        const bool negative = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (t[i] - '0'), 1'000'000'000);
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent < 0;
+}
+
 template <class F>
 F readFloating(NodeRef n, std::string_view expected) {
     if (!holdsScalar(n)) detail::failNode(n, expected);
@@ -80,17 +113,12 @@ F readFloating(NodeRef n, std::string_view expected) {
     const char* first = t.data();
     const char* last = t.data() + t.size();
     F value{};
-    auto res = std::from_chars(first, last, value, std::chars_format::general);
+    const auto res = std::from_chars(first, last, value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range && res.ptr == last) {
-        // Too small rounds to zero or a subnormal; too large is refused.
-        long double wide = 0;
-        const auto wres = std::from_chars(first, last, wide, std::chars_format::general);
-        if (wres.ec == std::errc() && std::fabs(wide) < 1.0L) return static_cast<F>(wide);
-        if (wres.ec == std::errc::result_out_of_range) {
-            // Beyond long double too: decide by the sign of the exponent.
-            const auto e = t.find_first_of("eE");
-            if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-') return i ? F(-0.0) : F(0.0);
-        }
+        // Out of range means the nearest value is zero or an infinity. Too small reads as
+        // zero of its sign, however it is written ("1e-999" or "0.000...01"); too large is
+        // refused.
+        if (isBelowOne(t.substr(i))) return i ? -F(0) : F(0);
         detail::ReadError err;
         err.offset = n.offset();
         err.expected = "expected " + std::string(expected) + ", found a number out of range";

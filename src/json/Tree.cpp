@@ -1,9 +1,11 @@
 #include "qorsdk/json/Tree.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "json/Utf8.h"
 #include "qorsdk/json/JsonException.h"
 
 namespace qorsdk::json {
@@ -22,6 +24,38 @@ constexpr bool isDelimiter(char c) noexcept {
 }
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// Bytes that end the fast scan of a quoted string: the quote, a backslash, a control
+// character, and the first byte of a sequence that must be checked as UTF-8.
+constexpr auto kStringStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c)
+        stops[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return stops;
+}();
+
+const unsigned char* bytes(const char* p) noexcept { return reinterpret_cast<const unsigned char*>(p); }
+
+// Copies [s, stop) to `out`, each ill-formed UTF-8 sequence as U+FFFD; returns the new end.
+char* copyRepairingUtf8(const char* s, const char* stop, char* out) noexcept {
+    while (s != stop) {
+        if (static_cast<unsigned char>(*s) < 0x80) {
+            *out++ = *s++;
+            continue;
+        }
+        const int n = detail::utf8Sequence(bytes(s), bytes(stop));
+        if (n > 0) {
+            std::memcpy(out, s, static_cast<std::size_t>(n));
+            out += n;
+            s += n;
+        } else {
+            std::memcpy(out, detail::kReplacement.data(), detail::kReplacement.size());
+            out += detail::kReplacement.size();
+            s += -n;
+        }
+    }
+    return out;
+}
 
 // RFC 8259 number grammar.
 bool isJsonNumber(std::string_view t) noexcept {
@@ -140,10 +174,9 @@ private:
                     parseString(NodeKind::String);
                 } else if (options_.lenient && !isDelimiter(*p_)) {
                     const char* start = p_;
-                    while (p_ != end_ && !isDelimiter(*p_)) ++p_;
-                    const std::uint32_t k = push(NodeKind::String, start);
-                    doc_.nodes_[k].text = start;
-                    doc_.nodes_[k].size = static_cast<std::uint32_t>(p_ - start);
+                    unsigned char seen = 0;
+                    while (p_ != end_ && !isDelimiter(*p_)) seen |= static_cast<unsigned char>(*p_++);
+                    setWord(push(NodeKind::String, start), start, p_, seen >= 0x80);
                 } else {
                     fail(p_, *p_ == '}' ? "trailing comma before the end of the object" : "expected a quoted object key");
                 }
@@ -207,20 +240,23 @@ private:
         const char* quote = p_;
         const char* start = ++p_;
         bool escaped = false;
+        std::size_t illFormed = 0;  // ill-formed UTF-8 sequences, each read as U+FFFD
         for (;;) {
-            // Fast scan to the next quote, backslash or control character.
-            while (p_ != end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20) break;
-                ++p_;
-            }
+            // Fast scan to the next quote, backslash, control character or non-ASCII byte.
+            while (p_ != end_ && !kStringStops[static_cast<unsigned char>(*p_)]) ++p_;
             if (p_ == end_) fail(quote, "unterminated string");
-            const char c = *p_;
+            const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') break;
             if (c == '\\') {
                 escaped = true;
                 if (p_ + 1 == end_) fail(quote, "unterminated string");
                 p_ += 2;
+                continue;
+            }
+            if (c >= 0x80) {
+                const int n = detail::utf8Sequence(bytes(p_), bytes(end_));
+                if (n < 0) ++illFormed;
+                p_ += n < 0 ? -n : n;
                 continue;
             }
             if (!options_.lenient) fail(p_, "unescaped control character in a string");
@@ -231,17 +267,26 @@ private:
         const std::uint32_t index = push(kind, quote);
         detail::Node& node = doc_.nodes_[index];
         node.quoted = true;
-        if (!escaped) {
+        if (!escaped && illFormed == 0) {
             node.text = start;
             node.size = static_cast<std::uint32_t>(stop - start);
             return;
         }
-        // Unescaped text is never longer than its source.
-        auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(stop - start) + 1);
+        // Unescaped text is never longer than its source; a replaced sequence (one byte at
+        // least) takes three.
+        const std::size_t capacity = static_cast<std::size_t>(stop - start) + 2 * illFormed;
+        if (capacity >= 0xFFFFFFFFull) fail(quote, "the text is too long");
+        auto buffer = std::make_unique<char[]>(capacity + 1);
         char* out = buffer.get();
         for (const char* s = start; s < stop;) {
             if (*s != '\\') {
-                *out++ = *s++;
+                if (illFormed == 0 || static_cast<unsigned char>(*s) < 0x80) {
+                    *out++ = *s++;
+                    continue;
+                }
+                const char* run = s;
+                while (s < stop && *s != '\\') ++s;
+                out = copyRepairingUtf8(run, s, out);
                 continue;
             }
             const char e = s[1];
@@ -285,6 +330,24 @@ private:
         doc_.unescaped_.push_back(std::move(buffer));
     }
 
+    // Points a bare word's node at its characters, or at a repaired copy when they hold
+    // ill-formed UTF-8.
+    void setWord(std::uint32_t index, const char* start, const char* stop, bool nonAscii) {
+        const std::string_view word(start, static_cast<std::size_t>(stop - start));
+        detail::Node& node = doc_.nodes_[index];
+        if (!nonAscii || detail::isWellFormedUtf8(word)) {
+            node.text = start;
+            node.size = static_cast<std::uint32_t>(word.size());
+            return;
+        }
+        if (3 * word.size() >= 0xFFFFFFFFull) fail(start, "the text is too long");
+        auto buffer = std::make_unique<char[]>(3 * word.size() + 1);
+        char* out = copyRepairingUtf8(start, stop, buffer.get());
+        node.text = buffer.get();
+        node.size = static_cast<std::uint32_t>(out - buffer.get());
+        doc_.unescaped_.push_back(std::move(buffer));
+    }
+
     char32_t readHex4(const char* s, const char* stop) const {
         if (stop - s < 4) fail(s, "invalid \\u escape in a string");
         char32_t v = 0;
@@ -298,7 +361,8 @@ private:
 
     void parseLiteral() {
         const char* start = p_;
-        while (p_ != end_ && !isDelimiter(*p_)) ++p_;
+        unsigned char seen = 0;
+        while (p_ != end_ && !isDelimiter(*p_)) seen |= static_cast<unsigned char>(*p_++);
         const std::string_view token(start, static_cast<std::size_t>(p_ - start));
         if (token.empty()) fail(start, "expected a value");
         if (token == "null") {
@@ -307,9 +371,7 @@ private:
         }
         if (!options_.lenient && token != "true" && token != "false" && !isJsonNumber(token))
             fail(start, "expected a value (strings must be quoted)");
-        const std::uint32_t index = push(NodeKind::Literal, start);
-        doc_.nodes_[index].text = start;
-        doc_.nodes_[index].size = static_cast<std::uint32_t>(token.size());
+        setWord(push(NodeKind::Literal, start), start, p_, seen >= 0x80);
     }
 
     Document& doc_;

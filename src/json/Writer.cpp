@@ -1,8 +1,10 @@
 #include "qorsdk/json/Writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
+#include "json/Utf8.h"
 #include "qorsdk/core/ValueTraits.h"
 #include "qorsdk/json/JsonException.h"
 
@@ -12,7 +14,14 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-bool needsEscape(unsigned char c) noexcept { return c < 0x20 || c == '"' || c == '\\'; }
+// Bytes that end a run copied as it is: those that need an escape, and the first byte of a
+// sequence that must be checked as UTF-8.
+constexpr auto kRunStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c)
+        stops[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return stops;
+}();
 
 template <class I>
 void appendInteger(std::string& out, I value) {
@@ -31,12 +40,31 @@ void appendInteger(std::string& out, I value) {
 
 void appendQuoted(std::string& out, std::string_view value) {
     out.push_back('"');
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
+    const auto* end = bytes + value.size();
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        if (!needsEscape(c)) continue;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        const unsigned char c = bytes[i];
+        if (!kRunStops[c]) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            // Well-formed sequences stay in the run; an ill-formed one is written as U+FFFD.
+            const int n = detail::utf8Sequence(bytes + i, end);
+            if (n > 0) {
+                i += static_cast<std::size_t>(n);
+                continue;
+            }
+            out.append(value.data() + runStart, i - runStart);
+            out.append(detail::kReplacement);
+            i += static_cast<std::size_t>(-n);
+            runStart = i;
+            continue;
+        }
         out.append(value.data() + runStart, i - runStart);
-        runStart = i + 1;
+        runStart = ++i;
         switch (c) {
             case '"': out.append("\\\""); break;
             case '\\': out.append("\\\\"); break;

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,6 +18,9 @@
 #include <system_error>
 #include <variant>
 #include <vector>
+
+#include "platform/PrivateFiles.h"
+#include "qorsdk/core/Logger.h"
 
 namespace qorsdk {
 
@@ -24,6 +30,8 @@ using Value = std::variant<std::string, bool>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::string_view kCorruptSuffix = ".corrupt-";
+constexpr std::string_view kTag = "QorSdkSettings";
 
 std::string describeErrno(int error) { return std::system_category().message(error); }
 
@@ -33,7 +41,7 @@ std::string describeErrno(int error) { return std::system_category().message(err
 
 // The file is a single JSON object whose members are texts or booleans. The reader is
 // strict: the file is only ever written by this store, so anything unexpected means the file
-// was damaged or replaced, and the store refuses to start over it.
+// was damaged or replaced; the store then keeps it aside and starts empty.
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -281,23 +289,65 @@ void writeAll(int fd, std::string_view data, const std::filesystem::path& path) 
     }
 }
 
-// Creates the directory and any missing parents; new directories get mode 0700.
-void createDirectories(const std::filesystem::path& directory) {
-    std::filesystem::path partial;
-    for (const auto& part : directory) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            fail("Cannot create the settings directory", partial, errno);
+// Makes the directory private (mode 0700), creating it and its missing parents as needed.
+void makeDirectory(const std::filesystem::path& directory) {
+    try {
+        detail::makePrivateDirectory(directory);
+    } catch (const std::system_error& e) {
+        throw SettingsStoreException(std::string(e.what()) + " (the settings directory)");
     }
-    struct stat st {};
-    if (::stat(directory.c_str(), &st) != 0) fail("Cannot inspect the settings directory", directory, errno);
-    if (!S_ISDIR(st.st_mode)) throw SettingsStoreException("The settings path " + directory.string() + " is not a directory");
 }
 
-void syncDirectory(const std::filesystem::path& directory) {
-    Fd fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) fail("Cannot open the settings directory", directory, errno);
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) fail("Cannot sync the settings directory", directory, errno);
+// Opens the directory and takes an exclusive advisory lock on it, held while the descriptor
+// stays open. Two stores on one directory would overwrite each other's content and delete
+// each other's temporary files.
+int lockDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("Cannot open the settings directory", directory, errno);
+    int rc;
+    while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            throw SettingsStoreException("The settings directory " + directory.string() +
+                                         " is in use by another settings store, in this process or another one");
+        }
+        fail("Cannot lock the settings directory", directory, error);
+    }
+    return fd;
+}
+
+void syncDirectory(int directoryFd, const std::filesystem::path& directory) {
+    if (::fsync(directoryFd) != 0 && errno != EINVAL) fail("Cannot sync the settings directory", directory, errno);
+}
+
+// "20240311T164530Z": the time a damaged file was set aside, in UTC.
+std::string timestampNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Moves a damaged settings file to a new name beside it ("settings.json.corrupt-<time>", with
+// "-2", "-3", ... when that name is taken) and returns that name. An existing file is never
+// replaced: the new name is made as a hard link, which fails when the name exists.
+std::filesystem::path setAside(const std::filesystem::path& file, int directoryFd,
+                               const std::filesystem::path& directory) {
+    const std::string base = file.string() + std::string(kCorruptSuffix) + timestampNow();
+    for (int attempt = 1;; ++attempt) {
+        const std::filesystem::path aside(attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) != 0) fail("Cannot remove the damaged settings file", file, errno);
+            syncDirectory(directoryFd, directory);
+            return aside;
+        }
+        if (errno != EEXIST || attempt == 1000) fail("Cannot keep the damaged settings file aside as", aside, errno);
+    }
 }
 
 std::string homeDirectory() {
@@ -314,8 +364,16 @@ std::string homeDirectory() {
 }  // namespace
 
 struct FileSettingsStore::State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (directoryFd >= 0) ::close(directoryFd);  // releases the directory's lock
+    }
+
     std::filesystem::path directory;
     std::filesystem::path file;
+    int directoryFd = -1;  // holds the lock on the directory
     mutable std::mutex mutex;
     Values values;
 };
@@ -333,10 +391,11 @@ FileSettingsStore::FileSettingsStore() : FileSettingsStore(defaultDirectory()) {
 FileSettingsStore::FileSettingsStore(std::filesystem::path directory) : state_(std::make_unique<State>()) {
     state_->directory = std::move(directory);
     state_->file = state_->directory / kFileName;
-    createDirectories(state_->directory);
+    makeDirectory(state_->directory);
+    state_->directoryFd = lockDirectory(state_->directory);
 
     // A temporary file left by a write that never reached its rename holds nothing the
-    // settings file needs; remove it.
+    // settings file needs; remove it. The lock makes sure no other store is writing it.
     const std::string stalePrefix = std::string(kFileName) + std::string(kTemporarySuffix);
     try {
         for (const auto& entry : std::filesystem::directory_iterator(state_->directory)) {
@@ -352,8 +411,11 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path directory) : state_(s
     try {
         state_->values = Reader(*content).readObject();
     } catch (const std::invalid_argument& e) {
-        throw SettingsStoreException("The settings file " + state_->file.string() + " is corrupt (" + e.what() +
-                                     "); it was left unchanged. Move it away to start with empty settings.");
+        // A damaged file would otherwise stop every start of the host. Its content is kept
+        // for inspection, and the store starts empty: the user signs in again.
+        const auto aside = setAside(state_->file, state_->directoryFd, state_->directory);
+        Log::e(kTag, "The settings file " + state_->file.string() + " is corrupt (" + e.what() + "); it was kept as " +
+                         aside.string() + " and the settings start empty");
     }
 }
 
@@ -407,11 +469,11 @@ void writeAtomically(const std::filesystem::path& directory, const std::filesyst
 // `current` keep the previous content. The directory is synced after the rename; should that
 // fail, the new content is in place but its durability is not assured, which is reported.
 template <class BeforeReplace>
-void commit(const std::filesystem::path& directory, const std::filesystem::path& file, Values& current, Values next,
-            BeforeReplace&& beforeReplace) {
+void commit(const std::filesystem::path& directory, int directoryFd, const std::filesystem::path& file, Values& current,
+            Values next, BeforeReplace&& beforeReplace) {
     writeAtomically(directory, file, next, beforeReplace);
     current = std::move(next);
-    syncDirectory(directory);
+    syncDirectory(directoryFd, directory);
 }
 
 }  // namespace
@@ -424,7 +486,8 @@ void FileSettingsStore::putString(std::string_view key, std::string_view value) 
     }
     Values next = state_->values;
     next.insert_or_assign(std::string(key), Value(std::string(value)));
-    commit(state_->directory, state_->file, state_->values, std::move(next), [this](const auto& t) { beforeReplace(t); });
+    commit(state_->directory, state_->directoryFd, state_->file, state_->values, std::move(next),
+           [this](const auto& t) { beforeReplace(t); });
 }
 
 void FileSettingsStore::putBoolean(std::string_view key, bool value) {
@@ -435,7 +498,8 @@ void FileSettingsStore::putBoolean(std::string_view key, bool value) {
     }
     Values next = state_->values;
     next.insert_or_assign(std::string(key), Value(value));
-    commit(state_->directory, state_->file, state_->values, std::move(next), [this](const auto& t) { beforeReplace(t); });
+    commit(state_->directory, state_->directoryFd, state_->file, state_->values, std::move(next),
+           [this](const auto& t) { beforeReplace(t); });
 }
 
 void FileSettingsStore::remove(std::string_view key) {
@@ -444,7 +508,8 @@ void FileSettingsStore::remove(std::string_view key) {
     if (it == state_->values.end()) return;
     Values next = state_->values;
     next.erase(it->first);
-    commit(state_->directory, state_->file, state_->values, std::move(next), [this](const auto& t) { beforeReplace(t); });
+    commit(state_->directory, state_->directoryFd, state_->file, state_->values, std::move(next),
+           [this](const auto& t) { beforeReplace(t); });
 }
 
 void FileSettingsStore::beforeReplace(const std::filesystem::path&) {}

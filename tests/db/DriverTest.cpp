@@ -143,6 +143,64 @@ TEST_F(Driver, ANestedFailureRollsBackTheWholeTransactionEvenWhenCaught) {
     EXPECT_EQ(changes.calls, 1);
 }
 
+TEST_F(Driver, ARollbackBySqliteFailsTheRestOfTheTransaction) {
+    // SQLite ends the transaction itself, as it may on a full disk, an I/O error or an interrupt.
+    static constexpr Statement kVetoTrigger{
+        "CREATE TEMP TRIGGER vetoTrade BEFORE INSERT ON TradeLocal WHEN NEW.title = 'Veto' "
+        "BEGIN SELECT RAISE(ROLLBACK, 'vetoed'); END",
+        "TradeLocal"};
+    db->driver().execute(kVetoTrigger);
+    trades.insertTrade(1, 10, "Kept", 1);
+    Counter changes;
+    auto sub = db->driver().addListener({"TradeLocal", "WeatherTypeLocal"}, changes.fn());
+    const auto isTheVeto = [](const std::exception_ptr& failure) {
+        if (!failure) return false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const DatabaseException& e) {
+            return e.code() == SQLITE_CONSTRAINT_TRIGGER && std::string(e.what()).find("vetoed") != std::string::npos;
+        } catch (...) {
+        }
+        return false;
+    };
+
+    try {
+        db->transaction([&] {
+            trades.insertTrade(2, 20, "Before", 1);
+            try {
+                trades.insertTrade(3, 30, "Veto", 1);
+                ADD_FAILURE() << "the trigger did not fire";
+            } catch (const DatabaseException&) {
+                EXPECT_TRUE(isTheVeto(std::current_exception()));
+            }
+            // The block goes on as if only that statement had failed: nothing runs any more.
+            EXPECT_THROW(weather.insertWeatherType(1, 1, "After"), DatabaseException);
+            EXPECT_THROW(trades.getAllTrades().executeAsList(), DatabaseException);
+            EXPECT_THROW(db->transaction([&] { trades.insertTrade(4, 40, "Nested", 1); }), DatabaseException);
+            EXPECT_TRUE(db->driver().inTransaction());
+        });
+        ADD_FAILURE() << "a transaction that SQLite rolled back was reported as committed";
+    } catch (const DatabaseException& e) {
+        EXPECT_EQ(e.code(), SQLITE_CONSTRAINT_TRIGGER);
+        EXPECT_TRUE(isTheVeto(e.cause()));
+    }
+    EXPECT_FALSE(db->driver().inTransaction());
+    EXPECT_EQ(allTrades(), (std::vector<TradeRow>{{1, 10, "Kept", 1}}));
+    EXPECT_EQ(weather.count().executeAsOne(), 0) << "a write after the rollback persisted";
+    EXPECT_EQ(changes.calls, 0);
+
+    // A block that lets the failure pass sees it unchanged; the next transaction starts clean.
+    try {
+        trades.transaction([&] { trades.insertTrade(5, 50, "Veto", 1); });
+        ADD_FAILURE() << "the trigger did not fire";
+    } catch (const DatabaseException&) {
+        EXPECT_TRUE(isTheVeto(std::current_exception()));
+    }
+    db->transaction([&] { trades.insertTrade(6, 60, "Next", 1); });
+    EXPECT_EQ(allTrades().size(), 2u);
+    EXPECT_EQ(changes.calls, 1);
+}
+
 TEST_F(Driver, TransactionsReturnTheirBodysValue) {
     const auto count = db->transaction([&] {
         trades.insertTrade(std::nullopt, 1, "A", 1);

@@ -2,8 +2,11 @@
 // the library and from outside with the sqlite3 tool.
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "DbTestSupport.h"
 #include "SchemaHistory.h"
@@ -96,6 +99,43 @@ TEST_F(NewDatabaseFile, IsCreatedOnFirstUseAtVersion49WithTheConnectionSettings)
 
     EXPECT_EQ(sqlite3Cli(file, "PRAGMA user_version;"), std::vector<std::string>{"49"});
     EXPECT_EQ(sqlite3Cli(file, "PRAGMA journal_mode;"), std::vector<std::string>{"wal"});
+}
+
+TEST_F(NewDatabaseFile, FolderAndFilesArePrivateWhateverTheUmask) {
+    struct Case {
+        const char* name;
+        mode_t umask;
+        std::optional<std::filesystem::perms> existingFolder;  // none: the folder is missing
+    };
+    const Case cases[] = {
+        {"new folder, umask 022", 022, std::nullopt},
+        {"new folder, umask 000", 0, std::nullopt},
+        {"open folder 0755, umask 000", 0, std::filesystem::perms(0755)},
+        {"open folder 0777, umask 022", 022, std::filesystem::perms(0777)},
+    };
+    const auto modeOf = [](const std::filesystem::path& path) -> std::string {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return "missing";
+        char text[8];
+        std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = dir.path() / c.name / "data";
+        if (c.existingFolder) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::permissions(folder, *c.existingFolder);
+        }
+        const mode_t previous = ::umask(c.umask);
+        auto db = QorSdkDatabase::inDirectory(folder);
+        db->queries<test::TradeQueries>().insertTrade(1, 1, "T", 1);
+        ::umask(previous);
+        EXPECT_EQ(modeOf(folder), "0700");
+        for (const char* name : {"qorsdkdatabase.db", "qorsdkdatabase.db-wal", "qorsdkdatabase.db-shm"}) {
+            EXPECT_EQ(modeOf(folder / name), "0600") << name;
+        }
+    }
 }
 
 TEST_F(NewDatabaseFile, HoldsEveryTableInOrderWithItsColumnsAndNothingElse) {

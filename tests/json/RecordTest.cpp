@@ -131,6 +131,55 @@ TEST(RecordRead, WrongKindOrOutOfRangeFailsTheWholeRead) {
     EXPECT_EQ(http.decode<OrderRemote>(R"({"Id":-2147483648})").id, std::numeric_limits<std::int32_t>::min());
 }
 
+TEST(RecordRead, NumbersBelowTheSmallestValueReadAsTheNearestOne) {
+    const std::string zeros(5000, '0');
+    const float minFloat = std::numeric_limits<float>::denorm_min();
+    const double minDouble = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        std::string text;
+        float asFloat;
+        double asDouble;
+    };
+    // However a tiny number is written, it reads as its nearest value: zero of its sign or
+    // the smallest subnormal.
+    const std::vector<Case> cases = {
+        {"1e-999", 0.0f, 0.0},
+        {"0." + zeros + "1", 0.0f, 0.0},
+        {"-1e-999", -0.0f, -0.0},
+        {"-0." + zeros + "1", -0.0f, -0.0},
+        {"0." + zeros + "1e10", 0.0f, 0.0},
+        {"1e-99999999999999999999", 0.0f, 0.0},
+        {"\"0." + zeros + "1\"", 0.0f, 0.0},  // a quoted number
+        {"2e-324", 0.0f, 0.0},
+        {"3e-324", 0.0f, minDouble},
+        {"0." + std::string(323, '0') + "3", 0.0f, minDouble},
+        {"1e-46", 0.0f, 1e-46},
+        {"8e-46", minFloat, 8e-46},
+    };
+    const auto sameBits = [](auto a, auto b) { return std::signbit(a) == std::signbit(b) && a == b; };
+    for (const Json* json : {&strict, &http}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text.substr(0, 24));
+            try {
+                const float f = json->decode<float>(c.text);
+                EXPECT_TRUE(sameBits(f, c.asFloat)) << f;
+                const double d = json->decode<double>(c.text);
+                EXPECT_TRUE(sameBits(d, c.asDouble)) << d;
+            } catch (const JsonDecodingException& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+    // Too large stays an error, however it is written.
+    const std::vector<std::string> tooLarge = {"1e309", "1" + zeros, "1" + zeros + "e-4000", "1e99999999999999999999"};
+    for (const auto& text : tooLarge) {
+        SCOPED_TRACE(text.substr(0, 24));
+        EXPECT_THROW(strict.decode<double>(text), JsonDecodingException);
+        EXPECT_THROW(strict.decode<float>(text), JsonDecodingException);
+    }
+    EXPECT_THROW(strict.decode<float>("1e39"), JsonDecodingException);
+}
+
 TEST(RecordRead, ErrorsNeverEchoValues) {
     for (const std::string text : {R"({"Id":"s3cr3t-t0ken"})", R"({"Id":1,"Nte":{"Price":"s3cr3t-t0ken"}})",
                                    R"({"Id":1,"IsInvoiced":s3cr3t-t0ken})"}) {

@@ -1,9 +1,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -11,12 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "LogCapture.h"
 #include "TemporaryDirectory.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
 using namespace qorsdk;
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -38,7 +42,7 @@ unsigned modeOf(const fs::path& path) {
     return st.st_mode & 07777;
 }
 
-std::vector<std::string> temporaryFilesIn(const fs::path& dir) {
+std::vector<std::string> filesBesideTheSettings(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const auto name = entry.path().filename().string();
@@ -131,7 +135,7 @@ TEST(FileSettingsStore, ValuesSurviveReopeningUnchanged) {
     // A key of the other kind reads as the default.
     EXPECT_TRUE(store.getBoolean("kindChanged", true));
     EXPECT_EQ(store.getString("yes", "dflt"), "dflt");
-    EXPECT_TRUE(temporaryFilesIn(dir.path()).empty());
+    EXPECT_TRUE(filesBesideTheSettings(dir.path()).empty());
 }
 
 TEST(FileSettingsStore, FileIsPrivateInAPrivateDirectory) {
@@ -147,6 +151,17 @@ TEST(FileSettingsStore, FileIsPrivateInAPrivateDirectory) {
     EXPECT_EQ(modeOf(data), 0700u);
     EXPECT_EQ(modeOf(dir.path() / "a"), 0700u);
     EXPECT_EQ(modeOf(data / "settings.json"), 0600u);
+
+    // A directory that exists with wider permissions is tightened; its parent is not touched.
+    const fs::path shared = dir.path() / "shared" / "qorsdk";
+    fs::create_directories(shared);
+    fs::permissions(dir.path() / "shared", fs::perms(0755));
+    for (const unsigned wide : {0755u, 0777u, 0750u}) {
+        fs::permissions(shared, fs::perms(wide));
+        FileSettingsStore store(shared);
+        EXPECT_EQ(modeOf(shared), 0700u) << std::oct << wide;
+    }
+    EXPECT_EQ(modeOf(dir.path() / "shared"), 0755u);
 }
 
 TEST(FileSettingsStore, ReadsAHandWrittenFile) {
@@ -159,7 +174,7 @@ TEST(FileSettingsStore, ReadsAHandWrittenFile) {
     EXPECT_FALSE(store.getBoolean("c", true));
 }
 
-TEST(FileSettingsStore, CorruptFileIsRefusedAndLeftUnchanged) {
+TEST(FileSettingsStore, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"empty file", ""},
         {"truncated", "{\"accessToken\": \"abc"},
@@ -181,15 +196,77 @@ TEST(FileSettingsStore, CorruptFileIsRefusedAndLeftUnchanged) {
         test::TemporaryDirectory dir;
         const fs::path file = dir.path() / "settings.json";
         writeFile(file, content);
-        try {
+        {
+            test::LogCapture log;
             FileSettingsStore store(dir.path());
-            ADD_FAILURE() << "opened a corrupt file";
-        } catch (const SettingsStoreException& e) {
-            EXPECT_THAT(e.toString(), HasSubstr("corrupt"));
-            EXPECT_THAT(e.toString(), HasSubstr(file.string()));
+            EXPECT_EQ(store.getString("a", "empty"), "empty");
+            EXPECT_EQ(store.getString("accessToken", "empty"), "empty");
+
+            const auto aside = filesBesideTheSettings(dir.path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_THAT(aside[0], ::testing::StartsWith("settings.json.corrupt-"));
+            EXPECT_EQ(readFile(dir.path() / aside[0]), content);
+            EXPECT_FALSE(fs::exists(file));
+
+            const auto lines = log.lines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].level, LogLevel::Error);
+            EXPECT_THAT(lines[0].message, HasSubstr(file.string()));
+            EXPECT_THAT(lines[0].message, HasSubstr(aside[0]));
+            EXPECT_THAT(lines[0].message, Not(HasSubstr("abc"))) << "the content is not logged";
+
+            store.putString("accessToken", "fresh");
         }
-        EXPECT_EQ(readFile(file), content);
+        EXPECT_EQ(FileSettingsStore(dir.path()).getString("accessToken", ""), "fresh");
     }
+}
+
+TEST(FileSettingsStore, AFileKeptAsideIsNeverReplaced) {
+    test::TemporaryDirectory dir;
+    const fs::path file = dir.path() / "settings.json";
+    const std::vector<std::string> damaged = {"{\"first\"", "{\"second\"", "{\"third\""};
+    for (const auto& content : damaged) {
+        writeFile(file, content);
+        FileSettingsStore store(dir.path());
+    }
+    // Within one second the time in the name is the same: each still gets a name of its own.
+    std::vector<std::string> kept;
+    for (const auto& name : filesBesideTheSettings(dir.path())) kept.push_back(readFile(dir.path() / name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, damaged);
+}
+
+TEST(FileSettingsStore, ASecondStoreOnTheSameDirectoryFails) {
+    test::TemporaryDirectory dir;
+    auto first = std::make_unique<FileSettingsStore>(dir.path());
+    first->putString("accessToken", "first");
+    // What a write of the first store has in flight: the second must not delete it.
+    writeFile(dir.path() / "settings.json.tmp-inflight", "{}");
+
+    try {
+        FileSettingsStore second(dir.path());
+        ADD_FAILURE() << "two stores opened one directory";
+    } catch (const SettingsStoreException& e) {
+        EXPECT_THAT(e.toString(), HasSubstr(dir.path().string()));
+        EXPECT_THAT(e.toString(), HasSubstr("in use by another settings store"));
+    }
+    // Another process is refused the same way.
+    EXPECT_EXIT(
+        {
+            try {
+                FileSettingsStore other(dir.path());
+            } catch (const SettingsStoreException&) {
+                std::_Exit(7);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_TRUE(fs::exists(dir.path() / "settings.json.tmp-inflight"));
+    first->putString("accessToken", "still first");
+
+    // Once the first store is gone, the directory opens again.
+    first.reset();
+    EXPECT_EQ(FileSettingsStore(dir.path()).getString("accessToken", ""), "still first");
 }
 
 TEST(FileSettingsStore, SettingsPathThatIsNotAFileIsRefused) {
@@ -216,38 +293,41 @@ TEST(FileSettingsStore, CrashBeforeRenameLeavesThePreviousContent) {
         ::testing::ExitedWithCode(3), "");
 
     // The dead writer left its complete temporary file behind; the settings file is intact.
-    const auto leftovers = temporaryFilesIn(dir.path());
+    const auto leftovers = filesBesideTheSettings(dir.path());
     ASSERT_EQ(leftovers.size(), 1u);
     EXPECT_THAT(readFile(dir.path() / leftovers[0]), HasSubstr("new"));
     EXPECT_EQ(readFile(dir.path() / "settings.json"), before);
 
-    FileSettingsStore reopened(dir.path());
-    EXPECT_EQ(reopened.getString("accessToken", ""), "old");
-    EXPECT_TRUE(temporaryFilesIn(dir.path()).empty());
-    reopened.putString("accessToken", "newer");
+    {
+        FileSettingsStore reopened(dir.path());
+        EXPECT_EQ(reopened.getString("accessToken", ""), "old");
+        EXPECT_TRUE(filesBesideTheSettings(dir.path()).empty());
+        reopened.putString("accessToken", "newer");
+    }
     EXPECT_EQ(FileSettingsStore(dir.path()).getString("accessToken", ""), "newer");
 }
 
 TEST(FileSettingsStore, FailedWriteKeepsTheOldValueInMemoryAndOnDisk) {
     test::TemporaryDirectory dir;
-    FailingStore store(dir.path());
-    store.putString("accessToken", "old");
-    store.putBoolean("isAuthorized", true);
-    const std::string before = readFile(store.filePath());
+    auto store = std::make_unique<FailingStore>(dir.path());
+    store->putString("accessToken", "old");
+    store->putBoolean("isAuthorized", true);
+    const std::string before = readFile(store->filePath());
 
-    store.failNextWrite = true;
-    EXPECT_THROW(store.putString("accessToken", "new"), std::runtime_error);
-    store.failNextWrite = true;
-    EXPECT_THROW(store.remove("isAuthorized"), std::runtime_error);
-    store.failNextWrite = true;
-    EXPECT_THROW(store.putBoolean("isAuthorized", false), std::runtime_error);
+    store->failNextWrite = true;
+    EXPECT_THROW(store->putString("accessToken", "new"), std::runtime_error);
+    store->failNextWrite = true;
+    EXPECT_THROW(store->remove("isAuthorized"), std::runtime_error);
+    store->failNextWrite = true;
+    EXPECT_THROW(store->putBoolean("isAuthorized", false), std::runtime_error);
 
-    EXPECT_EQ(store.getString("accessToken", ""), "old");
-    EXPECT_TRUE(store.getBoolean("isAuthorized", false));
-    EXPECT_EQ(readFile(store.filePath()), before);
-    EXPECT_TRUE(temporaryFilesIn(dir.path()).empty());
+    EXPECT_EQ(store->getString("accessToken", ""), "old");
+    EXPECT_TRUE(store->getBoolean("isAuthorized", false));
+    EXPECT_EQ(readFile(store->filePath()), before);
+    EXPECT_TRUE(filesBesideTheSettings(dir.path()).empty());
 
-    store.putString("accessToken", "new");
+    store->putString("accessToken", "new");
+    store.reset();
     EXPECT_EQ(FileSettingsStore(dir.path()).getString("accessToken", ""), "new");
 }
 
@@ -288,21 +368,22 @@ TEST(FileSettingsStore, DefaultDirectoryFollowsXdgDataHome) {
 
 TEST(FileSettingsStore, SafeToUseFromSeveralThreads) {
     test::TemporaryDirectory dir;
-    FileSettingsStore store(dir.path());
+    auto store = std::make_unique<FileSettingsStore>(dir.path());
     constexpr int kThreads = 4;
     constexpr int kWrites = 15;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&store, t] {
+        threads.emplace_back([store = store.get(), t] {
             for (int i = 0; i < kWrites; ++i) {
                 const std::string key = "k" + std::to_string(t) + "-" + std::to_string(i);
-                store.putString(key, key);
-                EXPECT_EQ(store.getString(key, ""), key);
-                store.putBoolean("shared", i % 2 == 0);
+                store->putString(key, key);
+                EXPECT_EQ(store->getString(key, ""), key);
+                store->putBoolean("shared", i % 2 == 0);
             }
         });
     }
     for (auto& thread : threads) thread.join();
+    store.reset();
     FileSettingsStore reopened(dir.path());
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kWrites; ++i) {
@@ -310,5 +391,5 @@ TEST(FileSettingsStore, SafeToUseFromSeveralThreads) {
             EXPECT_EQ(reopened.getString(key, ""), key);
         }
     }
-    EXPECT_TRUE(temporaryFilesIn(dir.path()).empty());
+    EXPECT_TRUE(filesBesideTheSettings(dir.path()).empty());
 }

@@ -322,13 +322,15 @@ TEST(SettingsViewsOnFile, SessionAndAddressesSurviveReopening) {
         auth.updateAccessToken(sampleToken());
         urls.setQoAuthorizedUrl("https://api.example.com/api");
     }
-    auto store = std::make_shared<FileSettingsStore>(dir.path());
-    AuthSettingsImpl auth{store};
-    UrlSettingsImpl urls{store};
-    EXPECT_TRUE(auth.isAuthorized());
-    EXPECT_EQ(auth.accessToken(), sampleToken());
-    EXPECT_EQ(urls.qoAuthorizedUrl(), "https://api.example.com/api");
-    auth.clear();
+    {
+        auto store = std::make_shared<FileSettingsStore>(dir.path());
+        AuthSettingsImpl auth{store};
+        UrlSettingsImpl urls{store};
+        EXPECT_TRUE(auth.isAuthorized());
+        EXPECT_EQ(auth.accessToken(), sampleToken());
+        EXPECT_EQ(urls.qoAuthorizedUrl(), "https://api.example.com/api");
+        auth.clear();
+    }
     EXPECT_THROW((void)AuthSettingsImpl(std::make_shared<FileSettingsStore>(dir.path())).accessToken(),
                  NotSignedInException);
 }

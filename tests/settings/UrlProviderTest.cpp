@@ -497,3 +497,16 @@ TEST(UrlPaths, SegmentsFromOutsideArePercentEncoded) {
     EXPECT_EQ(encodePathSegment("."), "%2E");
     EXPECT_EQ(encodePathSegment("caf\xC3\xA9"), "caf%C3%A9");
 }
+
+TEST(UrlPaths, QueryParametersAreAddedInOrderAndEncoded) {
+    EXPECT_EQ(withQuery("https://h/p", {}), "https://h/p");
+    EXPECT_EQ(withQuery("https://h/p", {{"a", "1"}, {"b", ""}, {"a", "2"}}), "https://h/p?a=1&b=&a=2");
+    EXPECT_EQ(withQuery("https://h/p", {{"q", "a&b=c#d e+f/g?\xC3\xA9"}}), "https://h/p?q=a%26b%3Dc%23d%20e%2Bf%2Fg%3F%C3%A9");
+    EXPECT_EQ(withQuery("https://h/p", {{"x y", "1"}}), "https://h/p?x%20y=1");
+    // A query already in the address stays as it stands; a fragment stays last.
+    EXPECT_EQ(withQuery("https://h/p?v=%2F", {{"a", "1"}}), "https://h/p?v=%2F&a=1");
+    EXPECT_EQ(withQuery("https://h/p?", {{"a", "1"}}), "https://h/p?a=1");
+    EXPECT_EQ(withQuery("https://h/p?v=1&", {{"a", "1"}}), "https://h/p?v=1&a=1");
+    EXPECT_EQ(withQuery("https://h/p#top", {{"a", "1"}}), "https://h/p?a=1#top");
+    EXPECT_EQ(withQuery("", {{"a", "1"}}), "?a=1");
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The JSON reader's tree: one flat array of nodes per document. Scalars keep their source
 // characters (strings unescaped) and whether they were quoted, so "12.50" read into a text
-// stays "12.50". Texts that needed no unescaping point into the source, which must outlive
-// the document.
+// stays "12.50". Texts are well-formed UTF-8: each ill-formed sequence in a string, a key
+// or a bare word reads as U+FFFD (one per maximal subpart, as Unicode recommends), in both
+// the strict and the lenient reading. Texts that needed no unescaping or repair point into
+// the source, which must outlive the document.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
 // Compact JSON writer: no spaces or line breaks, standard string escaping, numbers in plain
 // decimal, 32-bit floats in the shortest text that reads back to the same float ("250.0").
-// NaN and the infinities are refused with JsonEncodingException.
+// NaN and the infinities are refused with JsonEncodingException. The output is always
+// well-formed UTF-8: a text with ill-formed sequences is written with U+FFFD in their place.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ private:
     bool needComma_ = false;
 };
 
-/// Appends `value` to `out` as a quoted JSON string with standard escapes.
+/// Appends `value` to `out` as a quoted JSON string with standard escapes; ill-formed UTF-8
+/// sequences are written as U+FFFD.
 void appendQuoted(std::string& out, std::string_view value);
 
 }  // namespace qorsdk::json

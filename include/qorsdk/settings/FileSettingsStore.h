@@ -13,14 +13,19 @@ namespace qorsdk {
 /// after each change. A write goes to a temporary file in the same directory, which is synced
 /// and then renamed over the settings file, and the directory is synced after the rename, so
 /// the file always holds either the old or the new content. The file has mode 0600; a missing
-/// directory is created with mode 0700.
+/// directory is created with mode 0700, and an existing one that grants the group or others
+/// access is tightened to 0700.
 ///
 /// Opening tolerates a missing file (the store starts empty and the file is created by the
-/// first write). A file that cannot be read, or that is not a JSON object of texts and flags,
-/// makes the constructor raise SettingsStoreException; the file is left as it is.
+/// first write). A file that is empty or not a JSON object of texts and flags is kept aside
+/// beside it as "settings.json.corrupt-<UTC time>" (never replacing an existing file), one
+/// error is logged, and the store starts empty. A file that cannot be read, or that cannot
+/// be kept aside, makes the constructor raise SettingsStoreException; the file is left as it is.
 ///
-/// All operations are serialised by a mutex and may be called from any thread. One process
-/// should hold one store per directory.
+/// A store holds an exclusive advisory lock on its directory for its whole life: a second
+/// store on the same directory, in this process or another one, fails to open with
+/// SettingsStoreException. All operations are serialised by a mutex and may be called from
+/// any thread.
 class FileSettingsStore : public SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.json";
@@ -32,6 +37,7 @@ public:
     /// Opens the store in defaultDirectory().
     FileSettingsStore();
     /// Opens the store in `directory`, which is created (mode 0700) when missing.
+    /// Raises SettingsStoreException when another store holds the directory.
     explicit FileSettingsStore(std::filesystem::path directory);
     ~FileSettingsStore() override;
 

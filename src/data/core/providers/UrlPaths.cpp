@@ -29,6 +29,31 @@ std::string encodePathSegment(std::string_view text) {
     return boost::urls::encode(text, boost::urls::unreserved_chars);
 }
 
+std::string withQuery(std::string url, const std::vector<QueryParameter>& parameters) {
+    if (parameters.empty()) return url;
+    const auto hash = url.find('#');
+    std::string fragment;
+    if (hash != std::string::npos) {
+        fragment = url.substr(hash);
+        url.erase(hash);
+    }
+    const auto question = url.find('?');
+    if (question == std::string::npos) {
+        url += '?';
+    } else if (question + 1 < url.size() && url.back() != '&') {
+        url += '&';
+    }
+    bool first = true;
+    for (const auto& [name, value] : parameters) {
+        if (!first) url += '&';
+        first = false;
+        url += boost::urls::encode(name, boost::urls::unreserved_chars);
+        url += '=';
+        url += boost::urls::encode(value, boost::urls::unreserved_chars);
+    }
+    return url + fragment;
+}
+
 std::string pushNotifications(std::string_view base, std::int32_t locationId) {
     return appendPath(base, "/locations/" + encodePathSegment(std::to_string(locationId)));
 }

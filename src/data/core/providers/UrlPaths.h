@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qorsdk {
 
@@ -14,6 +16,15 @@ std::string appendPath(std::string_view base, std::string_view path);
 /// `text` percent-encoded for use as one path segment: everything outside the unreserved
 /// characters is escaped, and the dot segments "." and ".." are escaped too.
 std::string encodePathSegment(std::string_view text);
+
+/// One query parameter: its name and its value as text.
+using QueryParameter = std::pair<std::string, std::string>;
+
+/// `url` with `parameters` added to its query in the given order, each name and value
+/// percent-encoded (everything outside the unreserved characters, so "&", "=", "#", "+" and
+/// blanks travel as part of the value). A query already in `url` is kept as it stands; a
+/// fragment stays last. No parameters leave `url` unchanged.
+std::string withQuery(std::string url, const std::vector<QueryParameter>& parameters);
 
 /// base + "/locations" + "/" + the location id in decimal.
 std::string pushNotifications(std::string_view base, std::int32_t locationId);

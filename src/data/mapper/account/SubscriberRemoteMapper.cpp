@@ -16,4 +16,13 @@ std::vector<SubscriberData> SubscriberRemoteMapper::map(const std::vector<remote
     return out;
 }
 
+NoteEmailData SubscriberRemoteMapper::mapNoteEmail(const remote::NoteAddressRemote::NoteEmail& remote) const {
+    return {.id = remote.id.value_or(""),
+            .email = remote.email,
+            .name = remote.name.value_or(""),
+            .isDeletable = remote.isDeletable,
+            .isAc = remote.isAc,
+            .isFm = remote.isFm};
+}
+
 }  // namespace qorsdk
