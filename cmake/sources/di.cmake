@@ -6,6 +6,9 @@ list(APPEND QORSDK_SOURCES
   src/di/components/root/RootInvoicesCacheModule.cpp
   src/di/components/root/RootCacheModule.cpp
   src/di/components/root/RootRemoteModule.cpp
+  src/di/components/root/RootSubscribersRemoteModule.cpp
+  src/di/components/root/RootGlCodeRemoteModule.cpp
+  src/di/components/root/RootCategoriesRemoteModule.cpp
   src/di/components/root/RootLocationsModule.cpp
   src/di/components/root/RootDataModule.cpp
   src/di/components/root/RootLogicModule.cpp

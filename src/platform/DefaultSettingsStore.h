@@ -1,8 +1,9 @@
 #pragma once
 // The settings store a root uses when the host gave none: the settings file of the data
-// directory. The file is opened at the first read or write, not when the store is made, so
-// building the object graph touches no file; a file that cannot be opened fails that read or
-// write, and the next one tries again.
+// directory, shared by every root of the process that uses that directory (a file store locks
+// its directory, and the file is the process's one set of defaults there). The file is opened
+// at the first read or write, not when the store is made, so building the object graph touches
+// no file; a file that cannot be opened fails that read or write, and the next one tries again.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -31,7 +32,7 @@ private:
 
     std::filesystem::path directory_;
     mutable std::mutex mutex_;
-    mutable std::unique_ptr<FileSettingsStore> file_;
+    mutable std::shared_ptr<FileSettingsStore> file_;
 };
 
 }  // namespace qorsdk

@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <thread>
 
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "data/core/providers/UrlProvider.h"
+#include "data/mapper/locations/NotesRemoteMapper.h"
+#include "data/mapper/locations/NotesMapper.h"
+#include "data/mapper/locations/LocationsRemoteMapper.h"
+#include "data/mapper/locations/LocationsMapper.h"
+#include "data/mapper/locations/DistrictsRemoteMapper.h"
+#include "domain/repository/CategoriesRepository.h"
+#include "domain/repository/SubscribersRepository.h"
+#include "domain/repository/LocationsRepository.h"
+#include "data/core/remote/locations/LocationsRemoteDataSource.h"
+#include "data/datasources/remote/createworkorder/SubscribersRemoteDataSource.h"
+#include "data/datasources/remote/createworkorder/GlCodesRemoteDataSource.h"
+#include "data/datasources/remote/categories/CategoriesRemoteDataSource.h"
+#include "data/datasources/remote/asset/AssetRemoteDataSource.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/datasources/local/StoreLocationsLocalDataSource.h"
 #include "data/datasources/local/categories/CategoriesLocalDataSource.h"
@@ -51,6 +63,7 @@ Request request(F f) {
 struct Binding {
     const char* name;
     Request get;
+    bool overTheClient = false;  // made over the shared HTTP client
 };
 
 const std::vector<Binding>& singletons() {
@@ -70,12 +83,19 @@ const std::vector<Binding>& singletons() {
         {"categoriesLocalDataSource", request([](RootContainer& r) { return r.categoriesLocalDataSource(); })},
         {"providersLocalDataSource", request([](RootContainer& r) { return r.providersLocalDataSource(); })},
         {"userLocalDataSource", request([](RootContainer& r) { return r.userLocalDataSource(); })},
-        {"httpClient", request([](RootContainer& r) { return r.httpClient(); })},
-        {"refreshTokenRemoteDataSource", request([](RootContainer& r) { return r.refreshTokenRemoteDataSource(); })},
-        {"authRemoteDataSource", request([](RootContainer& r) { return r.authRemoteDataSource(); })},
+        {"httpClient", request([](RootContainer& r) { return r.httpClient(); }), true},
+        {"refreshTokenRemoteDataSource", request([](RootContainer& r) { return r.refreshTokenRemoteDataSource(); }), true},
+        {"authRemoteDataSource", request([](RootContainer& r) { return r.authRemoteDataSource(); }), true},
         {"userTokenLocalMapper", request([](RootContainer& r) { return r.userTokenLocalMapper(); })},
-        {"tokenRepository", request([](RootContainer& r) { return r.tokenRepository(); })},
-        {"authRepository", request([](RootContainer& r) { return r.authRepository(); })},
+        {"tokenRepository", request([](RootContainer& r) { return r.tokenRepository(); }), true},
+        {"authRepository", request([](RootContainer& r) { return r.authRepository(); }), true},
+        {"assetRemoteDataSource", request([](RootContainer& r) { return r.assetRemoteDataSource(); }), true},
+        {"subscribersRemoteDataSource", request([](RootContainer& r) { return r.subscribersRemoteDataSource(); }), true},
+        {"glCodesRemoteDataSource", request([](RootContainer& r) { return r.glCodesRemoteDataSource(); }), true},
+        {"categoriesRemoteDataSource", request([](RootContainer& r) { return r.categoriesRemoteDataSource(); }), true},
+        {"subscribersRepository", request([](RootContainer& r) { return r.subscribersRepository(); }), true},
+        {"categoriesRepository", request([](RootContainer& r) { return r.categoriesRepository(); }), true},
+        {"locationsRepository", request([](RootContainer& r) { return r.locationsRepository(); }), true},
         {"failureMapper", request([](RootContainer& r) { return r.failureMapper(); })},
         {"emptyValueValidator", request([](RootContainer& r) { return r.emptyValueValidator(); })},
     };
@@ -89,6 +109,12 @@ const std::vector<Binding>& providers() {
         {"getDefaultUserFeaturesUseCase", request([](RootContainer& r) { return r.getDefaultUserFeaturesUseCase(); })},
         {"getDefaultPermissionsUseCase", request([](RootContainer& r) { return r.getDefaultPermissionsUseCase(); })},
         {"getDeviceIdUseCase", request([](RootContainer& r) { return r.getDeviceIdUseCase(nullptr); })},
+        {"locationsRemoteMapper", request([](RootContainer& r) { return r.locationsRemoteMapper(); })},
+        {"districtsRemoteMapper", request([](RootContainer& r) { return r.districtsRemoteMapper(); })},
+        {"locationsMapper", request([](RootContainer& r) { return r.locationsMapper(); })},
+        {"notesRemoteMapper", request([](RootContainer& r) { return r.notesRemoteMapper(); })},
+        {"locationNotesMapper", request([](RootContainer& r) { return r.locationNotesMapper(); })},
+        {"locationsRemoteDataSource", request([](RootContainer& r) { return r.locationsRemoteDataSource(); }), true},
     };
     return list;
 }
@@ -164,13 +190,13 @@ TEST(RootContainer, ConcurrentFirstRequestsOfASingletonGetOneObject) {
 TEST(RootContainer, MakingObjectsOpensNoFileAndTheClientIsMadeOnceForEveryRemoteSource) {
     RootValues host;
     RootContainer root(host.values());
-    const std::set<std::string> overTheClient = {"httpClient", "refreshTokenRemoteDataSource", "authRemoteDataSource",
-                                                 "tokenRepository", "authRepository"};
     for (const auto& binding : singletons())
-        if (!overTheClient.contains(binding.name)) binding.get(root);
-    for (const auto& binding : providers()) binding.get(root);
+        if (!binding.overTheClient) binding.get(root);
+    for (const auto& binding : providers())
+        if (!binding.overTheClient) binding.get(root);
     EXPECT_EQ(*host.engines.made, 0);
     for (const auto& binding : singletons()) binding.get(root);
+    for (const auto& binding : providers()) binding.get(root);
     EXPECT_EQ(*host.engines.made, 1) << "every remote source shares the one client";
     EXPECT_TRUE(host.files().empty());
 }
@@ -201,14 +227,26 @@ TEST(RootContainer, WithoutAHostStoreTheSettingsFileLiesBesideTheDatabaseAndOpen
     EXPECT_EQ(later.urlSettings()->qoAuthorizedUrl(), "https://api.example.com");
 }
 
-TEST(RootContainer, ACorruptSettingsFileFailsTheReadNotTheRequestForTheStore) {
+TEST(RootContainer, RootsOverOneDataDirectoryShareItsSettingsFile) {
     RootValues host;
-    {
-        std::ofstream(host.dataDirectory.file(std::string(FileSettingsStore::kFileName))) << "{not json";
-    }
-    RootContainer root(host.values());
+    RootContainer first(host.values());
+    RootContainer second(host.values());
+    first.urlSettings()->setQoAuthorizedUrl("https://one.example.com");
+    EXPECT_EQ(second.urlSettings()->qoAuthorizedUrl(), "https://one.example.com");
+    second.authSettings()->setIsAuthorized(true);
+    EXPECT_TRUE(first.authSettings()->isAuthorized());
+}
+
+TEST(RootContainer, ASettingsFileThatCannotOpenFailsTheReadNotTheRequestForTheStore) {
+    RootValues host;
+    const auto notADirectory = host.dataDirectory.file("plain-file");
+    std::ofstream(notADirectory) << "x";
+    RootContainer::Values values = host.values();
+    values.database = std::make_shared<QorSdkDatabase>(createSqlDriver(notADirectory));
+    RootContainer root(std::move(values));
     auto settings = root.urlSettings();  // made without touching the file
     EXPECT_THROW(settings->qoAuthorizedUrl(), SettingsStoreException);
+    EXPECT_THROW(settings->qoAuthorizedUrl(), SettingsStoreException) << "every read tries again";
 }
 
 TEST(RootContainer, DataSourcesKeepTheDatabaseAliveAfterTheContainerIsGone) {

@@ -39,6 +39,9 @@ class HttpClient;
 namespace json {
 class Json;
 }
+namespace locations {
+class NotesMapper;
+}
 
 class QorSdkDatabase;
 class SettingsStore;
@@ -79,12 +82,32 @@ class UserLocalDataSource;
 class AccessTokenMapper;
 class RefreshTokenRemoteDataSource;
 class AuthRemoteDataSource;
+class AssetsRemoteMapper;
+class AssetRemoteDataSource;
+// rootSubscribersRemoteModule
+class SubscriberRemoteMapper;
+class SubscribersRemoteDataSource;
+// rootGlCodeRemoteModule
+class ApprovalCodesRemoteMapper;
+class GlCodesRemoteDataSource;
+// rootCategoriesRemoteModule
+class CategoriesRemoteDataSource;
 // rootLocationsModule
+class LocationsRemoteMapper;
+class DistrictsRemoteMapper;
+class LocationsMapper;
+class NotesRemoteMapper;
 class StoreLocationsLocalDataSource;
+class LocationsRemoteDataSource;
+class LocationsRepository;
 // rootDataModule
 class UserTokenLocalMapper;
+class SubscriberMapper;
+class ApprovalCodesMapper;
 class TokenRepository;
 class AuthRepository;
+class SubscribersRepository;
+class CategoriesRepository;
 class GetDefaultUserSettingsUseCase;
 class ServiceRequestInfoDataMapper;
 class AssetDataMapper;
@@ -168,23 +191,41 @@ public:
     std::shared_ptr<AccessTokenMapper> accessTokenMapper();
     std::shared_ptr<RefreshTokenRemoteDataSource> refreshTokenRemoteDataSource();
     std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource();
+    AssetsRemoteMapper assetsRemoteMapper();
+    std::shared_ptr<AssetRemoteDataSource> assetRemoteDataSource();
 
-    // rootSubscribersRemoteModule: added with the subscriber lookups.
+    // rootSubscribersRemoteModule: the subsidiaries, trades and note addresses.
+    SubscriberRemoteMapper subscriberRemoteMapper();
+    std::shared_ptr<SubscribersRemoteDataSource> subscribersRemoteDataSource();
 
-    // rootGlCodeRemoteModule: added with the approval-code lookups.
+    // rootGlCodeRemoteModule: the GL and approval codes.
+    ApprovalCodesRemoteMapper approvalCodesRemoteMapper();
+    std::shared_ptr<GlCodesRemoteDataSource> glCodesRemoteDataSource();
 
-    // rootCategoriesRemoteModule: added with the category lookups.
+    // rootCategoriesRemoteModule: the categories.
+    std::shared_ptr<CategoriesRemoteDataSource> categoriesRemoteDataSource();
 
-    // rootProvidersModule: added with the providers feature.
+    // rootProvidersModule: the service providers.
 
-    // rootLocationsModule: store locations (the rest is added with the locations feature).
+    // rootLocationsModule: locations, districts, location notes and store locations.
+    std::shared_ptr<const LocationsRemoteMapper> locationsRemoteMapper();
+    std::shared_ptr<const DistrictsRemoteMapper> districtsRemoteMapper();
+    std::shared_ptr<const LocationsMapper> locationsMapper();
+    std::shared_ptr<const NotesRemoteMapper> notesRemoteMapper();
+    std::shared_ptr<const locations::NotesMapper> locationNotesMapper();
     std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocalDataSource();
+    std::shared_ptr<LocationsRemoteDataSource> locationsRemoteDataSource();
+    std::shared_ptr<LocationsRepository> locationsRepository();
 
     // rootDataModule: the shared repositories and data mappers.
+    SubscriberMapper subscriberMapper();
+    ApprovalCodesMapper approvalCodesMapper();
     std::shared_ptr<UserTokenLocalMapper> userTokenLocalMapper();
     std::shared_ptr<GetDefaultUserSettingsUseCase> getDefaultUserSettingsUseCase();
     std::shared_ptr<TokenRepository> tokenRepository();
     std::shared_ptr<AuthRepository> authRepository();
+    std::shared_ptr<SubscribersRepository> subscribersRepository();
+    std::shared_ptr<CategoriesRepository> categoriesRepository();
     ServiceRequestInfoDataMapper serviceRequestInfoDataMapper();
     AssetDataMapper assetDataMapper();
     ProviderDataMapper providerDataMapper();

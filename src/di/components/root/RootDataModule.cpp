@@ -1,13 +1,21 @@
 // Creators of the root data module: the repositories every feature shares and the data
 // mappers of the account and of service requests.
 #include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/mapper/account/SubscriberMapper.h"
 #include "data/mapper/account/UserTokenLocalMapper.h"
+#include "data/mapper/createworkorder/ApprovalCodesMapper.h"
 #include "data/repositories/AuthRepositoryImpl.h"
 #include "data/repositories/TokenRepositoryImpl.h"
+#include "data/repositories/categories/CategoriesRepositoryImpl.h"
+#include "data/repositories/createworkorder/SubscribersRepositoryImpl.h"
 #include "di/components/root/RootContainer.h"
 #include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
 
 namespace qorsdk {
+
+SubscriberMapper RootContainer::subscriberMapper() { return {}; }
+
+ApprovalCodesMapper RootContainer::approvalCodesMapper() { return {}; }
 
 std::shared_ptr<UserTokenLocalMapper> RootContainer::userTokenLocalMapper() {
     return singletons_.get<UserTokenLocalMapper>([this] { return std::make_shared<UserTokenLocalMapper>(authSettings()); });
@@ -28,6 +36,20 @@ std::shared_ptr<TokenRepository> RootContainer::tokenRepository() {
 std::shared_ptr<AuthRepository> RootContainer::authRepository() {
     return singletons_.get<AuthRepository>([this] {
         return std::make_shared<AuthRepositoryImpl>(authRemoteDataSource(), authSettings(), userTokenLocalMapper());
+    });
+}
+
+std::shared_ptr<SubscribersRepository> RootContainer::subscribersRepository() {
+    return singletons_.get<SubscribersRepository>([this] {
+        return std::make_shared<SubscribersRepositoryImpl>(glCodesRemoteDataSource(), subscribersRemoteDataSource(),
+                                                           subscribersLocalDataSource(), subscriberMapper(),
+                                                           approvalCodesMapper());
+    });
+}
+
+std::shared_ptr<CategoriesRepository> RootContainer::categoriesRepository() {
+    return singletons_.get<CategoriesRepository>([this] {
+        return std::make_shared<CategoriesRepositoryImpl>(categoriesLocalDataSource(), categoriesRemoteDataSource());
     });
 }
 

@@ -1,8 +1,10 @@
-// Creators of the root remote module: the one HTTP client of the root and the remote sources
-// of the account.
+// Creators of the root remote module: the one HTTP client of the root, the remote sources of
+// the account and of assets.
 #include "data/core/remote/auth/AuthRemoteDataSourceImpl.h"
 #include "data/core/remote/auth/RefreshTokenRemoteDataSourceImpl.h"
+#include "data/core/remote/asset/AssetRemoteDataSourceImpl.h"
 #include "data/mapper/account/AccessTokenMapper.h"
+#include "data/mapper/asset/AssetsRemoteMapper.h"
 #include "di/CommonHttpClient.h"
 #include "di/components/root/RootContainer.h"
 
@@ -34,6 +36,15 @@ std::shared_ptr<AuthRemoteDataSource> RootContainer::authRemoteDataSource() {
     return singletons_.get<AuthRemoteDataSource>([this] {
         return std::make_shared<AuthRemoteDataSourceImpl>(urlProvider(), httpClient(), httpExceptionMapper(),
                                                           accessTokenMapper(), authSettings());
+    });
+}
+
+AssetsRemoteMapper RootContainer::assetsRemoteMapper() { return {}; }
+
+std::shared_ptr<AssetRemoteDataSource> RootContainer::assetRemoteDataSource() {
+    return singletons_.get<AssetRemoteDataSource>([this] {
+        return std::make_shared<AssetRemoteDataSourceImpl>(assetProviderDelegate(), httpClient(), httpExceptionMapper(),
+                                                           assetsRemoteMapper());
     });
 }
 
