@@ -1,0 +1,43 @@
+// Field tables of the uploaded and listed work-order attachments and of the creation answer.
+#include "data/model/siteaudit/workorder/WorkOrderAttachmentData.h"
+#include "data/model/siteaudit/workorder/WorkOrderAttachmentInfoData.h"
+#include "qorsdk/api/siteaudit/CreateWorkOrderData.h"
+
+namespace qorsdk {
+
+namespace j = json;
+#define F(member) j::plain(&T::member, #member)
+
+const j::RecordInfo& WorkOrderAttachmentData::jsonRecord() {
+    using T = WorkOrderAttachmentData;
+    static const auto info = j::record<T>("com.velmora.qorsdk.data.model.siteaudit.workorder.WorkOrderAttachmentData",
+        F(id),
+        F(name),
+        F(path),
+        F(description),
+        F(url),
+        F(urlResized));
+    return info;
+}
+
+const j::RecordInfo& WorkOrderAttachmentInfoData::jsonRecord() {
+    using T = WorkOrderAttachmentInfoData;
+    static const auto info = j::record<T>("com.velmora.qorsdk.data.model.siteaudit.workorder.WorkOrderAttachmentInfoData",
+        F(id),
+        F(description),
+        F(name),
+        F(timeStamp),
+        F(uri),
+        F(urlResized));
+    return info;
+}
+
+const j::RecordInfo& CreateWorkOrderData::jsonRecord() {
+    using T = CreateWorkOrderData;
+    static const auto info = j::record<T>("com.velmora.qorsdk.data.model.siteaudit.local.workorder.CreateWorkOrderData",
+        F(id),
+        F(warning));
+    return info;
+}
+
+}  // namespace qorsdk
