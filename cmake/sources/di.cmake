@@ -9,6 +9,7 @@ list(APPEND QORSDK_SOURCES
   src/di/components/root/RootSubscribersRemoteModule.cpp
   src/di/components/root/RootGlCodeRemoteModule.cpp
   src/di/components/root/RootCategoriesRemoteModule.cpp
+  src/di/components/root/RootProvidersModule.cpp
   src/di/components/root/RootLocationsModule.cpp
   src/di/components/root/RootDataModule.cpp
   src/di/components/root/RootLogicModule.cpp

@@ -8,6 +8,22 @@
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "data/core/providers/UrlProvider.h"
+#include "data/core/remote/mapper/notes/WorkOrderNotesRemoteMapper.h"
+#include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/core/remote/mapper/siteaudit/WorkOrderAttachmentRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/FeedbackRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/PriorityRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/TradeRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/ValidationStatusRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderActivityRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderLocationRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderStatusRemoteMapper.h"
+#include "data/core/remote/providers/ProvidersRemoteDataSourceImpl.h"
+#include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
+#include "data/mapper/ProviderMapper.h"
+#include "data/repositories/providers/ProvidersRepositoryImpl.h"
+#include "qorsdk/api/provider/ProviderRemoteMapper.h"
 #include "data/mapper/locations/NotesRemoteMapper.h"
 #include "data/mapper/locations/NotesMapper.h"
 #include "data/mapper/locations/LocationsRemoteMapper.h"
@@ -96,6 +112,9 @@ const std::vector<Binding>& singletons() {
         {"subscribersRepository", request([](RootContainer& r) { return r.subscribersRepository(); }), true},
         {"categoriesRepository", request([](RootContainer& r) { return r.categoriesRepository(); }), true},
         {"locationsRepository", request([](RootContainer& r) { return r.locationsRepository(); }), true},
+        {"providersRepository", request([](RootContainer& r) { return r.providersRepository(); }), true},
+        {"workOrderRemoteDataSource", request([](RootContainer& r) { return r.workOrderRemoteDataSource(); }), true},
+        {"workOrderStatusRemoteMapper", request([](RootContainer& r) { return r.workOrderStatusRemoteMapper(); })},
         {"failureMapper", request([](RootContainer& r) { return r.failureMapper(); })},
         {"emptyValueValidator", request([](RootContainer& r) { return r.emptyValueValidator(); })},
     };
@@ -115,6 +134,22 @@ const std::vector<Binding>& providers() {
         {"notesRemoteMapper", request([](RootContainer& r) { return r.notesRemoteMapper(); })},
         {"locationNotesMapper", request([](RootContainer& r) { return r.locationNotesMapper(); })},
         {"locationsRemoteDataSource", request([](RootContainer& r) { return r.locationsRemoteDataSource(); }), true},
+        {"providersRemoteDataSource", request([](RootContainer& r) { return r.providersRemoteDataSource(); }), true},
+        {"providerRemoteMapper", request([](RootContainer& r) { return r.providerRemoteMapper(); })},
+        {"providerMapper", request([](RootContainer& r) { return r.providerMapper(); })},
+        {"serviceRequestInfoDataMapper", request([](RootContainer& r) { return r.serviceRequestInfoDataMapper(); })},
+        {"assetDataMapper", request([](RootContainer& r) { return r.assetDataMapper(); })},
+        {"providerDataMapper", request([](RootContainer& r) { return r.providerDataMapper(); })},
+        {"issueFieldDataMapper", request([](RootContainer& r) { return r.issueFieldDataMapper(); })},
+        {"workOrderAttachmentRemoteMapper", request([](RootContainer& r) { return r.workOrderAttachmentRemoteMapper(); })},
+        {"workOrderRemoteMapper", request([](RootContainer& r) { return r.workOrderRemoteMapper(); })},
+        {"tradeRemoteMapper", request([](RootContainer& r) { return r.tradeRemoteMapper(); })},
+        {"validationStatusRemoteMapper", request([](RootContainer& r) { return r.validationStatusRemoteMapper(); })},
+        {"priorityRemoteMapper", request([](RootContainer& r) { return r.priorityRemoteMapper(); })},
+        {"workOrderNotesRemoteMapper", request([](RootContainer& r) { return r.workOrderNotesRemoteMapper(); })},
+        {"workOrderActivityRemoteMapper", request([](RootContainer& r) { return r.workOrderActivityRemoteMapper(); })},
+        {"feedbackRemoteMapper", request([](RootContainer& r) { return r.feedbackRemoteMapper(); })},
+        {"workOrderLocationRemoteMapper", request([](RootContainer& r) { return r.workOrderLocationRemoteMapper(); })},
     };
     return list;
 }

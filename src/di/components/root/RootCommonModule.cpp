@@ -7,6 +7,18 @@
 #include "data/core/providers/UrlProviderImpl.h"
 #include "data/core/remote/errors/ErrorCodeMapper.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
+#include "data/core/remote/mapper/notes/WorkOrderNotesRemoteMapper.h"
+#include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/core/remote/mapper/siteaudit/WorkOrderAttachmentRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/FeedbackRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/PriorityRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/TradeRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/ValidationStatusRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderActivityRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderLocationRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderRemoteMapper.h"
+#include "data/core/remote/mapper/workorder/WorkOrderStatusRemoteMapper.h"
+#include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
 #include "data/core/settings/AuthSettingsImpl.h"
 #include "data/core/settings/UrlSettingsImpl.h"
 #include "data/mapper/notes/NotesMapper.h"
@@ -117,6 +129,53 @@ WorkOrderMapper RootContainer::workOrderMapper() { return {}; }
 NotesMapper RootContainer::notesMapper() { return {}; }
 
 WorkOrderStatusMapper RootContainer::workOrderStatusMapper() { return {}; }
+
+std::shared_ptr<const WorkOrderAttachmentRemoteMapper> RootContainer::workOrderAttachmentRemoteMapper() {
+    return std::make_shared<WorkOrderAttachmentRemoteMapper>();
+}
+
+std::shared_ptr<const WorkOrderRemoteMapper> RootContainer::workOrderRemoteMapper() {
+    return std::make_shared<WorkOrderRemoteMapper>();
+}
+
+std::shared_ptr<const TradeRemoteMapper> RootContainer::tradeRemoteMapper() {
+    return std::make_shared<TradeRemoteMapper>();
+}
+
+std::shared_ptr<const ValidationStatusRemoteMapper> RootContainer::validationStatusRemoteMapper() {
+    return std::make_shared<ValidationStatusRemoteMapper>();
+}
+
+std::shared_ptr<const PriorityRemoteMapper> RootContainer::priorityRemoteMapper() {
+    return std::make_shared<PriorityRemoteMapper>();
+}
+
+std::shared_ptr<const WorkOrderNotesRemoteMapper> RootContainer::workOrderNotesRemoteMapper() {
+    return std::make_shared<WorkOrderNotesRemoteMapper>();
+}
+
+std::shared_ptr<const WorkOrderActivityRemoteMapper> RootContainer::workOrderActivityRemoteMapper() {
+    return std::make_shared<WorkOrderActivityRemoteMapper>();
+}
+
+std::shared_ptr<const FeedbackRemoteMapper> RootContainer::feedbackRemoteMapper() {
+    return std::make_shared<FeedbackRemoteMapper>();
+}
+
+std::shared_ptr<const WorkOrderLocationRemoteMapper> RootContainer::workOrderLocationRemoteMapper() {
+    return std::make_shared<WorkOrderLocationRemoteMapper>();
+}
+
+// Keeps the mappers made for it; the status mapper is the root's one.
+std::shared_ptr<WorkOrderRemoteDataSource> RootContainer::workOrderRemoteDataSource() {
+    return singletons_.get<WorkOrderRemoteDataSource>([this] {
+        return std::make_shared<WorkOrderRemoteDataSourceImpl>(
+            httpClient(), httpExceptionMapper(), workOrderUrlProviderDelegate(), workOrderAttachmentRemoteMapper(),
+            serviceRequestInfoDataMapper(), workOrderRemoteMapper(), tradeRemoteMapper(), priorityRemoteMapper(),
+            workOrderNotesRemoteMapper(), validationStatusRemoteMapper(), workOrderActivityRemoteMapper(),
+            workOrderStatusRemoteMapper(), feedbackRemoteMapper(), workOrderLocationRemoteMapper());
+    });
+}
 
 TradeLocalMapper RootContainer::tradeLocalMapper() { return {}; }
 

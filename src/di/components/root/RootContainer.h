@@ -42,6 +42,9 @@ class Json;
 namespace locations {
 class NotesMapper;
 }
+namespace mapper {
+class ProviderMapper;
+}
 
 class QorSdkDatabase;
 class SettingsStore;
@@ -65,6 +68,16 @@ class UrlProvider;
 class WorkOrderMapper;
 class NotesMapper;
 class WorkOrderStatusMapper;
+class WorkOrderAttachmentRemoteMapper;
+class WorkOrderRemoteMapper;
+class TradeRemoteMapper;
+class ValidationStatusRemoteMapper;
+class PriorityRemoteMapper;
+class WorkOrderNotesRemoteMapper;
+class WorkOrderActivityRemoteMapper;
+class FeedbackRemoteMapper;
+class WorkOrderLocationRemoteMapper;
+class WorkOrderRemoteDataSource;
 class TradeLocalMapper;
 class PriorityLocalMapper;
 class WorkOrderLocalDataSource;
@@ -84,6 +97,7 @@ class RefreshTokenRemoteDataSource;
 class AuthRemoteDataSource;
 class AssetsRemoteMapper;
 class AssetRemoteDataSource;
+class WorkOrderStatusRemoteMapper;
 // rootSubscribersRemoteModule
 class SubscriberRemoteMapper;
 class SubscribersRemoteDataSource;
@@ -92,6 +106,9 @@ class ApprovalCodesRemoteMapper;
 class GlCodesRemoteDataSource;
 // rootCategoriesRemoteModule
 class CategoriesRemoteDataSource;
+// rootProvidersModule
+class ProviderRemoteMapper;
+class ProvidersRemoteDataSource;
 // rootLocationsModule
 class LocationsRemoteMapper;
 class DistrictsRemoteMapper;
@@ -108,6 +125,7 @@ class TokenRepository;
 class AuthRepository;
 class SubscribersRepository;
 class CategoriesRepository;
+class ProvidersRepository;
 class GetDefaultUserSettingsUseCase;
 class ServiceRequestInfoDataMapper;
 class AssetDataMapper;
@@ -169,6 +187,16 @@ public:
     WorkOrderMapper workOrderMapper();
     NotesMapper notesMapper();
     WorkOrderStatusMapper workOrderStatusMapper();
+    std::shared_ptr<const WorkOrderAttachmentRemoteMapper> workOrderAttachmentRemoteMapper();
+    std::shared_ptr<const WorkOrderRemoteMapper> workOrderRemoteMapper();
+    std::shared_ptr<const TradeRemoteMapper> tradeRemoteMapper();
+    std::shared_ptr<const ValidationStatusRemoteMapper> validationStatusRemoteMapper();
+    std::shared_ptr<const PriorityRemoteMapper> priorityRemoteMapper();
+    std::shared_ptr<const WorkOrderNotesRemoteMapper> workOrderNotesRemoteMapper();
+    std::shared_ptr<const WorkOrderActivityRemoteMapper> workOrderActivityRemoteMapper();
+    std::shared_ptr<const FeedbackRemoteMapper> feedbackRemoteMapper();
+    std::shared_ptr<const WorkOrderLocationRemoteMapper> workOrderLocationRemoteMapper();
+    std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemoteDataSource();
     TradeLocalMapper tradeLocalMapper();
     PriorityLocalMapper priorityLocalMapper();
     std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource();
@@ -193,6 +221,7 @@ public:
     std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource();
     AssetsRemoteMapper assetsRemoteMapper();
     std::shared_ptr<AssetRemoteDataSource> assetRemoteDataSource();
+    std::shared_ptr<const WorkOrderStatusRemoteMapper> workOrderStatusRemoteMapper();
 
     // rootSubscribersRemoteModule: the subsidiaries, trades and note addresses.
     SubscriberRemoteMapper subscriberRemoteMapper();
@@ -206,6 +235,8 @@ public:
     std::shared_ptr<CategoriesRemoteDataSource> categoriesRemoteDataSource();
 
     // rootProvidersModule: the service providers.
+    std::shared_ptr<const ProviderRemoteMapper> providerRemoteMapper();
+    std::shared_ptr<ProvidersRemoteDataSource> providersRemoteDataSource();
 
     // rootLocationsModule: locations, districts, location notes and store locations.
     std::shared_ptr<const LocationsRemoteMapper> locationsRemoteMapper();
@@ -226,10 +257,12 @@ public:
     std::shared_ptr<AuthRepository> authRepository();
     std::shared_ptr<SubscribersRepository> subscribersRepository();
     std::shared_ptr<CategoriesRepository> categoriesRepository();
-    ServiceRequestInfoDataMapper serviceRequestInfoDataMapper();
-    AssetDataMapper assetDataMapper();
-    ProviderDataMapper providerDataMapper();
-    IssueFieldDataMapper issueFieldDataMapper();
+    std::shared_ptr<const mapper::ProviderMapper> providerMapper();
+    std::shared_ptr<ProvidersRepository> providersRepository();
+    std::shared_ptr<const ServiceRequestInfoDataMapper> serviceRequestInfoDataMapper();
+    std::shared_ptr<const AssetDataMapper> assetDataMapper();
+    std::shared_ptr<const ProviderDataMapper> providerDataMapper();
+    std::shared_ptr<const IssueFieldDataMapper> issueFieldDataMapper();
 
     // rootLogicModule: failure mapping, validation, the host's providers and the account's
     // use cases.

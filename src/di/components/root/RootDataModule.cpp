@@ -1,6 +1,7 @@
 // Creators of the root data module: the repositories every feature shares and the data
 // mappers of the account and of service requests.
 #include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/mapper/ProviderMapper.h"
 #include "data/mapper/account/SubscriberMapper.h"
 #include "data/mapper/account/UserTokenLocalMapper.h"
 #include "data/mapper/createworkorder/ApprovalCodesMapper.h"
@@ -8,6 +9,7 @@
 #include "data/repositories/TokenRepositoryImpl.h"
 #include "data/repositories/categories/CategoriesRepositoryImpl.h"
 #include "data/repositories/createworkorder/SubscribersRepositoryImpl.h"
+#include "data/repositories/providers/ProvidersRepositoryImpl.h"
 #include "di/components/root/RootContainer.h"
 #include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
 
@@ -53,14 +55,31 @@ std::shared_ptr<CategoriesRepository> RootContainer::categoriesRepository() {
     });
 }
 
-ServiceRequestInfoDataMapper RootContainer::serviceRequestInfoDataMapper() {
-    return ServiceRequestInfoDataMapper(issueFieldDataMapper(), providerDataMapper(), assetDataMapper());
+std::shared_ptr<const mapper::ProviderMapper> RootContainer::providerMapper() {
+    return std::make_shared<mapper::ProviderMapper>();
 }
 
-AssetDataMapper RootContainer::assetDataMapper() { return {}; }
+// Keeps the remote source and the mapper made for it.
+std::shared_ptr<ProvidersRepository> RootContainer::providersRepository() {
+    return singletons_.get<ProvidersRepository>([this] {
+        return std::make_shared<ProvidersRepositoryImpl>(providersRemoteDataSource(), providersLocalDataSource(),
+                                                         providerMapper());
+    });
+}
 
-ProviderDataMapper RootContainer::providerDataMapper() { return {}; }
+std::shared_ptr<const ServiceRequestInfoDataMapper> RootContainer::serviceRequestInfoDataMapper() {
+    return std::make_shared<ServiceRequestInfoDataMapper>(*issueFieldDataMapper(), *providerDataMapper(),
+                                                          *assetDataMapper());
+}
 
-IssueFieldDataMapper RootContainer::issueFieldDataMapper() { return {}; }
+std::shared_ptr<const AssetDataMapper> RootContainer::assetDataMapper() { return std::make_shared<AssetDataMapper>(); }
+
+std::shared_ptr<const ProviderDataMapper> RootContainer::providerDataMapper() {
+    return std::make_shared<ProviderDataMapper>();
+}
+
+std::shared_ptr<const IssueFieldDataMapper> RootContainer::issueFieldDataMapper() {
+    return std::make_shared<IssueFieldDataMapper>();
+}
 
 }  // namespace qorsdk

@@ -1,8 +1,9 @@
 // Creators of the root remote module: the one HTTP client of the root, the remote sources of
-// the account and of assets.
+// the account and of assets, and the status mapper of the work-order source.
 #include "data/core/remote/auth/AuthRemoteDataSourceImpl.h"
 #include "data/core/remote/auth/RefreshTokenRemoteDataSourceImpl.h"
 #include "data/core/remote/asset/AssetRemoteDataSourceImpl.h"
+#include "data/core/remote/mapper/workorder/WorkOrderStatusRemoteMapper.h"
 #include "data/mapper/account/AccessTokenMapper.h"
 #include "data/mapper/asset/AssetsRemoteMapper.h"
 #include "di/CommonHttpClient.h"
@@ -46,6 +47,10 @@ std::shared_ptr<AssetRemoteDataSource> RootContainer::assetRemoteDataSource() {
         return std::make_shared<AssetRemoteDataSourceImpl>(assetProviderDelegate(), httpClient(), httpExceptionMapper(),
                                                            assetsRemoteMapper());
     });
+}
+
+std::shared_ptr<const WorkOrderStatusRemoteMapper> RootContainer::workOrderStatusRemoteMapper() {
+    return singletons_.get<const WorkOrderStatusRemoteMapper>([] { return std::make_shared<WorkOrderStatusRemoteMapper>(); });
 }
 
 }  // namespace qorsdk
