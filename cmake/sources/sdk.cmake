@@ -2,4 +2,5 @@
 list(APPEND QORSDK_SOURCES
   src/platform/DefaultSettingsStore.cpp
   src/sdk/QorSdk.cpp
+  src/sdk/IosQorSdk.cpp
 )

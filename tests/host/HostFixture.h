@@ -14,6 +14,9 @@
 #include "di/components/root/RootContainer.h"
 #include "providers/DeviceProviderImpl.h"
 #include "providers/ExceptionsProviderImpl.h"
+#include "qorsdk/api/invoices/InvoicesState.h"
+#include "qorsdk/api/workorder/WorkOrderLocation.h"
+#include "qorsdk/providers/GlobalCacheProviderImpl.h"
 #include "qorsdk/api/account/ConfigurationBaseUrlsParams.h"
 #include "qorsdk/core/Logger.h"
 #include "qorsdk/sdk/QorSdk.h"
@@ -59,12 +62,14 @@ struct RootValues {
     CountingEngines engines;
     std::shared_ptr<DeviceProviderImpl> device = hostDevice();
     std::shared_ptr<ExceptionsProviderImpl> exceptions = std::make_shared<ExceptionsProviderImpl>();
+    std::shared_ptr<GlobalCacheProviderImpl> cache = std::make_shared<GlobalCacheProviderImpl>();
 
     RootContainer::Values values(std::shared_ptr<SettingsStore> store = nullptr) const {
         RootContainer::Values v;
         v.httpConfig = engines.factory();
         v.deviceProvider = device;
         v.exceptionsProvider = exceptions;
+        v.globalCacheProvider = cache;
         v.database = std::make_shared<QorSdkDatabase>(createSqlDriver(dataDirectory.path()));
         v.settingsStore = std::move(store);
         return v;

@@ -21,7 +21,7 @@ struct Sdk {
     explicit Sdk(bool enableLogging = false) { make(enableLogging); }
 
     void make(bool enableLogging) {
-        sdk = std::make_unique<QorSdk>(host.engines.factory(), host.device, nullptr, host.exceptions, sink,
+        sdk = std::make_unique<QorSdk>(host.engines.factory(), host.device, host.cache, host.exceptions, sink,
                                        enableLogging, createSqlDriver(host.dataDirectory.path()));
     }
 

@@ -195,7 +195,7 @@ TEST(RootContainer, HandsOutTheHostsOwnProvidersAndBuildsTheDeviceIdFromTheGiven
     RootContainer root(host.values());
     EXPECT_EQ(root.deviceProvider(), host.device);
     EXPECT_EQ(root.deviceProvider(), root.deviceProvider());
-    EXPECT_EQ(root.globalCacheProvider(), nullptr);  // the fixture's host gives none
+    EXPECT_EQ(root.globalCacheProvider(), host.cache);
 
     auto ids = std::make_shared<DeviceIds>();
     ids->stored = "stored-id";
