@@ -10,5 +10,4 @@ list(APPEND QORSDK_SOURCES
 list(APPEND QORSDK_SOURCES
   src/data/core/local/user/UserLocalDataSourceImpl.cpp
   src/data/core/local/user/UserLocalDataSourceChild.cpp
-  src/data/core/local/user/SubsidiariesStoreImpl.cpp
 )

@@ -26,6 +26,7 @@ FeatureException::FeatureException(std::optional<std::string> message, std::exce
 
 ValidationParamsException::ValidationParamsException() : SdkException(std::nullopt, nullptr) {}
 QORSDK_DEFINE_FAILURE_SINGLETON(ValidationParamsException::EmptyParamsException, EmptyParamsException)
+QORSDK_DEFINE_FAILURE_SINGLETON(ValidationParamsException::UnknownSubscriberIdException, UnknownSubscriberIdException)
 
 // UnknownException: `throwable` is also the cause.
 SdkException::UnknownException::UnknownException(std::string message, std::exception_ptr throwable)

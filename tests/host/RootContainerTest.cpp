@@ -1,6 +1,5 @@
 // The root container's scopes, its host values, its settings store and the lifetime of the
 // objects it hands out.
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -299,25 +298,17 @@ TEST(RootContainer, DataSourcesKeepTheDatabaseAliveAfterTheContainerIsGone) {
     EXPECT_EQ(runTask(storeLocations->getStoreLocation(1)), std::nullopt);
 }
 
-TEST(RootContainer, TheUserSourceKeepsSubsidiariesAsTheUserStoreDoes) {
+TEST(RootContainer, TheUserSourceAndTheSubscribersSourceKeepOneSubsidiariesTable) {
     RootValues host;
     RootContainer root(host.values(std::make_shared<MemorySettingsStore>()));
     auto user = root.userLocalDataSource();
     auto all = [&] { return runTask(root.subscribersLocalDataSource()->subscribeSubsidiaries().first()); };
 
-    runTask(user->saveSubsidiaries({SubscriberData{3, "Three", "", false}}));
     runTask(user->saveSubsidiaries({SubscriberData{1, "One", "", false}, SubscriberData{2, "Two", "", false}}));
-    EXPECT_EQ(all().size(), 3u) << "saving adds or replaces by id and deletes nothing";
-    runTask(user->saveSubsidiaries({SubscriberData{2, "Two again", "", false}}));
     runTask(user->setCurrentSubscriber(2));
-    std::vector<SubscriberData> expected = {SubscriberData{1, "One", "", false}, SubscriberData{2, "Two again", "", true},
-                                            SubscriberData{3, "Three", "", false}};
-    auto stored = all();
-    std::sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    EXPECT_EQ(stored, expected);
-
-    runTask(user->setCurrentSubscriber(9));
-    for (const auto& s : all()) EXPECT_FALSE(s.isCurrent) << s.id;
+    const std::vector<SubscriberData> expected = {SubscriberData{1, "One", "", false},
+                                                  SubscriberData{2, "Two", "", true}};
+    EXPECT_EQ(all(), expected);
     runTask(user->deleteSubsidiaries());
     EXPECT_TRUE(all().empty());
 }

@@ -17,7 +17,7 @@ namespace {
 
 std::shared_ptr<MigrationInteractor> migrationOf(const SignInStack& s) {
     return std::make_shared<MigrationInteractor>(s.failureMapper, std::make_shared<EmptyValueValidator>(), s.tokenRepository,
-                                                 s.accountLoad, s.authRepository, s.userRepository);
+                                                 s.getAccountData, s.authRepository, s.userRepository);
 }
 
 ConfigurationMigrationParams handedOver(MigrationTokenTypeParams type, std::string token = "AT", std::string tokenType = "Bearer",
@@ -26,22 +26,28 @@ ConfigurationMigrationParams handedOver(MigrationTokenTypeParams type, std::stri
 }
 
 TEST(Migration, TheHandedOverSessionIsStoredByKindThenTheAccountIsLoaded) {
-    struct Case {
-        MigrationTokenTypeParams type;
-        AccessTokenLocal stored;
-    };
-    const Case cases[] = {
-        {MigrationTokenTypeParams::ACCESS_TOKEN, {"AT", "Bearer", "RT", AccessTokenType::BEARER, "", "", ""}},
-        {MigrationTokenTypeParams::JWT_TOKEN, {"AT", "Bearer", "RT", AccessTokenType::JWT_CHILD_SUBSCRIBER, "AT", "RT", "Bearer"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
+    // A plain session of an ordinary account.
+    {
         SignInStack stack;
-        ASSERT_EQ(test::failureOf(migrationOf(stack)->migration(handedOver(c.type))), nullptr);
-        EXPECT_EQ(stack.storedSession(), c.stored);
+        ASSERT_EQ(test::failureOf(migrationOf(stack)->migration(handedOver(MigrationTokenTypeParams::ACCESS_TOKEN))), nullptr);
+        EXPECT_EQ(stack.storedSession(), (AccessTokenLocal{"AT", "Bearer", "RT", AccessTokenType::BEARER, "", "", ""}));
         EXPECT_TRUE(stack.authSettings->isAuthorized());
-        ASSERT_EQ(stack.accountLoad->calls.size(), 1u);
-        EXPECT_EQ(stack.accountLoad->calls[0], (GetAccountDataUseCase::Params{42, UpdateProfileReason::LOGIN}));
+        EXPECT_EQ(stack.loadRequests().front().header("Authorization"), "Bearer AT");
+        EXPECT_TRUE(stack.requestsTo(test::kJwtPath).empty()) << "a LOGIN load renews nothing";
+    }
+    // A JWT session of a universal account moves to the handed-over subscriber (42).
+    {
+        SignInStack stack;
+        stack.serveUniversalAccount({41, 42, 43});
+        ASSERT_EQ(test::failureOf(migrationOf(stack)->migration(handedOver(MigrationTokenTypeParams::JWT_TOKEN))), nullptr);
+        const auto childSignIn = stack.requestsTo(test::kJwtPath);
+        ASSERT_EQ(childSignIn.size(), 1u);
+        EXPECT_EQ(childSignIn[0].header("Authorization"), "Bearer AT");
+        EXPECT_NE(childSignIn[0].body.find("\"42\""), std::string::npos) << childSignIn[0].body;
+        EXPECT_EQ(stack.storedSession(), (AccessTokenLocal{"CHILD-42", "Bearer", "CHILD-RT-42",
+                                                           AccessTokenType::JWT_CHILD_SUBSCRIBER, "AT", "RT", "Bearer"}));
+        EXPECT_EQ(stack.authSettings->currentSubscriberId(), "42");
+        EXPECT_TRUE(stack.authSettings->isAuthorized());
     }
 }
 
@@ -55,7 +61,7 @@ TEST(Migration, AnEmptyTextKeepsThePreviousSession) {
         EXPECT_EQ(test::failureOf(migrationOf(stack)->migration(params)),
                   ValidationParamsException::EmptyParamsException::shared());
         EXPECT_EQ(stack.store->takeWrites(), std::vector<std::string>{});
-        EXPECT_TRUE(stack.accountLoad->calls.empty());
+        EXPECT_TRUE(stack.server.requests().empty());
     }
     SignInStack stack;
     EXPECT_EQ(test::failureOf(migrationOf(stack)->migration(handedOver(MigrationTokenTypeParams::ACCESS_TOKEN, " ", " ", " "))),
@@ -64,13 +70,13 @@ TEST(Migration, AnEmptyTextKeepsThePreviousSession) {
 
 TEST(Migration, AFailedLoadLeavesNoSessionBehind) {
     SignInStack stack;
-    stack.accountLoad->failure = std::make_exception_ptr(CoreException::Network::NetworkConnection("offline"));
+    stack.serve("GET", test::kFeatures, test::ScriptedReply::json(R"({"errorMessage":"down"})", 500));
     const auto failure = test::failureOf(migrationOf(stack)->migration(handedOver(MigrationTokenTypeParams::JWT_TOKEN)));
-    EXPECT_NE(test::as<SdkException::NetworkException::NetworkConnection>(failure), nullptr) << describeFailure(failure);
-    EXPECT_EQ(*stack.events, (std::vector<std::string>{"load", "clearProfileData"}));
+    EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(failure), nullptr) << describeFailure(failure);
     EXPECT_EQ(stack.storedSession(), std::nullopt);
     EXPECT_FALSE(stack.authSettings->isAuthorized());
     EXPECT_EQ(stack.store->values().count("name"), 0u);
+    EXPECT_EQ(test::runTask(stack.userRepository->getUserSettings()), std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------

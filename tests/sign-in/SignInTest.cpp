@@ -25,11 +25,6 @@ const std::set<std::string> kBaseAddressKeys{"qoUnAuthorizedUrl", "qoAuthorizati
 const std::set<std::string> kSessionKeys{"accessToken",       "refreshToken",       "tokenType",       "localTokenType",
                                          "parentAccessToken", "parentRefreshToken", "parentTokenType", "isAuthorized"};
 
-std::set<std::string> keysOf(std::initializer_list<const std::set<std::string>*> sets, std::set<std::string> more = {}) {
-    for (const auto* s : sets) more.insert(s->begin(), s->end());
-    return more;
-}
-
 void serveTokens(SignInStack& stack) {
     stack.server.route("POST", test::kOAuthPath, [](auto&) { return ScriptedReply::json(test::tokenAnswer("OAT", "Bearer", "ORT")); });
     stack.server.route("POST", test::kJwtPath, [](auto&) { return ScriptedReply::json(test::tokenAnswer("JAT", "Bearer", "JRT")); });
@@ -80,20 +75,28 @@ TEST(SignIn, EveryVariantStoresItsSessionThenLoadsTheAccount) {
         ASSERT_EQ(test::failureOf(v.signIn(*auth)), nullptr);
 
         const auto sent = stack.server.requests();
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_GT(sent.size(), 1u);
         EXPECT_EQ(sent[0].path, v.path);
         const std::string deviceId = stack.store->getString("uniqueId", "");
         EXPECT_EQ(sent[0].body, withDeviceId(v.body, deviceId));
         EXPECT_EQ(sent[0].header("Authorization"), "Basic CLIENT-CREDENTIAL");
 
+        // Then the account load, on the new session and without renewing it (a LOGIN load).
+        const auto load = stack.loadRequests();
+        ASSERT_EQ(load.size() + 1, sent.size()) << "one token exchange only";
+        EXPECT_EQ(load.front().path, test::kProfile);
+        EXPECT_EQ(load.front().header("Authorization"), "Bearer " + v.stored.currentUserToken);
+        EXPECT_EQ(load.back().path, test::kInvoicesCommonData);
+        EXPECT_EQ(test::runTask(stack.userRepository->getUserId()), 42);
+
         EXPECT_EQ(stack.storedSession(), v.stored);
         EXPECT_TRUE(stack.authSettings->isAuthorized());
-        EXPECT_EQ(stack.storedKeys(),
-                  keysOf({&kBaseAddressKeys, &kSessionKeys},
-                         v.storesDeviceId ? std::set<std::string>{"name", "uniqueId"} : std::set<std::string>{"name"}));
+        const auto keys = stack.storedKeys();
+        for (const auto* set : {&kBaseAddressKeys, &kSessionKeys})
+            for (const auto& key : *set) EXPECT_TRUE(keys.contains(key)) << key;
+        EXPECT_TRUE(keys.contains("name"));
+        EXPECT_EQ(keys.contains("uniqueId"), v.storesDeviceId);
         EXPECT_EQ(deviceId.empty(), !v.storesDeviceId);
-        ASSERT_EQ(stack.accountLoad->calls.size(), 1u);
-        EXPECT_EQ(stack.accountLoad->calls[0], (GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
     }
 }
 
@@ -125,7 +128,7 @@ TEST(SignIn, ARefusedTokenExchangeStoresNothingAndKeepsTheSessionBefore) {
 
         EXPECT_EQ(stack.store->takeWrites(), std::vector<std::string>{});
         EXPECT_EQ(stack.authSettings->token(), "OLD-AT");
-        EXPECT_TRUE(stack.accountLoad->calls.empty());
+        EXPECT_TRUE(stack.loadRequests().empty()) << "no account load";
     }
 }
 
@@ -133,31 +136,35 @@ TEST(SignIn, AFailedAccountLoadUndoesTheWholeSignIn) {
     struct Case {
         const char* name;
         std::function<Task<void>(AuthInteractor&)> signIn;
-        std::exception_ptr loadFailure;
+        // The load request that fails, and its answer.
+        std::string path;
+        ScriptedReply answer;
         std::function<void(const std::exception_ptr&)> check;
     };
     const Case cases[] = {
         {"user id, role not configured", [](AuthInteractor& a) { return a.authWithUserId("u", "p"); },
-         std::make_exception_ptr(CoreException::Network::Response(400, 1, {1}, "no user_roles for this user")),
-         [](const std::exception_ptr& f) { EXPECT_EQ(f, UserId::NotConfiguredUserRoleException::shared()); }},
-        {"client id, no connection", [](AuthInteractor& a) { return a.authWithClientId(); },
-         std::make_exception_ptr(CoreException::Network::NetworkConnection("offline")),
+         test::kProfile, ScriptedReply::json(test::errorBody({"1"}, "no user_roles for this user"), 400),
+         [](const std::exception_ptr& f) { EXPECT_EQ(f, UserId::NotConfiguredUserRoleException::shared()) << describeFailure(f); }},
+        {"client id, the last request of the load", [](AuthInteractor& a) { return a.authWithClientId(); },
+         test::kInvoicesCommonData, ScriptedReply::json(R"({"errorMessage":"down"})", 503),
          [](const std::exception_ptr& f) {
-             EXPECT_NE(test::as<SdkException::NetworkException::NetworkConnection>(f), nullptr) << describeFailure(f);
+             EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(f), nullptr) << describeFailure(f);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SignInStack stack;
         serveTokens(stack);
-        stack.accountLoad->failure = c.loadFailure;
+        stack.serve("GET", c.path, c.answer);
 
         c.check(test::failureOf(c.signIn(*stack.authInteractor())));
 
-        EXPECT_EQ(*stack.events, (std::vector<std::string>{"load", "clearProfileData"}));
+        EXPECT_EQ(stack.loadRequests().back().path, c.path);
         EXPECT_EQ(stack.storedSession(), std::nullopt);
         EXPECT_FALSE(stack.authSettings->isAuthorized());
         EXPECT_EQ(stack.store->values().count("name"), 0u) << "what the load stored of the user is gone";
+        EXPECT_EQ(test::runTask(stack.userRepository->getUserSettings()), std::nullopt);
+        EXPECT_EQ(test::runTask(stack.userRepository->getPermissions()), std::nullopt);
     }
 }
 

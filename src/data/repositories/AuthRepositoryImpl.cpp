@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "data/core/settings/NotSignedInException.h"
+#include "domain/exceptions/MissingParentTokenException.h"
+
 namespace qorsdk {
 
 AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource,
@@ -32,6 +35,9 @@ Task<void> AuthRepositoryImpl::authWithAccessToken(FormFields form, std::string 
 }
 
 Task<void> AuthRepositoryImpl::authWithChildSubscriberJwtToken(std::string subsidiaryId, std::string userAgent) {
+    // The exchange is authorized with the universal account's own token: without one it could
+    // only send an empty credential and store what came back over the session.
+    if (authSettings_->accessToken().parentUserToken.empty()) throw MissingParentTokenException();
     const AccessTokenData answer =
         co_await authRemoteDataSource_->retrieveChildSubscriberJwtToken(subsidiaryId, std::move(userAgent));
     store(answer, AccessTokenType::JWT_CHILD_SUBSCRIBER);
@@ -65,6 +71,20 @@ Task<void> AuthRepositoryImpl::replaceTokenForUniversalUser() {
     parent.currentUserRefreshToken = stored.parentUserRefreshToken;
     authSettings_->updateAccessToken(parent);
     co_return;
+}
+
+StoredSession AuthRepositoryImpl::session() const {
+    return StoredSession{authSettings_->accessToken(), authSettings_->currentSubscriberId()};
+}
+
+void AuthRepositoryImpl::restoreSession(const StoredSession& previous) {
+    try {
+        (void)authSettings_->accessToken();
+    } catch (const NotSignedInException&) {
+        return;  // signed out meanwhile: the sign-out stands
+    }
+    authSettings_->updateAccessToken(previous.token);
+    authSettings_->setCurrentSubscriberId(previous.currentSubscriberId);
 }
 
 }  // namespace qorsdk

@@ -29,6 +29,8 @@ public:
     Task<void> clear() override;
     Task<std::string> getToken() override;
     Task<void> replaceTokenForUniversalUser() override;
+    StoredSession session() const override;
+    void restoreSession(const StoredSession& previous) override;
 
 private:
     void store(const AccessTokenData& answer, AccessTokenType kind);

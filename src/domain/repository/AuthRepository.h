@@ -6,12 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "data/core/local/token/AccessTokenLocal.h"
 #include "qorsdk/core/Task.h"
 
 namespace qorsdk {
 
 /// Form fields in the order they are sent.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// The stored token set with the current subscriber id, as a subscriber switch finds it.
+struct StoredSession {
+    AccessTokenLocal token;
+    std::string currentSubscriberId;
+};
 
 class AuthRepository {
 public:
@@ -26,6 +33,8 @@ public:
                                                         std::string userType, std::string authorization) = 0;
     virtual Task<void> authWithAccessToken(FormFields form, std::string userAgent, std::string authorization) = 0;
     /// Also records `subsidiaryId` as the current subscriber, after the token set is stored.
+    /// Refused with MissingParentTokenException, before anything is sent, when the stored
+    /// session holds no parent (universal account) token.
     virtual Task<void> authWithChildSubscriberJwtToken(std::string subsidiaryId, std::string userAgent) = 0;
     virtual Task<void> authWithJwtToken(std::string userId, std::string password, std::string authorization) = 0;
     virtual Task<void> authWithJwtToken(FormFields form, std::string userAgent, std::string authorization) = 0;
@@ -36,6 +45,12 @@ public:
     virtual Task<std::string> getToken() = 0;
     /// Makes the parent (universal user's) token the current one; the kind stays.
     virtual Task<void> replaceTokenForUniversalUser() = 0;
+
+    /// The stored session; raises NotSignedInException when none is stored. Never suspends.
+    virtual StoredSession session() const = 0;
+    /// Puts `previous` back as the stored session, unless no session is stored any more (a
+    /// sign-out came in between), which stays so. Never suspends.
+    virtual void restoreSession(const StoredSession& previous) = 0;
 };
 
 }  // namespace qorsdk

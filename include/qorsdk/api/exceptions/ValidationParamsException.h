@@ -7,6 +7,7 @@ namespace qorsdk {
 class ValidationParamsException : public SdkException {
 public:
     class EmptyParamsException;
+    class UnknownSubscriberIdException;
 
 protected:
     ValidationParamsException();
@@ -15,6 +16,11 @@ protected:
 /// A mandatory argument was empty.
 class ValidationParamsException::EmptyParamsException final : public ValidationParamsException {
     QORSDK_FAILURE_SINGLETON(EmptyParamsException)
+};
+
+/// The subscriber id names none of the stored subsidiaries of the signed-in account.
+class ValidationParamsException::UnknownSubscriberIdException final : public ValidationParamsException {
+    QORSDK_FAILURE_SINGLETON(UnknownSubscriberIdException)
 };
 
 }  // namespace qorsdk

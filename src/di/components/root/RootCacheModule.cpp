@@ -20,12 +20,10 @@ std::shared_ptr<ProfileDiskCache> RootContainer::profileDiskCache() {
 
 SubscriberLocalMapper RootContainer::subscriberLocalMapper() { return {}; }
 
-// The user local data source's view of the subsidiaries table.
+// The user local data source's view of the subsidiaries, kept by the subscribers' source.
 std::shared_ptr<SubsidiariesStore> RootContainer::subsidiariesStore() {
-    return singletons_.get<SubsidiariesStore>([this] {
-        return overDatabase<SubsidiariesStoreImpl>(values_.database->queries<SubsidiariesQueries>(),
-                                                   subscriberLocalMapper());
-    });
+    return singletons_.get<SubsidiariesStore>(
+        [this] { return std::make_shared<SubsidiariesStoreImpl>(subscribersLocalDataSource()); });
 }
 
 std::shared_ptr<SubscribersLocalDataSource> RootContainer::subscribersLocalDataSource() {

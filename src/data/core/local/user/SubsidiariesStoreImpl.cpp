@@ -1,40 +1,24 @@
 #include "data/core/local/user/SubsidiariesStoreImpl.h"
 
+#include <utility>
+
 namespace qorsdk {
 
-SubsidiariesStoreImpl::SubsidiariesStoreImpl(SubsidiariesQueries& queries, SubscriberLocalMapper mapper)
-    : queries_(queries), mapper_(mapper) {}
+SubsidiariesStoreImpl::SubsidiariesStoreImpl(std::shared_ptr<SubscribersLocalDataSource> subscribers)
+    : subscribers_(std::move(subscribers)) {}
 
 Task<void> SubsidiariesStoreImpl::saveSubsidiaries(std::vector<SubscriberData> subsidiaries) {
-    if (subsidiaries.empty()) co_return;
-    std::vector<SubscriberLocal> rows;
-    rows.reserve(subsidiaries.size());
-    for (const SubscriberData& subsidiary : subsidiaries) rows.push_back(mapper_.map(subsidiary));
-    queries_.transaction([&] {
-        for (const SubscriberLocal& row : rows) queries_.insert(row);
-    });
+    co_await subscribers_->saveSubsidiaries(std::move(subsidiaries));
 }
 
-Task<void> SubsidiariesStoreImpl::deleteSubsidiaries() {
-    queries_.deleteAll();
-    co_return;
-}
+Task<void> SubsidiariesStoreImpl::deleteSubsidiaries() { co_await subscribers_->deleteSubsidiaries(); }
 
 Task<void> SubsidiariesStoreImpl::setCurrentSubscriber(std::int32_t subscriberId) {
-    queries_.transaction([&] {
-        queries_.removeOldCurrent(subscriberId);
-        queries_.setCurrent(true, subscriberId);
-    });
-    co_return;
+    co_await subscribers_->setCurrentSubscriber(subscriberId);
 }
 
 Flow<std::vector<SubscriberData>> SubsidiariesStoreImpl::subscribeSubsidiaries() {
-    return queries_.selectAll().asFlow().map([mapper = mapper_](const std::vector<SubscriberLocal>& rows) {
-        std::vector<SubscriberData> subsidiaries;
-        subsidiaries.reserve(rows.size());
-        for (const SubscriberLocal& row : rows) subsidiaries.push_back(mapper.map(row));
-        return subsidiaries;
-    });
+    return subscribers_->subscribeSubsidiaries();
 }
 
 }  // namespace qorsdk

@@ -116,6 +116,12 @@ Task<void> UserLocalDataSourceImpl::setChildFeedbackDashboardSettings(FeedbackDa
 
 // Staging -----------------------------------------------------------------------------------
 
+Task<void> UserLocalDataSourceImpl::clearChildData() {
+    childData_->clear();
+    settings_->remove(kChildFeedbackSettingsKey);
+    co_return;
+}
+
 Task<void> UserLocalDataSourceImpl::saveChildUserProfile(UserData user) {
     (*childData_)[std::string(kChildUserProfile)] = std::move(user);
     co_return;

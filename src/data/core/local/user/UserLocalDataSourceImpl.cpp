@@ -84,6 +84,21 @@ void UserLocalDataSourceImpl::writeAppConfirmSettings(const std::vector<AppConfi
     });
 }
 
+void UserLocalDataSourceImpl::writeNoteSettings(const std::vector<NoteSettingsData>& settings, bool clearFirst) {
+    const auto rows = toRows<NoteSettingsLocal>(settings, noteSettingsMapper_);
+    noteSettingsQueries_.transaction([&] {
+        if (clearFirst) noteSettingsQueries_.deleteAll();
+        for (const auto& row : rows) noteSettingsQueries_.insertNoteSettings(row);
+    });
+}
+
+void UserLocalDataSourceImpl::writeAccount(const AccountLocal& row) {
+    accountQueries_.transaction([&] {
+        accountQueries_.deleteAll();
+        accountQueries_.insertAccount(row);
+    });
+}
+
 // Profile and account ---------------------------------------------------------------------
 
 Task<std::optional<UserData>> UserLocalDataSourceImpl::getUser() {
@@ -116,12 +131,19 @@ Task<void> UserLocalDataSourceImpl::updateInvoicesSettings(InvoicesSettingsData 
 }
 
 Task<void> UserLocalDataSourceImpl::saveAccount(AccountData account) {
-    const AccountLocal row = accountMapper_.mapDataToLocal(account);
-    accountQueries_.transaction([&] {
-        accountQueries_.deleteAll();
-        accountQueries_.insertAccount(row);
-    });
+    writeAccount(accountMapper_.mapDataToLocal(account));
     co_return;
+}
+
+Task<void> UserLocalDataSourceImpl::saveUserAndAccount(UserData user, AccountData account) {
+    const ProfileLocal userRow = userMapper_.mapDataToLocal(user);
+    const AccountLocal accountRow = accountMapper_.mapDataToLocal(account);
+    profileQueries_.transaction([&] {
+        replaceUser(userRow);
+        writeAccount(accountRow);
+    });
+    ProfileSettingsLocal names{user.name, user.fullName, user.email};
+    co_await profileSettings_->updateProfileSettings(std::move(names));
 }
 
 Task<void> UserLocalDataSourceImpl::clearAccount() {
@@ -243,11 +265,7 @@ Task<void> UserLocalDataSourceImpl::deleteAllAppConfirmSettings() {
 }
 
 Task<void> UserLocalDataSourceImpl::saveNoteSettings(std::vector<NoteSettingsData> settings, bool clearFirst) {
-    const auto rows = toRows<NoteSettingsLocal>(settings, noteSettingsMapper_);
-    noteSettingsQueries_.transaction([&] {
-        if (clearFirst) noteSettingsQueries_.deleteAll();
-        for (const auto& row : rows) noteSettingsQueries_.insertNoteSettings(row);
-    });
+    writeNoteSettings(settings, clearFirst);
     co_return;
 }
 
@@ -259,6 +277,17 @@ Task<std::optional<NoteSettingsData>> UserLocalDataSourceImpl::getNoteSettingsBy
 
 Task<void> UserLocalDataSourceImpl::deleteAllNoteSettings() {
     noteSettingsQueries_.transaction([this] { noteSettingsQueries_.deleteAll(); });
+    co_return;
+}
+
+Task<void> UserLocalDataSourceImpl::replaceDashboardSettings(std::vector<AppSettingsData> appSettings,
+                                                             std::vector<AppConfirmSettingsData> appConfirmSettings,
+                                                             std::vector<NoteSettingsData> noteSettings) {
+    appSettingsQueries_.transaction([&] {
+        writeAppSettings(appSettings, true);
+        writeAppConfirmSettings(appConfirmSettings, true);
+        writeNoteSettings(noteSettings, true);
+    });
     co_return;
 }
 

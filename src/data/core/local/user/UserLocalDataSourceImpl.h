@@ -62,6 +62,7 @@ public:
     Task<std::int32_t> getSubscriberId() override;
     Task<void> updateInvoicesSettings(InvoicesSettingsData settings) override;
     Task<void> saveAccount(AccountData account) override;
+    Task<void> saveUserAndAccount(UserData user, AccountData account) override;
     Task<void> clearAccount() override;
     Flow<std::optional<UserData>> subscribeUser() override;
     Flow<std::optional<AccountData>> subscribeAccount() override;
@@ -88,6 +89,9 @@ public:
     Task<void> saveNoteSettings(std::vector<NoteSettingsData> settings, bool clearFirst) override;
     Task<std::optional<NoteSettingsData>> getNoteSettingsById(std::int32_t setupId) override;
     Task<void> deleteAllNoteSettings() override;
+    Task<void> replaceDashboardSettings(std::vector<AppSettingsData> appSettings,
+                                        std::vector<AppConfirmSettingsData> appConfirmSettings,
+                                        std::vector<NoteSettingsData> noteSettings) override;
 
     Task<std::int32_t> getDashboardId() override;
     Task<void> deleteDashboardId() override;
@@ -97,6 +101,7 @@ public:
     Task<void> deleteFeedbackDashboardSettings() override;
     Task<void> setChildFeedbackDashboardSettings(FeedbackDashboardSettingsData settings) override;
 
+    Task<void> clearChildData() override;
     Task<void> saveChildUserProfile(UserData user) override;
     Task<void> saveChildUserFeatures(FeaturesData features) override;
     Task<void> saveChildUserPermissions(UserPermissionsData permissions) override;
@@ -115,6 +120,8 @@ private:
     void replacePermissions(const ProfilePermissionsLocal& row);
     void writeAppSettings(const std::vector<AppSettingsData>& settings, bool clearFirst);
     void writeAppConfirmSettings(const std::vector<AppConfirmSettingsData>& settings, bool clearFirst);
+    void writeNoteSettings(const std::vector<NoteSettingsData>& settings, bool clearFirst);
+    void writeAccount(const AccountLocal& row);
     void writeUserFeedbackSettings(const FeedbackDashboardSettingsData& settings);
     std::int32_t readDashboardId() const;
 

@@ -14,8 +14,8 @@ class SubsidiariesStore {
 public:
     virtual ~SubsidiariesStore() = default;
 
-    /// Adds each subsidiary or replaces the one of the same id, in one transaction; rows of
-    /// other ids stay.
+    /// Stores `subsidiaries` as the whole set, in one transaction: stored subsidiaries that are
+    /// not in the list go. A stored current mark survives when the list marks none.
     virtual Task<void> saveSubsidiaries(std::vector<SubscriberData> subsidiaries) = 0;
     /// Removes every subsidiary.
     virtual Task<void> deleteSubsidiaries() = 0;

@@ -37,6 +37,9 @@ public:
     virtual Task<std::int32_t> getSubscriberId() = 0;
     virtual Task<void> updateInvoicesSettings(InvoicesSettingsData settings) = 0;
     virtual Task<void> saveAccount(AccountData account) = 0;
+    /// The profile row and the account row replaced together, in one transaction; the names
+    /// go to the settings store after it has committed.
+    virtual Task<void> saveUserAndAccount(UserData user, AccountData account) = 0;
     /// Drops every staged child record, then the account row.
     virtual Task<void> clearAccount() = 0;
     /// The profile at start and after every change of its table; no value while none is stored.
@@ -70,6 +73,11 @@ public:
     virtual Task<void> saveNoteSettings(std::vector<NoteSettingsData> settings, bool clearFirst) = 0;
     virtual Task<std::optional<NoteSettingsData>> getNoteSettingsById(std::int32_t setupId) = 0;
     virtual Task<void> deleteAllNoteSettings() = 0;
+    /// Empties the three settings tables and stores the given records, all in one
+    /// transaction: on failure every table keeps what it held.
+    virtual Task<void> replaceDashboardSettings(std::vector<AppSettingsData> appSettings,
+                                                std::vector<AppConfirmSettingsData> appConfirmSettings,
+                                                std::vector<NoteSettingsData> noteSettings) = 0;
 
     // Dashboard id and feedback dashboard settings (settings store).
     /// 0 when none is stored.
@@ -85,6 +93,8 @@ public:
     virtual Task<void> setChildFeedbackDashboardSettings(FeedbackDashboardSettingsData settings) = 0;
 
     // A child subscriber's records, staged until `migrationChildDataToAccount`.
+    /// Drops every staged child record and the staged child feedback settings.
+    virtual Task<void> clearChildData() = 0;
     virtual Task<void> saveChildUserProfile(UserData user) = 0;
     virtual Task<void> saveChildUserFeatures(FeaturesData features) = 0;
     virtual Task<void> saveChildUserPermissions(UserPermissionsData permissions) = 0;
