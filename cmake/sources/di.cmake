@@ -15,4 +15,6 @@ list(APPEND QORSDK_SOURCES
   src/di/components/root/RootLogicModule.cpp
   src/di/components/root/RootComponent.cpp
   src/di/components/root/ToolsComponent.cpp
+  src/di/components/root/MigrationComponent.cpp
+  src/di/components/features/AuthComponent.cpp
 )

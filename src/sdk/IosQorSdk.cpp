@@ -2,6 +2,8 @@
 
 #include "providers/DeviceProviderImpl.h"
 #include "providers/ExceptionsProviderImpl.h"
+#include "qorsdk/adapters/QorAuthInteractor.h"
+#include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/api/invoices/InvoicesState.h"
@@ -33,12 +35,20 @@ IosQorSdk::IosQorSdk(bool enableLogging, std::string appVersion, std::string aut
 
 IosQorSdk::~IosQorSdk() = default;
 
+std::shared_ptr<QorAuthInteractor> IosQorSdk::provideAuthInteractor() {
+    return std::make_shared<QorAuthInteractor>(sdk_->provideAuth());
+}
+
 std::shared_ptr<QorTokenInteractor> IosQorSdk::provideTokenInteractor() {
     return std::make_shared<QorTokenInteractor>(sdk_->provideToken());
 }
 
 std::shared_ptr<QorToolsInteractor> IosQorSdk::provideToolsInteractor() {
     return std::make_shared<QorToolsInteractor>(sdk_->provideTools());
+}
+
+std::shared_ptr<QorMigrationInteractor> IosQorSdk::provideMigrationInteractor() {
+    return std::make_shared<QorMigrationInteractor>(sdk_->provideMigration());
 }
 
 }  // namespace qorsdk

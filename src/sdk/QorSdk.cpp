@@ -2,8 +2,12 @@
 
 #include "db/QorSdkDatabase.h"
 #include "db/SqlDriver.h"
+#include "di/components/features/AuthComponent.h"
+#include "di/components/root/MigrationComponent.h"
 #include "di/components/root/RootComponent.h"
 #include "di/components/root/ToolsComponent.h"
+#include "qorsdk/api/QorAuth.h"
+#include "qorsdk/api/QorMigration.h"
 #include "qorsdk/api/QorToken.h"
 #include "qorsdk/api/QorTools.h"
 #include "qorsdk/core/Logger.h"
@@ -48,8 +52,14 @@ void QorSdk::setEncryptedSettings(std::shared_ptr<SettingsStore> settings) {
     rootComponent_.store(initRootComponent(std::move(settings)));
 }
 
+std::shared_ptr<QorAuth> QorSdk::provideAuth() { return rootComponent()->authComponent()->provideAuth(); }
+
 std::shared_ptr<QorToken> QorSdk::provideToken() { return rootComponent()->toolsComponent()->provideToken(); }
 
 std::shared_ptr<QorTools> QorSdk::provideTools() { return rootComponent()->toolsComponent()->provideTools(); }
+
+std::shared_ptr<QorMigration> QorSdk::provideMigration() {
+    return rootComponent()->migrationComponent()->provideMigration();
+}
 
 }  // namespace qorsdk

@@ -7,6 +7,13 @@
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "data/core/providers/UrlProvider.h"
+#include "data/datasources/remote/user/UserRemoteDataSource.h"
+#include "domain/repository/ChildUserRepository.h"
+#include "domain/repository/UserRepository.h"
+#include "domain/usecase/account/AuthChildSubscriberUseCase.h"
+#include "domain/usecase/account/GetAccountDataUseCase.h"
+#include "domain/usecase/account/GetChildProfileUseCase.h"
+#include "domain/usecase/account/GetProfileUseCase.h"
 #include "data/core/remote/mapper/notes/WorkOrderNotesRemoteMapper.h"
 #include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
 #include "data/core/remote/mapper/siteaudit/WorkOrderAttachmentRemoteMapper.h"
@@ -112,6 +119,9 @@ const std::vector<Binding>& singletons() {
         {"categoriesRepository", request([](RootContainer& r) { return r.categoriesRepository(); }), true},
         {"locationsRepository", request([](RootContainer& r) { return r.locationsRepository(); }), true},
         {"providersRepository", request([](RootContainer& r) { return r.providersRepository(); }), true},
+        {"userRemoteDataSource", request([](RootContainer& r) { return r.userRemoteDataSource(); }), true},
+        {"userRepository", request([](RootContainer& r) { return r.userRepository(); }), true},
+        {"childUserRepository", request([](RootContainer& r) { return r.childUserRepository(); }), true},
         {"workOrderRemoteDataSource", request([](RootContainer& r) { return r.workOrderRemoteDataSource(); }), true},
         {"workOrderStatusRemoteMapper", request([](RootContainer& r) { return r.workOrderStatusRemoteMapper(); })},
         {"failureMapper", request([](RootContainer& r) { return r.failureMapper(); })},
@@ -134,6 +144,10 @@ const std::vector<Binding>& providers() {
         {"locationNotesMapper", request([](RootContainer& r) { return r.locationNotesMapper(); })},
         {"locationsRemoteDataSource", request([](RootContainer& r) { return r.locationsRemoteDataSource(); }), true},
         {"providersRemoteDataSource", request([](RootContainer& r) { return r.providersRemoteDataSource(); }), true},
+        {"getChildProfileUseCase", request([](RootContainer& r) { return r.getChildProfileUseCase(); }), true},
+        {"authChildSubscriberUseCase", request([](RootContainer& r) { return r.authChildSubscriberUseCase(); }), true},
+        {"getProfileUseCase", request([](RootContainer& r) { return r.getProfileUseCase(); }), true},
+        {"getAccountDataUseCase", request([](RootContainer& r) { return r.getAccountDataUseCase(); }), true},
         {"providerRemoteMapper", request([](RootContainer& r) { return r.providerRemoteMapper(); })},
         {"providerMapper", request([](RootContainer& r) { return r.providerMapper(); })},
         {"serviceRequestInfoDataMapper", request([](RootContainer& r) { return r.serviceRequestInfoDataMapper(); })},

@@ -47,8 +47,10 @@ public:
     const std::filesystem::path& dataDirectory() const noexcept { return dataDirectory_; }
 
     // Signing in, the session's token pair, base addresses, session take-over.
+    std::shared_ptr<QorAuthInteractor> provideAuthInteractor();
     std::shared_ptr<QorTokenInteractor> provideTokenInteractor();
     std::shared_ptr<QorToolsInteractor> provideToolsInteractor();
+    std::shared_ptr<QorMigrationInteractor> provideMigrationInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

@@ -27,6 +27,8 @@ class SettingsStore;
 class SqlDriver;
 class RootComponent;
 
+class QorAuth;
+class QorMigration;
 class QorToken;
 class QorTools;
 
@@ -56,9 +58,11 @@ public:
     /// The library encrypts nothing itself.
     void setEncryptedSettings(std::shared_ptr<SettingsStore> settings);
 
-    // The session's token pair and the service's base addresses.
+    // Signing in, the session's token pair, base addresses, session take-over.
+    std::shared_ptr<QorAuth> provideAuth();
     std::shared_ptr<QorToken> provideToken();
     std::shared_ptr<QorTools> provideTools();
+    std::shared_ptr<QorMigration> provideMigration();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

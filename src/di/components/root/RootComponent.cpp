@@ -1,5 +1,7 @@
 #include "di/components/root/RootComponent.h"
 
+#include "di/components/features/AuthComponent.h"
+#include "di/components/root/MigrationComponent.h"
 #include "di/components/root/ToolsComponent.h"
 
 namespace qorsdk {
@@ -8,8 +10,16 @@ RootComponent::RootComponent(RootContainer::Values values) : root_(std::make_sha
 
 RootComponent::~RootComponent() = default;
 
+std::shared_ptr<AuthComponent> RootComponent::authComponent() {
+    return authComponent_.get([this] { return std::make_shared<AuthComponent>(root_); });
+}
+
 std::shared_ptr<ToolsComponent> RootComponent::toolsComponent() {
     return toolsComponent_.get([this] { return std::make_shared<ToolsComponent>(root_); });
+}
+
+std::shared_ptr<MigrationComponent> RootComponent::migrationComponent() {
+    return migrationComponent_.get([this] { return std::make_shared<MigrationComponent>(root_); });
 }
 
 }  // namespace qorsdk

@@ -13,6 +13,8 @@
 
 namespace qorsdk {
 
+class AuthComponent;
+class MigrationComponent;
 class ToolsComponent;
 
 class RootComponent {
@@ -24,13 +26,17 @@ public:
 
     const std::shared_ptr<RootContainer>& rootContainer() const noexcept { return root_; }
 
-    // Tools and token.
+    // Signing in, tools and token, session take-over.
+    std::shared_ptr<AuthComponent> authComponent();
     std::shared_ptr<ToolsComponent> toolsComponent();
+    std::shared_ptr<MigrationComponent> migrationComponent();
 
 private:
     std::shared_ptr<RootContainer> root_;
 
+    Lazy<AuthComponent> authComponent_;
     Lazy<ToolsComponent> toolsComponent_;
+    Lazy<MigrationComponent> migrationComponent_;
 };
 
 }  // namespace qorsdk

@@ -95,6 +95,15 @@ class UserLocalDataSource;
 class AccessTokenMapper;
 class RefreshTokenRemoteDataSource;
 class AuthRemoteDataSource;
+class UserProfileRemoteMapper;
+class UserPermissionsRemoteMapper;
+class FeaturesRemoteMapper;
+class AppSettingsRemoteMapper;
+class AppConfirmSettingsRemoteMapper;
+class FeedbackDashboardSettingsRemoteMapper;
+class NoteSettingsRemoteMapper;
+class InvoicesCommonDataRemoteMapper;
+class UserRemoteDataSource;
 class AssetsRemoteMapper;
 class AssetRemoteDataSource;
 class WorkOrderStatusRemoteMapper;
@@ -118,6 +127,17 @@ class StoreLocationsLocalDataSource;
 class LocationsRemoteDataSource;
 class LocationsRepository;
 // rootDataModule
+class UserMapper;
+class UserPermissionsMapper;
+class FeaturesMapper;
+class UserSettingsMapper;
+class AccountMapper;
+class AppSettingsMapper;
+class AppConfirmSettingsMapper;
+class NoteSettingsMapper;
+class FeedbackDashboardSettingsMapper;
+class UserRepository;
+class ChildUserRepository;
 class UserTokenLocalMapper;
 class SubscriberMapper;
 class ApprovalCodesMapper;
@@ -138,6 +158,10 @@ class DeviceRepository;
 class GetDeviceIdUseCase;
 class GetDefaultUserFeaturesUseCase;
 class GetDefaultPermissionsUseCase;
+class GetChildProfileUseCase;
+class AuthChildSubscriberUseCase;
+class GetProfileUseCase;
+class GetAccountDataUseCase;
 
 /// The in-memory map where a child subscriber's records wait to be moved into the account.
 using ProfileDiskCache = std::unordered_map<std::string, std::any>;
@@ -219,6 +243,15 @@ public:
     std::shared_ptr<AccessTokenMapper> accessTokenMapper();
     std::shared_ptr<RefreshTokenRemoteDataSource> refreshTokenRemoteDataSource();
     std::shared_ptr<AuthRemoteDataSource> authRemoteDataSource();
+    UserProfileRemoteMapper userProfileRemoteMapper();
+    UserPermissionsRemoteMapper userPermissionsRemoteMapper();
+    FeaturesRemoteMapper featuresRemoteMapper();
+    AppSettingsRemoteMapper appSettingsRemoteMapper();
+    AppConfirmSettingsRemoteMapper appConfirmSettingsRemoteMapper();
+    FeedbackDashboardSettingsRemoteMapper feedbackDashboardSettingsRemoteMapper();
+    NoteSettingsRemoteMapper noteSettingsRemoteMapper();
+    InvoicesCommonDataRemoteMapper invoicesCommonDataRemoteMapper();
+    std::shared_ptr<UserRemoteDataSource> userRemoteDataSource();
     AssetsRemoteMapper assetsRemoteMapper();
     std::shared_ptr<AssetRemoteDataSource> assetRemoteDataSource();
     std::shared_ptr<const WorkOrderStatusRemoteMapper> workOrderStatusRemoteMapper();
@@ -249,11 +282,22 @@ public:
     std::shared_ptr<LocationsRepository> locationsRepository();
 
     // rootDataModule: the shared repositories and data mappers.
+    UserMapper userMapper();
+    UserPermissionsMapper userPermissionsMapper();
+    FeaturesMapper featuresMapper();
+    UserSettingsMapper userSettingsMapper();
+    AccountMapper accountMapper();
+    AppSettingsMapper appSettingsMapper();
+    AppConfirmSettingsMapper appConfirmSettingsMapper();
+    NoteSettingsMapper noteSettingsMapper();
+    FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper();
     SubscriberMapper subscriberMapper();
     ApprovalCodesMapper approvalCodesMapper();
     std::shared_ptr<UserTokenLocalMapper> userTokenLocalMapper();
     std::shared_ptr<GetDefaultUserSettingsUseCase> getDefaultUserSettingsUseCase();
     std::shared_ptr<TokenRepository> tokenRepository();
+    std::shared_ptr<UserRepository> userRepository();
+    std::shared_ptr<ChildUserRepository> childUserRepository();
     std::shared_ptr<AuthRepository> authRepository();
     std::shared_ptr<SubscribersRepository> subscribersRepository();
     std::shared_ptr<CategoriesRepository> categoriesRepository();
@@ -274,6 +318,10 @@ public:
     std::shared_ptr<GetDeviceIdUseCase> getDeviceIdUseCase(std::shared_ptr<DeviceRepository> deviceRepository);
     std::shared_ptr<GetDefaultUserFeaturesUseCase> getDefaultUserFeaturesUseCase();
     std::shared_ptr<GetDefaultPermissionsUseCase> getDefaultPermissionsUseCase();
+    std::shared_ptr<GetChildProfileUseCase> getChildProfileUseCase();
+    std::shared_ptr<AuthChildSubscriberUseCase> authChildSubscriberUseCase();
+    std::shared_ptr<GetProfileUseCase> getProfileUseCase();
+    std::shared_ptr<GetAccountDataUseCase> getAccountDataUseCase();
 
 private:
     /// A new `T` that keeps the database alive while it lives, for objects that hold the

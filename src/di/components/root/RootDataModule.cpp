@@ -2,10 +2,21 @@
 // mappers of the account and of service requests.
 #include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
 #include "data/mapper/ProviderMapper.h"
+#include "data/mapper/account/AccountMapper.h"
+#include "data/mapper/account/AppConfirmSettingsMapper.h"
+#include "data/mapper/account/AppSettingsMapper.h"
+#include "data/mapper/account/FeaturesMapper.h"
+#include "data/mapper/account/FeedbackDashboardSettingsMapper.h"
+#include "data/mapper/account/NoteSettingsMapper.h"
 #include "data/mapper/account/SubscriberMapper.h"
+#include "data/mapper/account/UserMapper.h"
+#include "data/mapper/account/UserPermissionsMapper.h"
+#include "data/mapper/account/UserSettingsMapper.h"
 #include "data/mapper/account/UserTokenLocalMapper.h"
 #include "data/mapper/createworkorder/ApprovalCodesMapper.h"
 #include "data/repositories/AuthRepositoryImpl.h"
+#include "data/repositories/ChildUserRepositoryImpl.h"
+#include "data/repositories/UserRepositoryImpl.h"
 #include "data/repositories/TokenRepositoryImpl.h"
 #include "data/repositories/categories/CategoriesRepositoryImpl.h"
 #include "data/repositories/createworkorder/SubscribersRepositoryImpl.h"
@@ -14,6 +25,24 @@
 #include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
 
 namespace qorsdk {
+
+UserMapper RootContainer::userMapper() { return {}; }
+
+UserPermissionsMapper RootContainer::userPermissionsMapper() { return {}; }
+
+FeaturesMapper RootContainer::featuresMapper() { return {}; }
+
+UserSettingsMapper RootContainer::userSettingsMapper() { return {}; }
+
+AccountMapper RootContainer::accountMapper() { return {}; }
+
+AppSettingsMapper RootContainer::appSettingsMapper() { return {}; }
+
+AppConfirmSettingsMapper RootContainer::appConfirmSettingsMapper() { return {}; }
+
+NoteSettingsMapper RootContainer::noteSettingsMapper() { return {}; }
+
+FeedbackDashboardSettingsMapper RootContainer::feedbackDashboardSettingsMapper() { return {}; }
 
 SubscriberMapper RootContainer::subscriberMapper() { return {}; }
 
@@ -32,6 +61,25 @@ std::shared_ptr<TokenRepository> RootContainer::tokenRepository() {
     return singletons_.get<TokenRepository>([this] {
         return std::make_shared<TokenRepositoryImpl>(authSettings(), refreshTokenRemoteDataSource(),
                                                      userTokenLocalMapper());
+    });
+}
+
+// Keeps the store-location source made for it.
+std::shared_ptr<UserRepository> RootContainer::userRepository() {
+    return singletons_.get<UserRepository>([this] {
+        return std::make_shared<UserRepositoryImpl>(
+            authSettings(), profileSettings(), userLocalDataSource(), subscribersLocalDataSource(),
+            userRemoteDataSource(), userMapper(), userPermissionsMapper(), featuresMapper(), userSettingsMapper(),
+            subscriberMapper(), accountMapper(), appSettingsMapper(), appConfirmSettingsMapper(), noteSettingsMapper(),
+            invoiceFiltersLocalDataSource(), categoriesLocalDataSource(), providersLocalDataSource(),
+            storeLocationsLocalDataSource(), feedbackDashboardSettingsMapper(), workOrderLocalDataSource());
+    });
+}
+
+std::shared_ptr<ChildUserRepository> RootContainer::childUserRepository() {
+    return singletons_.get<ChildUserRepository>([this] {
+        return std::make_shared<ChildUserRepositoryImpl>(userLocalDataSource(), userRemoteDataSource(),
+                                                         userSettingsMapper());
     });
 }
 

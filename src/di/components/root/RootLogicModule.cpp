@@ -1,7 +1,11 @@
 // Creators of the root logic module: the general failure mapper, the empty-value validator,
 // the host's providers and the account's use cases.
 #include "di/components/root/RootContainer.h"
+#include "domain/usecase/account/AuthChildSubscriberUseCase.h"
+#include "domain/usecase/account/GetAccountDataUseCase.h"
+#include "domain/usecase/account/GetChildProfileUseCase.h"
 #include "domain/usecase/account/GetDefaultPermissionsUseCase.h"
+#include "domain/usecase/account/GetProfileUseCase.h"
 #include "domain/usecase/account/GetDefaultUserFeaturesUseCase.h"
 #include "domain/usecase/auth/GetDeviceIdUseCase.h"
 #include "domain/validator/Validator.h"
@@ -35,6 +39,24 @@ std::shared_ptr<GetDefaultUserFeaturesUseCase> RootContainer::getDefaultUserFeat
 
 std::shared_ptr<GetDefaultPermissionsUseCase> RootContainer::getDefaultPermissionsUseCase() {
     return std::make_shared<GetDefaultPermissionsUseCase>();
+}
+
+std::shared_ptr<GetChildProfileUseCase> RootContainer::getChildProfileUseCase() {
+    return std::make_shared<GetChildProfileUseCase>(childUserRepository());
+}
+
+std::shared_ptr<AuthChildSubscriberUseCase> RootContainer::authChildSubscriberUseCase() {
+    return std::make_shared<AuthChildSubscriberUseCase>(getChildProfileUseCase(), authRepository(), userRepository(),
+                                                        deviceProvider());
+}
+
+std::shared_ptr<GetProfileUseCase> RootContainer::getProfileUseCase() {
+    return std::make_shared<GetProfileUseCase>(userRepository(), subscribersRepository());
+}
+
+std::shared_ptr<GetAccountDataUseCase> RootContainer::getAccountDataUseCase() {
+    return std::make_shared<GetAccountDataUseCase>(getProfileUseCase(), authChildSubscriberUseCase(), userRepository(),
+                                                   authRepository(), tokenRepository(), deviceProvider());
 }
 
 }  // namespace qorsdk

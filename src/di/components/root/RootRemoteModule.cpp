@@ -4,6 +4,15 @@
 #include "data/core/remote/auth/RefreshTokenRemoteDataSourceImpl.h"
 #include "data/core/remote/asset/AssetRemoteDataSourceImpl.h"
 #include "data/core/remote/mapper/workorder/WorkOrderStatusRemoteMapper.h"
+#include "data/core/remote/user/UserRemoteDataSourceImpl.h"
+#include "data/mapper/account/AppConfirmSettingsRemoteMapper.h"
+#include "data/mapper/account/AppSettingsRemoteMapper.h"
+#include "data/mapper/account/FeaturesRemoteMapper.h"
+#include "data/mapper/account/FeedbackDashboardSettingsRemoteMapper.h"
+#include "data/mapper/account/InvoicesCommonDataRemoteMapper.h"
+#include "data/mapper/account/NoteSettingsRemoteMapper.h"
+#include "data/mapper/account/UserPermissionsRemoteMapper.h"
+#include "data/mapper/account/UserProfileRemoteMapper.h"
 #include "data/mapper/account/AccessTokenMapper.h"
 #include "data/mapper/asset/AssetsRemoteMapper.h"
 #include "di/CommonHttpClient.h"
@@ -37,6 +46,31 @@ std::shared_ptr<AuthRemoteDataSource> RootContainer::authRemoteDataSource() {
     return singletons_.get<AuthRemoteDataSource>([this] {
         return std::make_shared<AuthRemoteDataSourceImpl>(urlProvider(), httpClient(), httpExceptionMapper(),
                                                           accessTokenMapper(), authSettings());
+    });
+}
+
+UserProfileRemoteMapper RootContainer::userProfileRemoteMapper() { return {}; }
+
+UserPermissionsRemoteMapper RootContainer::userPermissionsRemoteMapper() { return {}; }
+
+FeaturesRemoteMapper RootContainer::featuresRemoteMapper() { return {}; }
+
+AppSettingsRemoteMapper RootContainer::appSettingsRemoteMapper() { return {}; }
+
+AppConfirmSettingsRemoteMapper RootContainer::appConfirmSettingsRemoteMapper() { return {}; }
+
+FeedbackDashboardSettingsRemoteMapper RootContainer::feedbackDashboardSettingsRemoteMapper() { return {}; }
+
+NoteSettingsRemoteMapper RootContainer::noteSettingsRemoteMapper() { return {}; }
+
+InvoicesCommonDataRemoteMapper RootContainer::invoicesCommonDataRemoteMapper() { return {}; }
+
+std::shared_ptr<UserRemoteDataSource> RootContainer::userRemoteDataSource() {
+    return singletons_.get<UserRemoteDataSource>([this] {
+        return std::make_shared<UserRemoteDataSourceImpl>(
+            httpClient(), urlProvider(), httpExceptionMapper(), userProfileRemoteMapper(), userPermissionsRemoteMapper(),
+            featuresRemoteMapper(), appSettingsRemoteMapper(), appConfirmSettingsRemoteMapper(),
+            noteSettingsRemoteMapper(), invoicesCommonDataRemoteMapper(), feedbackDashboardSettingsRemoteMapper());
     });
 }
 
