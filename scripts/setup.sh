@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   libboost1.81-dev libboost-url1.81-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3
   libspdlog-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -10,6 +10,7 @@ list(APPEND QORSDK_SOURCES
   src/core/Notifier.cpp
   src/core/AsyncMutex.cpp
   src/core/Spawn.cpp
+  src/core/ChildScope.cpp
   src/core/QoFlow.cpp
   src/tools/Extensions.cpp
 )

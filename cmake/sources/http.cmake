@@ -7,7 +7,10 @@ list(APPEND QORSDK_SOURCES
   src/http/HttpClient.cpp
   src/http/TrafficLog.cpp
   src/http/RandomUuid.cpp
-  src/platform/CurlEngine.cpp
+  src/platform/curl/CurlEngine.cpp
+  src/platform/curl/CurlDriver.cpp
+  src/platform/curl/HandlePool.cpp
+  src/platform/curl/AnswerReader.cpp
   src/data/core/remote/feature/AuthorizationHeaderFeature.cpp
   src/data/core/remote/feature/UpdateApplicationFeature.cpp
   src/di/CommonHttpClient.cpp

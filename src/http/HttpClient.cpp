@@ -179,7 +179,7 @@ public:
         std::shared_ptr<const std::string> body(shared_, &shared_->body);
         const HttpRequest* sent = &shared_->request;
         HttpResponse response(raw.status, std::move(raw.reasonPhrase), std::move(raw.headers), std::move(body),
-                              std::shared_ptr<const HttpRequest>(std::move(shared_), sent));
+                              std::shared_ptr<const HttpRequest>(std::move(shared_), sent), !keepAuthorization_);
         if (config_.trafficLogger) config_.trafficLogger(describeResponse(response));
         return response;
     }

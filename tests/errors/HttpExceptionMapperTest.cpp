@@ -58,6 +58,8 @@ TEST(HttpExceptionMapper, MapsEveryFailureInOrder) {
     const std::vector<Row> rows = {
         // 1. client errors
         {"client error with an error body", clientFailure(404, notFound), ptr(Network::Response(404, 502, {502}, "Not found"))},
+        {"client error, error body followed by more lines",
+         clientFailure(404, std::string(notFound) + "\nat Service.find\n"), ptr(Network::Response(404, 502, {502}, "Not found"))},
         {"client error, header code appended", clientFailure(404, notFound, {{"error-code", "40304"}}),
          ptr(Network::Response(404, 502, {502, 40304}, "Not found"))},
         {"client error, alternative keys and code filtering",
@@ -132,6 +134,12 @@ TEST(HttpExceptionMapper, AnswersAndTimeOutsAreTestedBeforeTheProvider) {
     EXPECT_EQ(mapper.map(cancelled), cancelled);
     // Anything else is the provider's call.
     EXPECT_TRUE(failuresEqual(mapper.map(ptr(std::runtime_error("x"))), ptr(Network::NetworkConnection("offline"))));
+}
+
+TEST(HttpExceptionMapper, AnErrorBodyFollowedByMoreTextKeepsItsCodes) {
+    const auto mapped = makeMapper().map(clientFailure(404, "{\"errorCode\":\"502\",\"errorMessage\":\"Not found\"}\nmore text"));
+    EXPECT_EQ(test::held<Network::Response>(mapped).toString(),
+              "Response(httpCode=404, internalCode=502, internalCodes=[502], message=Not found, extraInfo=null)");
 }
 
 TEST(HttpExceptionMapper, ResponseBodyStaysReadable) {

@@ -16,13 +16,18 @@
 
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
+#include "RawTcpServer.h"
+#include "TlsIdentity.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
+#include "platform/curl/SocketFaults.h"
 #include "qorsdk/http/HttpEngine.h"
 
 using namespace qorsdk;
 using namespace qorsdk::http;
 using namespace std::chrono_literals;
 using qorsdk::test::LoopbackServer;
+using qorsdk::test::RawConnection;
+using qorsdk::test::RawTcpServer;
 using qorsdk::test::ScriptedReply;
 
 namespace {
@@ -398,4 +403,223 @@ TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
     server.fallback([](auto&) { return ScriptedReply::text("ok"); });
     EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/")))).status, 200);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// The server closes every third connection right after its answer, so now and then a request
+// goes out on a connection the server has just closed. curl then retries on a fresh connection;
+// its count of such retries must start afresh with every exchange, or a long-lived handle
+// sooner or later gives up with "Connection reset by peer".
+TEST_F(CurlEngineTest, ConnectionsTheServerClosesNeverFailAnExchange) {
+    std::atomic<int> answered{0};
+    server.fallback([&](const test::RecordedRequest&) {
+        auto reply = ScriptedReply::text("ok");
+        reply.closeAfter = ++answered % 3 == 0;
+        return reply;
+    });
+    constexpr int kRequests = 1500;
+    int failures = 0;
+    std::string firstFailure;
+    auto exchanges = [&]() -> Task<void> {
+        for (int i = 0; i < kRequests; ++i) {
+            try {
+                co_await send(*engine, request(HttpMethod::Get, server.url("/r")));
+            } catch (const HttpEngineException& e) {
+                if (failures++ == 0) firstFailure = e.message().value_or(e.description());
+            }
+        }
+    };
+    test::runTask(exchanges(), 120000ms);
+    EXPECT_EQ(failures, 0) << "first: " << firstFailure;
+}
+
+// The socket limit is the longest silence between two bytes, in either direction, counted from
+// the moment the connection stands. Several limits run at once against one silent server.
+TEST_F(CurlEngineTest, ASilentServerIsCutOffWhenTheSocketLimitRunsOut) {
+    RawTcpServer silent([](RawConnection& c) {
+        c.readHead();
+        c.holdOpen();
+    });
+    const std::vector<std::chrono::milliseconds> limits{1000ms, 2000ms, 3000ms};
+    struct Outcome {
+        std::optional<EngineFailureKind> kind;
+        std::chrono::steady_clock::duration took{};
+        bool done = false;
+    };
+    std::vector<Outcome> outcomes(limits.size());
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, silent.url("/"), {30000ms, 30000ms, limits[i]})),
+               [&, i, started](std::exception_ptr e, HttpResponseData) {
+                   outcomes[i].took = std::chrono::steady_clock::now() - started;
+                   try {
+                       if (e) std::rethrow_exception(e);
+                   } catch (const HttpEngineException& failure) {
+                       outcomes[i].kind = failure.kind();
+                   } catch (...) {
+                   }
+                   outcomes[i].done = true;
+               });
+    }
+    ASSERT_TRUE(test::runUntil([&] { return std::all_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.done; }); },
+                               20000ms));
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        SCOPED_TRACE(limits[i].count());
+        EXPECT_EQ(outcomes[i].kind, EngineFailureKind::SocketTimeout);
+        EXPECT_GE(outcomes[i].took, limits[i]);
+        EXPECT_LE(outcomes[i].took, limits[i] * 11 / 10) << "within a tenth of the limit";
+    }
+}
+
+// A server that trickles its header one byte every half second is slow, not silent: the socket
+// limit of 2 s never runs out, and the request limit ends the exchange.
+TEST_F(CurlEngineTest, BytesTricklingInKeepTheSocketLimitAtBay) {
+    RawTcpServer trickle([](RawConnection& c) {
+        c.readHead();
+        const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(100, 'a');
+        for (char byte : head)
+            if (!c.write(std::string_view(&byte, 1)) || !c.pause(500ms)) return;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 2000ms})),
+              EngineFailureKind::RequestTimeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 5000ms);
+}
+
+// When the loop cannot watch a socket of curl's, the exchange fails at once, with no limits set:
+// every registration failing left it waiting for ever, and a failed wait while connecting went
+// unheard (curl checks the connection itself and the exchange carried on).
+TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
+    test::TlsIdentity identity;
+    RawTcpServer server(
+        [](RawConnection& c) {
+            while (!c.readHead().empty()) {
+                if (!c.pause(200ms) || !c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")) return;
+            }
+        },
+        &identity);
+    auto engine = curlEngineFactory()({[&](EngineConfiguration& c) { c.caBundlePath = identity.certificateFile(); }});
+    auto& faults = curl::SocketFaults::injected();
+    struct Case {
+        const char* name;
+        int curl::SocketFaults::*fault;
+        int count;
+    };
+    const Case cases[] = {
+        {"every registration", &curl::SocketFaults::failRegistrations, 1000},
+        {"the first wait", &curl::SocketFaults::failWaits, 1},
+    };
+    const Timeouts noLimits{0ms, 0ms, 0ms};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.*c.fault = c.count;
+        try {
+            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms);
+            ADD_FAILURE() << "the exchange succeeded";
+        } catch (const HttpEngineException& e) {
+            EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+            EXPECT_EQ(e.reason(), "The loop could not watch the connection's socket");
+        }
+        faults.*c.fault = 0;
+        // The engine goes on with the next exchange.
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms).bodyText(), "ok");
+    }
+}
+
+// Answers whose framing is broken, or whose body outgrows the engine's limit, fail with a
+// transport failure instead of passing as a success with a body cut anywhere.
+TEST(CurlEngineAnswers, BrokenLengthsAndOversizedBodiesFail) {
+    struct Case {
+        const char* name;
+        std::string answer;  // written after the request's head; the connection closes after it
+        std::optional<std::string> body;  // the body of a success; none: a transport failure
+    };
+    const std::string big(256 * 1024, 'x');
+    const Case cases[] = {
+        {"a length and its body", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", "hello"},
+        {"the same length twice", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello", "hello"},
+        {"no length, up to the close", "HTTP/1.1 200 OK\r\n\r\nhello", "hello"},
+        {"a length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 5abc\r\n\r\nhello", std::nullopt},
+        {"a negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello", std::nullopt},
+        {"an overflowing length", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello", std::nullopt},
+        {"two lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nContent-Length: 5\r\n\r\nhello", std::nullopt},
+        {"a list of lengths that disagree", "HTTP/1.1 200 OK\r\nContent-Length: 5, 100\r\n\r\nhello", std::nullopt},
+        {"a body shorter than its length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", std::nullopt},
+        {"a body beyond the limit, without a length", "HTTP/1.1 200 OK\r\n\r\n" + big, std::nullopt},
+        {"a length beyond the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\n" + big,
+         std::nullopt},
+    };
+    auto engine = curlEngineFactory()({[](EngineConfiguration& c) { c.maxResponseBodyBytes = 64 * 1024; }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawTcpServer server([&](RawConnection& connection) {
+            connection.readHead();
+            connection.write(c.answer);
+        });
+        try {
+            const auto answer = test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"))), 10000ms);
+            EXPECT_EQ(answer.bodyText(), c.body.value_or("(a failure)"));
+        } catch (const HttpEngineException& e) {
+            EXPECT_FALSE(c.body) << e.message().value_or("");
+            EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+        }
+    }
+}
+
+// The limit is there by default: an answer announcing 300 MiB is refused before its body.
+TEST(CurlEngineAnswers, TheDefaultLimitRefusesAnAnnouncedBodyOf300MiB) {
+    EXPECT_EQ(EngineConfiguration{}.maxResponseBodyBytes, 256 * 1024 * 1024);
+    RawTcpServer server([](RawConnection& connection) {
+        connection.readHead();
+        if (connection.write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(300u << 20) + "\r\n\r\n" +
+                             std::string(64 * 1024, 'x')))
+            connection.holdOpen();
+    });
+    auto engine = curlEngineFactory()({});
+    try {
+        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})), 5000ms);
+        ADD_FAILURE() << "the answer was taken";
+    } catch (const HttpEngineException& e) {
+        EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
+        EXPECT_EQ(e.code(), CURLE_FILESIZE_EXCEEDED);
+    }
+}
+
+// A HEAD answer, or one without a body, names the length a GET would bring: no body, no limit.
+TEST(CurlEngineAnswers, TheLimitSparesAnswersWithoutABody) {
+    RawTcpServer server([](RawConnection& connection) {
+        while (!connection.readHead().empty())
+            if (!connection.write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(300u << 20) + "\r\n\r\n")) return;
+    });
+    auto engine = curlEngineFactory()({});
+    EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Head, server.url("/")))).status, 200);
+}
+
+// Engine options of the host's cannot reopen what the engine keeps closed: TLS verification and
+// the http and https protocols stay, whatever the host's options say.
+TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
+    test::TlsIdentity identity;  // trusted by nobody here
+    RawTcpServer tls(
+        [](RawConnection& c) {
+            if (!c.readHead().empty()) c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        },
+        &identity);
+    auto engine = curlEngineFactory()({[](EngineConfiguration& c) {
+        c.numericOptions = {{CURLOPT_SSL_VERIFYPEER, 0L}, {CURLOPT_SSL_VERIFYHOST, 0L}};
+        c.textOptions = {{CURLOPT_PROTOCOLS_STR, "all"}};
+    }});
+    const auto failureOf = [&](const std::string& url) {
+        try {
+            test::runTask(send(*engine, request(HttpMethod::Get, url)));
+        } catch (const HttpEngineException& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(failureOf(tls.url("/")), CURLE_PEER_FAILED_VERIFICATION);
+    std::uint16_t closedPort;
+    {
+        LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(closedPort) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
 }

@@ -1,5 +1,9 @@
+#include <curl/curl.h>
+
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
+#include "RawTcpServer.h"
+#include "TlsIdentity.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "qorsdk/http/HttpClient.h"
 
@@ -188,6 +192,31 @@ TEST(HttpClient, HttpsIsNeverRedirectedToHttp) {
     EXPECT_EQ(engine->seen.back().headers.get("Authorization"), "Bearer secret") << "same origin keeps it";
 }
 
+// A host option that turns on curl's own redirect following must not let curl follow what the
+// client refuses: an https answer that leads to plain http.
+TEST(HttpClient, AHostsEngineOptionsCannotMakeTheEngineFollowRedirects) {
+    LoopbackServer plain;
+    plain.fallback([](auto&) { return ScriptedReply::json("{}"); });
+    test::TlsIdentity identity;
+    test::RawTcpServer secure(
+        [&](test::RawConnection& c) {
+            if (!c.readHead().empty())
+                c.write("HTTP/1.1 302 Found\r\nLocation: " + plain.url("/landing") + "\r\nContent-Length: 0\r\n\r\n");
+        },
+        &identity);
+    auto config = standardConfig();
+    auto engine = curlEngineFactory()({[&](EngineConfiguration& c) {
+        c.caBundlePath = identity.certificateFile();
+        c.numericOptions = {{CURLOPT_FOLLOWLOCATION, 1L}, {CURLOPT_UNRESTRICTED_AUTH, 1L}};
+    }});
+    auto client = HttpClient::create(engine, config);
+    HttpRequestBuilder request(HttpMethod::Get, secure.url("/start"));
+    request.headers.append("Authorization", "Bearer secret");
+    auto refused = expectFailure<RedirectResponseException>(client, request);
+    EXPECT_EQ(refused.response().status(), 302);
+    EXPECT_TRUE(plain.requests().empty()) << "the plain server heard from nobody";
+}
+
 TEST(HttpClient, EngineFailuresBecomeTheClientsTimeoutAndTransportFailures) {
     auto engine = std::make_shared<ScriptedEngine>();
     EngineFailureKind kind{};
@@ -234,7 +263,7 @@ TEST(HttpClient, TrafficLoggingMasksCredentialsAndLeavesTokenBodiesOut) {
     for (const auto& l : lines) all += l;
     for (const char* secret : {"CLIENT-SECRET", "PW-SECRET", "AT-SECRET", "COOKIE-SECRET", "PUSH-SECRET"})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
-    EXPECT_NE(all.find("-> authorization: ***"), std::string::npos);
+    EXPECT_NE(all.find("-> authorization: REDACTED"), std::string::npos);
     EXPECT_NE(all.find(R"({"Id":7})"), std::string::npos) << "feature bodies are logged";
     EXPECT_NE(all.find("page=2"), std::string::npos);
     EXPECT_EQ(lines.size(), 4u);

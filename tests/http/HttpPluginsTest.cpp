@@ -226,7 +226,41 @@ TEST(CommonHttpClient, LoggingOnCallsTheHookOnceAndMasksCredentials) {
     }
     for (const char* secret : {"SECRET-TOKEN", "SECRET-PASSWORD", "SECRET-ANSWER"})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
-    EXPECT_NE(all.find("-> Authorization: ***"), std::string::npos);
+    EXPECT_NE(all.find("-> Authorization: REDACTED"), std::string::npos);
+}
+
+// The traffic log writes header and query values only for names known to be safe: credentials
+// of any name, and whatever a host or service adds, never reach it.
+TEST(CommonHttpClient, TrafficLogWritesOnlyValuesOfKnownSafeNames) {
+    test::LogCapture logs;
+    HttpStack stack(true);
+    stack.useServerAsBase();
+    stack.signIn("SECRET-TOKEN");
+    stack.server.fallback([](const test::RecordedRequest&) {
+        auto reply = ScriptedReply::json(R"({"ok":true})");
+        reply.headers.emplace_back("Set-Cookie", "session=SECRET-SET-COOKIE");
+        reply.headers.emplace_back("X-Api-Key", "SECRET-ANSWER-KEY");
+        reply.headers.emplace_back("Authorization", "Bearer SECRET-ANSWER-AUTH");
+        reply.headers.emplace_back("error-code", "40304");
+        return reply;
+    });
+    HttpRequestBuilder request(HttpMethod::Get, stack.urlProvider->provideUserProfile() +
+                                                    "?code=SECRET-CODE&page=2&pageSize=50&locationId=7&state=SECRET-STATE");
+    request.headers.append("Cookie", "session=SECRET-COOKIE");
+    request.headers.append("X-Api-Key", "SECRET-API-KEY");
+    test::runTask(stack.client->execute(std::move(request)));
+
+    std::string all;
+    for (const auto& l : logs.lines()) all += l.message + "\n";
+    for (const char* secret : {"SECRET-TOKEN", "SECRET-COOKIE", "SECRET-API-KEY", "SECRET-CODE", "SECRET-STATE",
+                               "SECRET-SET-COOKIE", "SECRET-ANSWER-KEY", "SECRET-ANSWER-AUTH"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+    for (const char* shown : {"-> Authorization: REDACTED", "-> Cookie: REDACTED", "-> X-Api-Key: REDACTED",
+                              "-> Set-Cookie: REDACTED", "code=REDACTED", "state=REDACTED", "page=2", "pageSize=50",
+                              "locationId=7", "-> User-Agent: ios/1.2.3", "-> Accept-Language: en-US,de-DE;q=0.9",
+                              "-> X-Date-Format: dd.MM.yyyy", "-> Content-Type: application/json", "-> error-code: 40304",
+                              R"({"ok":true})"})
+        EXPECT_NE(all.find(shown), std::string::npos) << shown;
 }
 
 TEST(CommonHttpClient, TheHookIsNotAppliedToAHostsOwnEngine) {

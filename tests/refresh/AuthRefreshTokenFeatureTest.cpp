@@ -59,8 +59,29 @@ private:
     std::set<std::string> accepted_;
 };
 
+// The library's engine, with limits of the test's own in place of the client's.
+class LimitedEngine final : public HttpEngine {
+public:
+    LimitedEngine(std::shared_ptr<HttpEngine> inner, Timeouts limits) : inner_(std::move(inner)), limits_(limits) {}
+    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts) override {
+        return inner_->execute(std::move(request), limits_);
+    }
+
+private:
+    std::shared_ptr<HttpEngine> inner_;
+    Timeouts limits_;
+};
+
+HttpEngineFactory limitedEngines(Timeouts limits) {
+    return [limits](std::vector<EngineConfigurationStep> steps) -> std::shared_ptr<HttpEngine> {
+        return std::make_shared<LimitedEngine>(curlEngineFactory()(std::move(steps)), limits);
+    };
+}
+
 struct RefreshStack : test::HttpStack {
-    RefreshStack() { useServerAsBase(); }
+    explicit RefreshStack(HttpEngineFactory engines = curlEngineFactory()) : test::HttpStack(false, {}, std::move(engines)) {
+        useServerAsBase();
+    }
 
     std::string pathOf(const std::string& url) const { return url.substr(server.baseUrl().size()); }
     std::string profileUrl() const { return urlProvider->provideUserProfile(); }
@@ -214,6 +235,73 @@ TEST_P(SingleFlight, ConcurrentRefusalsCauseOneRenewalAndOneRetryEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, SingleFlight, ::testing::Values(3, 50));
+
+// Runs `n` requests to the profile address at once; each one's outcome.
+std::vector<Outcome> runAtOnce(RefreshStack& stack, int n) {
+    std::vector<Outcome> outcomes(n);
+    int finished = 0;
+    for (int i = 0; i < n; ++i) {
+        launch(MainLoop::instance().executor(), fetchBody(stack.client, HttpRequestBuilder(HttpMethod::Get, stack.profileUrl())),
+               [&, i](std::exception_ptr e, std::string body) {
+                   if (e) outcomes[i].failure = e;
+                   else outcomes[i].body = std::move(body);
+                   ++finished;
+               });
+    }
+    if (!test::runUntil([&] { return finished == n; }, std::chrono::seconds(60))) ADD_FAILURE() << "requests still running";
+    return outcomes;
+}
+
+// A failed renewal is one outcome for every request refused with the same token: they share it
+// rather than each trying again. A refusal after the outcome renews anew.
+TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
+    RefreshStack stack;
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.gate.accept({"Bearer AT2"});
+    stack.serveProfile();
+    std::atomic<bool> failing{true};
+    stack.server.route("POST", kOAuth, [&failing](auto&) {
+        return failing ? ScriptedReply::text("", 500) : ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+    });
+
+    const auto outcomes = runAtOnce(stack, 20);
+    for (const auto& out : outcomes) {
+        ASSERT_TRUE(out.failure);
+        isServerError(500)(out.failure);
+    }
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+    EXPECT_EQ(stack.server.count(stack.profilePath()), 20u) << "no retries";
+    EXPECT_TRUE(lockIsFree());
+
+    failing = false;
+    const auto next = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+    ASSERT_FALSE(next.failure) << describeFailure(next.failure);
+    EXPECT_EQ(next.body, R"({"seen":"Bearer AT2"})");
+    EXPECT_EQ(stack.server.count(kOAuth), 2u);
+}
+
+// A renewal that never answers holds every refused request for one request limit, not one
+// limit per request.
+TEST(AuthRefreshTokenFeature, ARenewalThatNeverAnswersFailsEveryWaitingRequestWithinOneLimit) {
+    using namespace std::chrono_literals;
+    const auto limit = 1000ms;
+    RefreshStack stack(limitedEngines({limit, limit, 30000ms}));
+    stack.signIn("AT1", "Bearer", "RT1");
+    stack.serveProfile();
+    stack.server.route("POST", kOAuth, [](auto&) {
+        auto reply = ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+        reply.delay = 30000ms;
+        return reply;
+    });
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto outcomes = runAtOnce(stack, 20);
+    const auto took = std::chrono::steady_clock::now() - started;
+    for (const auto& out : outcomes) EXPECT_NE(as<HttpRequestTimeoutException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_EQ(stack.server.count(kOAuth), 1u);
+    EXPECT_LT(took, limit * 5) << "one request limit, with room for a loaded machine";
+    EXPECT_TRUE(lockIsFree());
+}
 
 TEST(AuthRefreshTokenFeature, ARefusalHandledAfterAnotherRenewalIsOnlyRetried) {
     // The slow request left with AT1 but its refusal arrives after the fast one renewed: the
@@ -371,6 +459,8 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
     const Case cases[] = {
         {"401", ScriptedReply::text("", 401), true, nullptr},
         {"400 with code 504", ScriptedReply::json(errorBody("504", "Token expired"), 400), true, nullptr},
+        {"400 with code 504 and more lines after the error body",
+         ScriptedReply::json(R"({"errorCode":"504","errorMessage":"expired"})" "\n<trace/>", 400), true, nullptr},
         {"400 listing 504 among its codes",
          ScriptedReply::json(R"({"errorCode":"12","ErrorCodes":["12","504"],"errorMessage":"x"})", 400), true, nullptr},
         {"400 with another code", ScriptedReply::json(errorBody("503", "Bad request"), 400), false,
@@ -409,6 +499,46 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
             c.failure(out.failure);
             EXPECT_EQ(stack.server.count(kOAuth), 0u);
             EXPECT_EQ(stack.server.requests().size(), 1u);
+        }
+        EXPECT_TRUE(lockIsFree());
+    }
+}
+
+// A redirect to another origin leaves the session's authorization behind: a 401 there refuses
+// no credential of the session and renews nothing. On the same origin the authorization goes
+// along, and its refusal renews.
+TEST(AuthRefreshTokenFeature, OnlyARefusalOfTheCarriedAuthorizationRenews) {
+    struct Case {
+        const char* name;
+        bool otherOrigin;
+        bool renews;
+    };
+    const Case cases[] = {{"another origin", true, false}, {"the same origin", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefreshStack stack;
+        test::LoopbackServer other;
+        stack.signIn("AT1", "Bearer", "RT1");
+        stack.serveOAuth();
+        for (auto* server : {&stack.server, &other}) {
+            server->route("GET", "/landing", [](const RecordedRequest& r) {
+                return r.header("Authorization") == "Bearer AT2" ? ScriptedReply::json(R"({"landed":true})")
+                                                                 : ScriptedReply::json(errorBody("401"), 401);
+            });
+        }
+        const std::string landing = (c.otherOrigin ? other : stack.server).url("/landing");
+        stack.server.route("GET", stack.profilePath(), [landing](auto&) { return ScriptedReply::redirect(302, landing); });
+
+        const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
+        if (c.renews) {
+            ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+            EXPECT_EQ(out.body, R"({"landed":true})");
+            EXPECT_EQ(stack.server.count(kOAuth), 1u);
+        } else {
+            isResponse(401, 401)(out.failure);
+            EXPECT_EQ(stack.server.count(kOAuth), 0u);
+            ASSERT_EQ(other.requests().size(), 1u);
+            EXPECT_FALSE(other.requests().front().header("Authorization"));
         }
         EXPECT_TRUE(lockIsFree());
     }

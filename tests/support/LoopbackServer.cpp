@@ -8,6 +8,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
@@ -33,6 +34,32 @@ std::vector<std::string> RecordedRequest::headerNames() const {
     std::vector<std::string> names;
     for (const auto& h : headers) names.push_back(h.first);
     return names;
+}
+
+void AnswerGate::open() {
+    std::vector<std::function<void()>> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        waiting.swap(waiting_);
+    }
+    for (auto& wake : waiting) wake();
+}
+
+bool AnswerGate::isOpen() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+void AnswerGate::whenOpen(std::function<void()> wake) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!open_) {
+            waiting_.push_back(std::move(wake));
+            return;
+        }
+    }
+    wake();
 }
 
 ScriptedReply ScriptedReply::json(std::string body, int status) {
@@ -216,6 +243,17 @@ private:
             }
 
             ScriptedReply reply = answer(request);
+            if (reply.heldBy) {
+                // The wake-up is posted, so it runs only once this task waits, on this thread.
+                auto held = std::make_shared<asio::steady_timer>(io_, asio::steady_timer::time_point::max());
+                // The gate holds the timer weakly: once the server is gone, opening does nothing.
+                reply.heldBy->whenOpen([weak = std::weak_ptr<asio::steady_timer>(held)] {
+                    if (auto timer = weak.lock()) asio::post(timer->get_executor(), [weak] {
+                        if (auto t = weak.lock()) t->cancel();
+                    });
+                });
+                co_await held->async_wait(asio::as_tuple(asio::use_awaitable));
+            }
             asio::steady_timer timer(io_);
             if (reply.delay.count() > 0) {
                 timer.expires_after(reply.delay);

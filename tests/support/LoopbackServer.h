@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,22 @@ struct RecordedRequest {
     std::vector<std::string> headerNames() const;
 };
 
+/// Holds the answers that wait on it until it is opened, so that a test can keep requests in
+/// flight without sleeping. Open it from any thread, a handler included; an answer that comes
+/// to an open gate passes at once. Open or drop it before the server goes away.
+class AnswerGate {
+public:
+    void open();
+    bool isOpen() const;
+    /// Runs `wake` once the gate is open: at once when it already is.
+    void whenOpen(std::function<void()> wake);
+
+private:
+    mutable std::mutex mutex_;
+    bool open_ = false;
+    std::vector<std::function<void()>> waiting_;
+};
+
 struct ScriptedReply {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -37,6 +54,8 @@ struct ScriptedReply {
     std::chrono::milliseconds stallBeforeBody{0};
     /// Drop the connection once the answer is written, without announcing it.
     bool closeAfter = false;
+    /// Hold the whole answer until this gate is open.
+    std::shared_ptr<AnswerGate> heldBy;
 
     static ScriptedReply json(std::string body, int status = 200);
     static ScriptedReply text(std::string body, int status = 200);

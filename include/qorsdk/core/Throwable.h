@@ -46,6 +46,13 @@ public:
     std::string typeName() const override { return "NoSuchElementException"; }
 };
 
+/// An argument or a looked-up value that an operation requires is missing or wrong.
+class IllegalArgumentException : public Throwable {
+public:
+    using Throwable::Throwable;
+    std::string typeName() const override { return "IllegalArgumentException"; }
+};
+
 /// True for our cancellation failure and for Asio's aborted-operation error.
 bool isCancellation(const std::exception_ptr& failure) noexcept;
 

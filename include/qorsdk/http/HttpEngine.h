@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP engine: sends one request and hands back the answer, on the main loop. The
 // library's engine is libcurl's; a host may supply its own through an engine factory.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ namespace qorsdk::http {
 enum class EngineFailureKind {
     RequestTimeout,  // the whole exchange took longer than the request time-out
     ConnectTimeout,  // no connection within the connect time-out
-    SocketTimeout,   // connected, but no data moved for longer than the socket time-out
+    SocketTimeout,   // connected, but no byte moved for longer than the socket time-out
     Transport,       // any other transport failure: resolution, refused connection, TLS, ...
 };
 
@@ -52,9 +53,15 @@ struct EngineConfiguration {
     std::optional<std::string> proxy;
     /// A file of trusted certificates in PEM form, used instead of the system's.
     std::optional<std::string> caBundlePath;
-    /// Extra numeric engine options as (option, value) pairs, applied to every request.
+    /// The largest answer body the engine takes, in bytes; a larger one, announced or
+    /// arriving, fails the exchange with a transport failure. 0: no limit.
+    std::int64_t maxResponseBodyBytes = 256 * 1024 * 1024;
+    /// Extra numeric engine options as (option, value) pairs, applied to every request. The
+    /// options the engine's rules rest on (no redirects of curl's own, no credentials sent on
+    /// to other hosts, TLS verification, the http and https protocols only) cannot be changed.
     std::vector<std::pair<int, long>> numericOptions;
-    /// Extra text engine options as (option, value) pairs, applied to every request.
+    /// Extra text engine options as (option, value) pairs, applied to every request, with the
+    /// same exceptions.
     std::vector<std::pair<int, std::string>> textOptions;
 };
 

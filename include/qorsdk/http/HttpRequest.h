@@ -67,11 +67,12 @@ struct HttpRequest {
 /// as needed.
 class HttpResponse {
 public:
-    /// `body` is not null.
+    /// `body` is not null. `authorizationLeftBehind`: the answer came after a redirect to
+    /// another origin, which the request's "Authorization" did not follow.
     HttpResponse(int status, std::string reason, Headers headers, std::shared_ptr<const std::string> body,
-                 std::shared_ptr<const HttpRequest> request)
+                 std::shared_ptr<const HttpRequest> request, bool authorizationLeftBehind = false)
         : status_(status), reason_(std::move(reason)), headers_(std::move(headers)), body_(std::move(body)),
-          request_(std::move(request)) {}
+          request_(std::move(request)), authorizationLeftBehind_(authorizationLeftBehind) {}
 
     int status() const noexcept { return status_; }
     const std::string& reasonPhrase() const noexcept { return reason_; }
@@ -79,6 +80,9 @@ public:
     const std::string& bodyText() const noexcept { return *body_; }
     const HttpRequest& request() const noexcept { return *request_; }
     std::shared_ptr<const HttpRequest> requestPtr() const noexcept { return request_; }
+    /// Whether the request that drew this answer carried an "Authorization" header: false when
+    /// the request had none, or when a redirect to another origin left it behind.
+    bool sentAuthorization() const noexcept { return !authorizationLeftBehind_ && request_->headers.contains("Authorization"); }
 
 private:
     int status_;
@@ -86,6 +90,7 @@ private:
     Headers headers_;
     std::shared_ptr<const std::string> body_;
     std::shared_ptr<const HttpRequest> request_;
+    bool authorizationLeftBehind_;
 };
 
 }  // namespace qorsdk::http

@@ -64,7 +64,8 @@ struct MultipartPart {
 struct Timeouts {
     std::chrono::milliseconds request{0};
     std::chrono::milliseconds connect{0};
-    /// The longest pause between two packets once connected.
+    /// The longest silence between two bytes, in either direction, counted from the moment the
+    /// connection stands.
     std::chrono::milliseconds socket{0};
 };
 

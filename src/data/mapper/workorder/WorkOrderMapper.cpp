@@ -1,11 +1,120 @@
 #include "data/mapper/workorder/WorkOrderMapper.h"
 
+#include <algorithm>
+
+#include "qorsdk/core/Throwable.h"
+#include "tools/TextCase.h"
+
 namespace qorsdk {
+
+namespace {
+
+const char* const kRequiredValueWasNull = "Required value was null.";
+
+// The first element of `items` that belongs to the work order `workOrderId`.
+template <class T>
+std::optional<T> firstOf(const std::vector<T>& items, std::int32_t workOrderId) {
+    const auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.workOrderId == workOrderId; });
+    if (it == items.end()) return std::nullopt;
+    return *it;
+}
+
+std::pair<std::int32_t, std::string> categoryOf(const WorkOrderCompositeData& composite) {
+    const std::string& name = composite.workOrderData.categoryName;
+    for (const auto& [id, category] : composite.categories)
+        if (equalsIgnoringCase(category, name)) return {id, category};
+    throw IllegalArgumentException(std::string(kRequiredValueWasNull));
+}
+
+std::pair<std::int32_t, std::string> priorityOf(const WorkOrderCompositeData& composite) {
+    const std::string& name = composite.workOrderData.subscriberPriorityName;
+    for (const SdkPriority& priority : composite.priorities)
+        if (equalsIgnoringCase(priority.title, name)) return {priority.id, priority.title};
+    throw IllegalArgumentException(std::string(kRequiredValueWasNull));
+}
+
+}  // namespace
 
 SdkWorkOrder::Status WorkOrderMapper::mapStatus(const WorkOrderData::Status& status, bool isInvoiced) const {
     return SdkWorkOrder::Status{.extended = status.extended,
                                 .id = status.id,
                                 .primary = isInvoiced ? std::string("INVOICED") : status.primary};
+}
+
+SdkWorkOrder WorkOrderMapper::map(const WorkOrderCompositeData& composite) const {
+    const WorkOrderData& wo = composite.workOrderData;
+    const std::string* weatherName = composite.weatherTypes.find(wo.weatherEventId);
+    std::optional<SdkWorkOrder::LastNote> lastNote;
+    if (composite.lastNote)
+        lastNote = SdkWorkOrder::LastNote{
+            .id = composite.lastNote->id, .text = composite.lastNote->content, .date = composite.lastNote->createdDate};
+    return SdkWorkOrder{
+        .id = wo.id,
+        .location = composite.location,
+        .assignee = wo.assignee,
+        .callDate = wo.callDate,
+        .caller = wo.caller,
+        .category = categoryOf(composite),
+        .completeDate = wo.completeDate,
+        .contractId = wo.contractId,
+        .createUserId = wo.createUserId,
+        .createUserIdentity = wo.createUserIdentity,
+        .locationId = wo.locationId,
+        .nte = {.currency = {wo.nte.currencyId, composite.currencyAlphabeticCode},
+                .nteValue = wo.nte.nteValue,
+                .price = wo.nte.price,
+                .tax = wo.nte.tax,
+                .tax2 = wo.nte.tax2,
+                .tax2Type = wo.nte.tax2Type},
+        .problem = {.code = wo.problem.code, .description = wo.problem.description, .source = wo.problem.source},
+        .projectId = wo.projectId,
+        .workOrderProvider = composite.workOrderProvider,
+        .providerPriorityName = wo.providerPriorityName,
+        .purchaseOrderNumber = wo.purchaseOrderNumber,
+        .reassignDate = wo.reassignDate,
+        .recordId = wo.recordId,
+        .scheduleDate = wo.scheduleDate,
+        .status = mapStatus(wo.status, wo.isInvoiced),
+        .subscriberId = wo.subscriberId,
+        .subscriberPriority = priorityOf(composite),
+        .trade = {.id = wo.trade.id, .primaryTrade = wo.trade.primaryTrade, .trade = wo.trade.trade},
+        .updateDate = wo.updateDate,
+        .updateUserId = wo.updateUserId,
+        .updateUserIdentity = wo.updateUserIdentity,
+        .userIdentity = wo.userIdentity,
+        .weatherEvent = {wo.weatherEventId, weatherName != nullptr ? *weatherName : std::string()},
+        .workOrderNumber = wo.workOrderNumber,
+        .assetCount = static_cast<std::int32_t>(composite.assets.size()),
+        .assets = composite.assets,
+        .lastNote = std::move(lastNote),
+        .validationStatus = firstOf(composite.validationStatuses, wo.id),
+        .workOrderActivities = composite.workOrderActivities,
+        .resolution = wo.resolution,
+        .expirationDate = wo.expirationDate,
+        .approvalCode = wo.approvalCode,
+        .feedback = firstOf(composite.feedbacks, wo.id),
+        .isInvoiced = wo.isInvoiced,
+    };
+}
+
+SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
+                                            WorkOrderLocation location) const {
+    const auto provider = composite.providers.find(workOrder.providerId);
+    return SdkWorkOrderShort{
+        .workOrderId = workOrder.id,
+        .description = workOrder.problem.description,
+        .status = mapStatus(workOrder.status, workOrder.isInvoiced),
+        .trade = {workOrder.trade.id, workOrder.trade.trade},
+        .priority = workOrder.subscriberPriorityName,
+        .provider = provider != composite.providers.end() ? provider->second : std::string(),
+        .category = workOrder.categoryName,
+        .scheduledDate = workOrder.scheduleDate,
+        .callDate = workOrder.callDate,
+        .validationStatus = firstOf(composite.validationStatuses, workOrder.id),
+        .feedback = firstOf(composite.feedbacks, workOrder.id),
+        .location = std::move(location),
+        .isInvoiced = workOrder.isInvoiced,
+    };
 }
 
 }  // namespace qorsdk

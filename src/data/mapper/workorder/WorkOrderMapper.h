@@ -1,6 +1,10 @@
 #pragma once
+#include "data/model/workorder/WorkOrderCompositeData.h"
 #include "data/model/workorder/WorkOrderData.h"
+#include "data/model/workorder/WorkOrderShortCompositeData.h"
 #include "qorsdk/api/workorder/SdkWorkOrder.h"
+#include "qorsdk/api/workorder/SdkWorkOrderShort.h"
+#include "qorsdk/api/workorder/WorkOrderLocation.h"
 
 namespace qorsdk {
 
@@ -11,6 +15,20 @@ public:
     /// primary status, which reads "INVOICED" in place of the service's once the work order is
     /// invoiced.
     SdkWorkOrder::Status mapStatus(const WorkOrderData::Status& status, bool isInvoiced) const;
+
+    /// The details of a work order from the work order and its side data. The category is the
+    /// first entry, in the map's order, whose name equals the work order's category name when
+    /// letter case is ignored; the priority likewise the first priority whose title equals the
+    /// subscriber priority name. Either one missing raises IllegalArgumentException
+    /// "Required value was null.". The weather event's name is "" when the weather types do
+    /// not hold its id; the validation status and the feedback are the first ones of the work
+    /// order, absent when there are none.
+    SdkWorkOrder map(const WorkOrderCompositeData& composite) const;
+
+    /// One entry of the work-order list: the work order with its provider's name ("" when the
+    /// names do not hold it), its first validation status and feedback, and `location`.
+    SdkWorkOrderShort mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
+                               WorkOrderLocation location) const;
 };
 
 }  // namespace qorsdk

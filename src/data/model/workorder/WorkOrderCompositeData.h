@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "qorsdk/api/workorder/ValidationStatus.h"
 #include "qorsdk/api/workorder/WorkOrderProvider.h"
 #include "qorsdk/api/workorder/notes/SdkNote.h"
+#include "qorsdk/core/LinkedMap.h"
 #include "qorsdk/json/Record.h"
 
 namespace qorsdk {
@@ -24,9 +24,9 @@ struct WorkOrderCompositeData {
     WorkOrderData workOrderData{};
     std::vector<SdkWorkOrderAsset> assets{};
     LocationsPage::Location location{};
-    std::map<std::int32_t, std::string> categories{};  // category id to name
+    LinkedMap<std::int32_t, std::string> categories{};  // category id to name, in the order given
     WorkOrderProvider workOrderProvider{};
-    std::map<std::int32_t, std::string> weatherTypes{};  // weather-type id to name
+    LinkedMap<std::int32_t, std::string> weatherTypes{};  // weather-type id to name, in the order given
     std::vector<SdkPriority> priorities{};
     std::optional<SdkNote> lastNote{};  // null when the work order has no note
     std::vector<SdkWorkOrderActivity> workOrderActivities{};

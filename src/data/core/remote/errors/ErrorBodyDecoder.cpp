@@ -10,4 +10,11 @@ std::optional<ErrorCodeRemote> decodeErrorBody(const json::Json& json, std::stri
     }
 }
 
+std::optional<ErrorCodeRemote> decodeErrorBody(const json::Json& json, std::string_view body,
+                                               std::string_view firstLine) noexcept {
+    if (auto whole = decodeErrorBody(json, body)) return whole;
+    if (firstLine.size() == body.size()) return std::nullopt;
+    return decodeErrorBody(json, firstLine);
+}
+
 }  // namespace qorsdk

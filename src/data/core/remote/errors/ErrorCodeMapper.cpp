@@ -39,7 +39,7 @@ std::optional<CoreException::Network::Response> ErrorCodeMapper::map(std::string
     const std::string headerValue = headers.get(kErrorCodeHeader).value_or(std::string());
 
     std::optional<CoreException::Network::Response> result;
-    if (auto fields = decodeErrorBody(json_, body)) {
+    if (auto fields = decodeErrorBody(json_, body, firstLine(body))) {
         if (const auto internalCode = parseInt32(fields->errorCode)) {
             std::vector<std::int32_t> codes;
             if (fields->errorCodes) {

@@ -27,8 +27,9 @@ public:
     std::optional<std::int32_t> mapErrorHeaderCode(const http::Headers& headers) const;
 
     /// The refusal that an error answer describes, or none when `body` is no error body and
-    /// no "error-code" header is given. `body` is the whole body: an error body spread over
-    /// several lines decodes too. Codes from "ErrorCodes" that are not integers are left out;
+    /// no "error-code" header is given. `body` is the whole body: it is read as an error body
+    /// as a whole (spread over several lines) or, failing that, its first line alone (followed
+    /// by other text). The token renewal and the failure mapping both read answers here. Codes from "ErrorCodes" that are not integers are left out;
     /// a non-empty "error-code" header is appended to the codes (0 when not an integer). When
     /// only the header is there, the message is the body's first line. Never fails.
     std::optional<CoreException::Network::Response> map(std::string_view body, std::int32_t httpStatus,

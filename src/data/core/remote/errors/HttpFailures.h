@@ -20,19 +20,22 @@
 //     (CURLOPT_CONNECTTIMEOUT_MS) ran out                    -> ConnectTimeoutException
 //     the request's whole-time limit (CURLOPT_TIMEOUT_MS) ran out
 //                                                            -> HttpRequestTimeoutException
-//     connected, but no data within the socket limit (CURLOPT_LOW_SPEED_LIMIT 1 with
-//     CURLOPT_LOW_SPEED_TIME, or the engine's own idle watchdog)
+//     connected, but no byte moved within the socket limit (the engine's own watchdog)
 //                                                            -> SocketTimeoutException
 //   Each carries an optional message (curl's error-buffer text) and an optional cause.
 // - Every other transfer failure of the engine: name resolution (CURLE_COULDNT_RESOLVE_HOST,
 //   _PROXY), connecting (CURLE_COULDNT_CONNECT), TLS (CURLE_SSL_CONNECT_ERROR,
 //   CURLE_PEER_FAILED_VERIFICATION, ...), sending and receiving (CURLE_SEND_ERROR,
-//   CURLE_RECV_ERROR, CURLE_GOT_NOTHING, CURLE_PARTIAL_FILE), too many redirects
+//   CURLE_RECV_ERROR, CURLE_GOT_NOTHING, CURLE_PARTIAL_FILE for a body shorter than its
+//   length), an answer the engine refuses (CURLE_WEIRD_SERVER_REPLY for an invalid or
+//   contradicting Content-Length, CURLE_FILESIZE_EXCEEDED for a body beyond the engine's
+//   limit), a socket the loop cannot watch (CURLE_ABORTED_BY_CALLBACK), too many redirects
 //   (CURLE_TOO_MANY_REDIRECTS), a refused redirect scheme (CURLE_UNSUPPORTED_PROTOCOL)
 //                                                   -> HttpTransportException, with a
 //   TransportError: domain kCurlErrorDomain, code the CURLcode's value, localizedDescription
 //   curl_easy_strerror(code), localizedFailureReason the error buffer's text when curl wrote
-//   one (absent otherwise), helpAnchor absent. A CURLM failure of the multi handle uses
+//   one or the engine's own reason for a refusal of its own (absent otherwise), helpAnchor
+//   absent. A CURLM failure of the multi handle uses
 //   kCurlMultiErrorDomain and curl_multi_strerror.
 // - A transfer stopped because its task was cancelled is not a failure of the transfer: the
 //   client raises the cancellation (CancellationException or Asio's operation_aborted).

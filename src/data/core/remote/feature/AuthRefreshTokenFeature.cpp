@@ -168,10 +168,14 @@ Task<HttpResponse> AuthRefreshTokenFeature::onAnswer(std::shared_ptr<AuthRefresh
     if (!has(authChildSubscriber()) && EndpointsForUpdateApp::endpointsForUpdateApp().isNeedToUpdateApp(sent->url))
         co_return co_await proceed(std::move(answer));
 
-    if (status == 401) co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
+    // Only a refusal of the credential the request carried calls for a renewal: an answer from
+    // another origin, which a redirect reached without it, goes through the ordinary mapping.
+    const bool carriedCredential = answer.sentAuthorization();
+    if (status == 401 && carriedCredential)
+        co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
     if (status == 400) {
         const auto body = plugin->errorBody(answer);
-        if (saysUnauthorized(body))
+        if (carriedCredential && saysUnauthorized(body))
             co_return co_await renewAndRetry(plugin, std::move(client), std::move(answer), std::move(proceed));
         if (body) throw CoreException::Network::Response(*body);
     }
@@ -187,22 +191,48 @@ Task<HttpResponse> AuthRefreshTokenFeature::renewAndRetry(std::shared_ptr<AuthRe
     const std::string* stamped = attributes->get(sentCredential());
     const std::string carried = stamped ? *stamped : plugin->credentialFor(*attributes);
 
+    const std::uint64_t seen = plugin->renewals_;
     AsyncMutex::Guard guard = co_await refreshLock().lock();
     const bool changed = plugin->credentialFor(*attributes) != carried;
-    const RefreshTokenStatus outcome = co_await refreshToken(plugin, client, attributes, changed);
+    // A renewal for the same credential failed while this request waited: its outcome is this
+    // request's too. (No co_await inside a conditional expression: g++ 12 destroys its result
+    // twice.)
+    std::optional<RefreshTokenStatus> outcome;
+    if (!changed) outcome = plugin->sharedFailure(carried, seen);
+    if (!outcome) {
+        RefreshTokenStatus renewed = co_await refreshToken(plugin, client, attributes, changed);
+        if (!changed) plugin->noteRenewal(carried, renewed);
+        outcome = std::move(renewed);
+    }
 
-    if (outcome.is<RefreshTokenStatus::Repeat>()) {
+    if (outcome->is<RefreshTokenStatus::Repeat>()) {
         HttpRequestBuilder copy = plugin->retryCopy(*sent);
         guard.release();
         HttpResponse retried = co_await client->execute(std::move(copy));
         co_return co_await proceed(std::move(retried));
     }
     guard.release();
-    const std::exception_ptr failure = outcome.is<RefreshTokenStatus::Unauthorized>()
+    const std::exception_ptr failure = outcome->is<RefreshTokenStatus::Unauthorized>()
                                            ? CoreException::Network::Unauthorized::shared()
-                                           : outcome.get<RefreshTokenStatus::Error>().throwable;
+                                           : outcome->get<RefreshTokenStatus::Error>().throwable;
     co_await proceed(std::move(answer));
     std::rethrow_exception(failure);
+}
+
+std::optional<RefreshTokenStatus> AuthRefreshTokenFeature::sharedFailure(const std::string& credential,
+                                                                         std::uint64_t seen) const {
+    if (!lastFailure_ || lastFailure_->number <= seen || lastFailure_->credential != credential) return std::nullopt;
+    return lastFailure_->outcome;
+}
+
+void AuthRefreshTokenFeature::noteRenewal(const std::string& credential, const RefreshTokenStatus& outcome) {
+    ++renewals_;
+    const bool cancelled =
+        outcome.is<RefreshTokenStatus::Error>() && isCancellation(outcome.get<RefreshTokenStatus::Error>().throwable);
+    if (outcome.is<RefreshTokenStatus::Repeat>() || cancelled)
+        lastFailure_.reset();
+    else
+        lastFailure_ = FailedRenewal{credential, outcome, renewals_};
 }
 
 Task<RefreshTokenStatus> AuthRefreshTokenFeature::refreshToken(std::shared_ptr<AuthRefreshTokenFeature> plugin,

@@ -9,15 +9,22 @@
 //   a child-subscriber session). After taking the lock a refused request compares its stamp
 //   with the credential stored now; when they differ, another task renewed (or a sign-in
 //   stored a new session) since the request left, and the request is only retried.
+// - Single flight holds for failures too: the requests that wait for the lock while a renewal
+//   for their credential runs share its failure (each fails with it, as the renewing request
+//   does) instead of each running a renewal of its own. A request refused after that outcome
+//   renews anew. A cancelled renewal is not shared: the next waiter renews.
 // - Retries and renewals carry the circuit-breaker marker: they are never renewed or retried
 //   again. Their 401 (or 400 with code 504) ends in `CoreException::Network::Unauthorized`,
 //   a 403 with the update code on a sign-in address in the update error, and any other
 //   unsuccessful answer goes on to the client's validation and the ordinary failure mapping.
+// - Only an answer to a request that carried its "Authorization" renews: a refusal from another
+//   origin, which a redirect reached without the credential, fails like any other answer.
 // - The sign-in, token and SSO exchanges never trigger a renewal (their refusal means the
 //   credentials were refused), except the child-subscriber sign-in, which is authorized with
 //   the parent account's token and is retried with the renewed one.
 // - A renewal stores its new token set only when the stored set is still the one it read
 //   before the exchange: a session that a sign-in stored meanwhile is never overwritten.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,12 +104,26 @@ private:
                                                   std::shared_ptr<http::HttpClient> client, http::HttpResponse answer,
                                                   http::ReceiveProceed proceed);
     void stamp(http::HttpRequestBuilder& request) const;
+    // The outcome of a renewal that failed for `credential`, when it came after the moment at
+    // which renewals numbered `seen`.
+    std::optional<RefreshTokenStatus> sharedFailure(const std::string& credential, std::uint64_t seen) const;
+    // Notes the outcome of a renewal for `credential`.
+    void noteRenewal(const std::string& credential, const RefreshTokenStatus& outcome);
     std::optional<CoreException::Network::Response> errorBody(const http::HttpResponse& answer) const;
 
     std::shared_ptr<DeviceProvider> deviceProvider_;
     std::shared_ptr<AuthSettings> authSettings_;
     std::shared_ptr<UrlProvider> urlProvider_;
     std::shared_ptr<ErrorCodeMapper> errorCodeMapper_;
+
+    // The renewals this instance ran, and the latest if it failed. Loop thread only.
+    struct FailedRenewal {
+        std::string credential;
+        RefreshTokenStatus outcome;
+        std::uint64_t number;
+    };
+    std::uint64_t renewals_ = 0;
+    std::optional<FailedRenewal> lastFailure_;
 };
 
 }  // namespace qorsdk

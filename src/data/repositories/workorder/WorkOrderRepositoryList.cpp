@@ -1,0 +1,84 @@
+// The filtered work-order list: the search, then the page's locations (through the global
+// location cache), feedback, validation statuses and provider names fetched concurrently in
+// one child scope, then one public entry per work order.
+#include <unordered_set>
+
+#include "core/ChildScope.h"
+#include "data/repositories/workorder/WorkOrderRepositoryImpl.h"
+#include "qorsdk/api/workorder/WorkOrderLocation.h"
+#include "qorsdk/core/Throwable.h"
+
+namespace qorsdk {
+
+Task<std::vector<SdkWorkOrderShort>> WorkOrderRepositoryImpl::getFilteredWorkOrders(WorkOrdersFilters filters,
+                                                                                    std::optional<std::string> orderBy) {
+    // The body is made while this frame waits, so it may take the arguments from here.
+    const WorkOrderShortCompositeData composite =
+        co_await withChildScope([this, filters = &filters, orderBy = &orderBy](ChildScope& scope) {
+            return fetchList(scope, std::move(*filters), std::move(*orderBy));
+        });
+    std::vector<SdkWorkOrderShort> list;
+    list.reserve(composite.workOrders.size());
+    for (const WorkOrderData& workOrder : composite.workOrders) {
+        // Read anew for each work order: the cache's map is replaced as a whole by its writers.
+        const GlobalCacheProvider::LocationMap locations = globalCacheProvider_->getWorkOrderLocationsState();
+        const auto location = locations.find(workOrder.locationId);
+        if (location == locations.end()) throw IllegalArgumentException(std::string("Required value was null."));
+        list.push_back(workOrderMapper_->mapShort(workOrder, composite, location->second));
+    }
+    co_return list;
+}
+
+Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilters filters,
+                                                                     std::optional<std::string> orderBy) {
+    remote::WorkOrdersRemoteParams params = workOrdersParamsMapper_->map(filters);
+    const auto page = workOrdersParamsMapper_->mapPagination(filters.pagination);
+    std::vector<WorkOrderData> workOrders =
+        co_await remoteDataSource_->getFilteredWorkOrders(page, std::move(params), std::move(orderBy));
+    if (workOrders.empty()) co_return WorkOrderShortCompositeData{};
+
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> locationIds;
+    ids.reserve(workOrders.size());
+    locationIds.reserve(workOrders.size());
+    for (const WorkOrderData& w : workOrders) {
+        ids.push_back(w.id);
+        locationIds.push_back(w.locationId);
+    }
+    auto locations = scope.async(fetchMissingLocations(std::move(locationIds), globalCacheProvider_->getWorkOrderLocationsState()));
+    auto feedbacks = scope.async(fetchFeedbacks(ids));
+    auto validation = scope.async(getValidationStatuses(ids));
+    auto providers = scope.async(fetchProviderNames());
+
+    WorkOrderShortCompositeData composite;
+    composite.workOrders = std::move(workOrders);
+    composite.locations = co_await locations.await();
+    composite.feedbacks = co_await feedbacks.await();
+    composite.validationStatuses = co_await validation.await();
+    composite.providers = co_await providers.await();
+    co_return composite;
+}
+
+Task<GlobalCacheProvider::LocationMap> WorkOrderRepositoryImpl::fetchMissingLocations(std::vector<std::int32_t> locationIds,
+                                                                                     GlobalCacheProvider::LocationMap cached) {
+    // The ids the cache does not hold, each once, in the order they first appear.
+    std::vector<std::int32_t> missing;
+    std::unordered_set<std::int32_t> seen;
+    for (const std::int32_t id : locationIds)
+        if (!cached.contains(id) && seen.insert(id).second) missing.push_back(id);
+    if (missing.empty()) co_return globalCacheProvider_->getWorkOrderLocationsState();
+
+    const std::vector<WorkOrderLocationData> fetched = co_await remoteDataSource_->getLocationsForWorkOrders(std::move(missing));
+    std::vector<WorkOrderLocation> fresh;
+    fresh.reserve(fetched.size());
+    for (const WorkOrderLocationData& data : fetched) fresh.push_back(workOrderLocationMapper_->map(data));
+    globalCacheProvider_->setWorkOrderLocationsState(std::move(fresh));
+    co_return globalCacheProvider_->getWorkOrderLocationsState();
+}
+
+Task<std::map<std::int32_t, std::string>> WorkOrderRepositoryImpl::fetchProviderNames() {
+    const LinkedMap<std::int32_t, std::string> names = co_await providersRepository_->getProviders();
+    co_return std::map<std::int32_t, std::string>(names.begin(), names.end());
+}
+
+}  // namespace qorsdk

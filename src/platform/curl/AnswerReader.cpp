@@ -1,0 +1,127 @@
+#include "platform/curl/AnswerReader.h"
+
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <string_view>
+
+#include "platform/curl/Exchange.h"
+
+namespace qorsdk::http::curl {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Room for the headers of a typical answer, so they are collected with one allocation.
+constexpr std::size_t kTypicalHeaderCount = 12;
+
+Clock::time_point actedAt(void* handle) { return *static_cast<EasyHandle*>(handle)->actedAt; }
+
+// Ends the answer: curl stops the transfer when a callback takes less than it was given.
+size_t refuse(Exchange& t, CURLcode code, std::string why) {
+    t.refusedWith = code;
+    t.refusal = std::move(why);
+    return 0;
+}
+
+// A Content-Length value: one decimal length, or a list of equal ones. -1 when it is none.
+curl_off_t parseLength(std::string_view value) {
+    curl_off_t length = -1;
+    while (true) {
+        const auto comma = value.find(',');
+        const auto item = trim(value.substr(0, comma));
+        curl_off_t n = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), n);
+        if (item.empty() || item.front() < '0' || item.front() > '9' || error != std::errc() || end != item.data() + item.size())
+            return -1;
+        if (length >= 0 && n != length) return -1;
+        length = n;
+        if (comma == std::string_view::npos) return length;
+        value.remove_prefix(comma + 1);
+    }
+}
+
+std::string tooLarge(curl_off_t limit) {
+    return "The answer's body is larger than the engine's limit of " + std::to_string(limit) + " bytes";
+}
+
+// Whether the answer has a body at all: a Content-Length of an answer without one describes
+// what a GET would have brought.
+bool carriesBody(const Exchange& t) {
+    const int status = t.response.status;
+    return t.request->method != HttpMethod::Head && status >= 200 && status != 204 && status != 304;
+}
+
+// Every Content-Length line of an answer must hold the same valid length: a length that is no
+// number, overflows or contradicts another leaves the body's end unknown. A body announced
+// beyond the limit is refused before it comes.
+size_t checkLength(Exchange& t, std::string_view value, curl_off_t limit, size_t taken) {
+    const curl_off_t length = parseLength(value);
+    if (length < 0) return refuse(t, CURLE_WEIRD_SERVER_REPLY, "The answer's Content-Length is not a valid length");
+    if (t.declaredLength >= 0 && length != t.declaredLength)
+        return refuse(t, CURLE_WEIRD_SERVER_REPLY, "The answer declares two different Content-Length values");
+    t.declaredLength = length;
+    if (limit > 0 && length > limit && carriesBody(t)) return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
+    return taken;
+}
+
+}  // namespace
+
+size_t AnswerReader::onHeader(char* data, size_t size, size_t count, void* handle) {
+    auto& t = exchangeOf(handle);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    t.lastActivity = actedAt(handle);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line (after an interim 1xx answer): start over.
+        t.response.headers = Headers();
+        t.declaredLength = -1;
+        t.response.headers.reserve(kTypicalHeaderCount);
+        const auto sp1 = line.find(' ');
+        if (sp1 != std::string_view::npos) {
+            const auto sp2 = line.find(' ', sp1 + 1);
+            const auto code = line.substr(sp1 + 1, sp2 == std::string_view::npos ? std::string_view::npos : sp2 - sp1 - 1);
+            int status = 0;
+            std::from_chars(code.data(), code.data() + code.size(), status);
+            t.response.status = status;
+            t.response.reasonPhrase = sp2 == std::string_view::npos ? std::string_view() : trim(line.substr(sp2 + 1));
+        }
+        return n;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return n;
+    const auto name = line.substr(0, colon);
+    const auto value = trim(line.substr(colon + 1));
+    t.response.headers.append(std::string(name), std::string(value));
+    if (name.size() == 14 && equalsIgnoreCase(name, "Content-Length"))
+        return checkLength(t, value, static_cast<EasyHandle*>(handle)->maxBodyBytes, n);
+    return n;
+}
+
+size_t AnswerReader::onBody(char* data, size_t size, size_t count, void* handle) {
+    auto& t = exchangeOf(handle);
+    const size_t n = size * count;
+    const curl_off_t limit = static_cast<EasyHandle*>(handle)->maxBodyBytes;
+    if (limit > 0 && static_cast<curl_off_t>(t.response.body.size() + n) > limit)
+        return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
+    t.response.body.append(data, n);
+    t.lastActivity = actedAt(handle);
+    return n;
+}
+
+int AnswerReader::onProgress(void* handle, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto& t = exchangeOf(handle);
+    if (uploaded != t.uploaded) {
+        t.uploaded = uploaded;
+        t.lastActivity = actedAt(handle);
+    }
+    return 0;
+}
+
+}  // namespace qorsdk::http::curl
