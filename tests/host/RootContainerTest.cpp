@@ -7,6 +7,13 @@
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "data/core/providers/UrlProvider.h"
+#include "data/mapper/notes/NotesMapper.h"
+#include "data/mapper/workorder/PriorityMapper.h"
+#include "data/mapper/workorder/TradeMapper.h"
+#include "data/mapper/workorder/ValidationStatusMapper.h"
+#include "data/mapper/workorder/WorkOrderActivityMapper.h"
+#include "data/mapper/workorder/WorkOrderMapper.h"
+#include "data/mapper/workorder/WorkOrderStatusMapper.h"
 #include "data/datasources/remote/user/UserRemoteDataSource.h"
 #include "domain/repository/ChildUserRepository.h"
 #include "domain/repository/UserRepository.h"
@@ -149,6 +156,13 @@ const std::vector<Binding>& providers() {
         {"getProfileUseCase", request([](RootContainer& r) { return r.getProfileUseCase(); }), true},
         {"getAccountDataUseCase", request([](RootContainer& r) { return r.getAccountDataUseCase(); }), true},
         {"providerRemoteMapper", request([](RootContainer& r) { return r.providerRemoteMapper(); })},
+        {"tradeMapper", request([](RootContainer& r) { return r.tradeMapper(); })},
+        {"validationStatusMapper", request([](RootContainer& r) { return r.validationStatusMapper(); })},
+        {"priorityMapper", request([](RootContainer& r) { return r.priorityMapper(); })},
+        {"workOrderMapper", request([](RootContainer& r) { return r.workOrderMapper(); })},
+        {"notesMapper", request([](RootContainer& r) { return r.notesMapper(); })},
+        {"workOrderActivityMapper", request([](RootContainer& r) { return r.workOrderActivityMapper(); })},
+        {"workOrderStatusMapper", request([](RootContainer& r) { return r.workOrderStatusMapper(); })},
         {"providerMapper", request([](RootContainer& r) { return r.providerMapper(); })},
         {"serviceRequestInfoDataMapper", request([](RootContainer& r) { return r.serviceRequestInfoDataMapper(); })},
         {"assetDataMapper", request([](RootContainer& r) { return r.assetDataMapper(); })},

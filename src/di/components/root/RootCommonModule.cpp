@@ -22,6 +22,10 @@
 #include "data/core/settings/AuthSettingsImpl.h"
 #include "data/core/settings/UrlSettingsImpl.h"
 #include "data/mapper/notes/NotesMapper.h"
+#include "data/mapper/workorder/PriorityMapper.h"
+#include "data/mapper/workorder/TradeMapper.h"
+#include "data/mapper/workorder/ValidationStatusMapper.h"
+#include "data/mapper/workorder/WorkOrderActivityMapper.h"
 #include "data/mapper/workorder/WorkOrderMapper.h"
 #include "data/mapper/workorder/WorkOrderStatusMapper.h"
 #include "db/QorSdkDatabase.h"
@@ -124,11 +128,25 @@ std::shared_ptr<UrlProvider> RootContainer::urlProvider() {
     });
 }
 
-WorkOrderMapper RootContainer::workOrderMapper() { return {}; }
+std::shared_ptr<const TradeMapper> RootContainer::tradeMapper() { return std::make_shared<TradeMapper>(); }
 
-NotesMapper RootContainer::notesMapper() { return {}; }
+std::shared_ptr<const ValidationStatusMapper> RootContainer::validationStatusMapper() {
+    return std::make_shared<ValidationStatusMapper>();
+}
 
-WorkOrderStatusMapper RootContainer::workOrderStatusMapper() { return {}; }
+std::shared_ptr<const PriorityMapper> RootContainer::priorityMapper() { return std::make_shared<PriorityMapper>(); }
+
+std::shared_ptr<const WorkOrderMapper> RootContainer::workOrderMapper() { return std::make_shared<WorkOrderMapper>(); }
+
+std::shared_ptr<const NotesMapper> RootContainer::notesMapper() { return std::make_shared<NotesMapper>(); }
+
+std::shared_ptr<const WorkOrderActivityMapper> RootContainer::workOrderActivityMapper() {
+    return std::make_shared<WorkOrderActivityMapper>();
+}
+
+std::shared_ptr<const WorkOrderStatusMapper> RootContainer::workOrderStatusMapper() {
+    return std::make_shared<WorkOrderStatusMapper>();
+}
 
 std::shared_ptr<const WorkOrderAttachmentRemoteMapper> RootContainer::workOrderAttachmentRemoteMapper() {
     return std::make_shared<WorkOrderAttachmentRemoteMapper>();
