@@ -9,7 +9,6 @@
 #include "domain/exceptions/CoreException.h"
 #include "domain/exceptions/MissingParentTokenException.h"
 #include "domain/usecase/account/ClearUserDataUseCase.h"
-#include "domain/usecase/account/RefreshAccountDataUseCase.h"
 #include "qorsdk/providers/GlobalCacheProviderImpl.h"
 
 #include <SQLiteCpp/Database.h>
@@ -300,26 +299,12 @@ TEST_F(AccountLoad, TheChildProfileTakesItsSetupFromTheDashboardWhenTheUserIsRed
     EXPECT_TRUE(none.authSettings->isAuthorized());
 }
 
-/// Answers UNIVERSAL from the stored account, as the feature checks do.
-class UniversalCheck final : public UseCase<FeatureParams, bool> {
-public:
-    explicit UniversalCheck(std::shared_ptr<UserRepository> repository) : repository_(std::move(repository)) {}
-    Task<bool> execute(FeatureParams params) override {
-        if (params != FeatureParams::UNIVERSAL) co_return false;
-        co_return (co_await repository_->subscribeAccount().first()).isUniversal;
-    }
-
-private:
-    std::shared_ptr<UserRepository> repository_;
-};
-
 TEST_F(AccountLoad, ARefreshReturnsToTheAccountsOwnTokenRenewsItAndMovesBack) {
     stack.serveUniversalAccount({5, 6});
     stack.signInJwt("PAT", "PRT");
     load(Params{6, UpdateProfileReason::LOGIN});
     stack.server.clear();
-    RefreshAccountDataUseCase refresh(stack.getAccountData, std::make_shared<UniversalCheck>(stack.userRepository),
-                                      stack.userRepository, stack.authRepository);
+    RefreshAccountDataUseCase& refresh = *stack.refreshAccountData;
 
     test::runTask(refresh.invoke(Unit{}));
 
@@ -351,8 +336,7 @@ TEST_F(AccountLoad, ARefreshOfAnOrdinaryAccountRenewsItsOwnToken) {
     stack.signInJwt("AT", "RT");
     load(Params{-1, UpdateProfileReason::LOGIN});
     stack.server.clear();
-    RefreshAccountDataUseCase refresh(stack.getAccountData, std::make_shared<UniversalCheck>(stack.userRepository),
-                                      stack.userRepository, stack.authRepository);
+    RefreshAccountDataUseCase& refresh = *stack.refreshAccountData;
     test::runTask(refresh.invoke(Unit{}));
     EXPECT_EQ(stack.calls().front(), post(test::kJwtToken));
     EXPECT_NE(stack.requestsTo(test::kJwtToken)[0].body.find("\"RT\""), std::string::npos);

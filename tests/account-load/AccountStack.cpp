@@ -84,6 +84,11 @@ AccountStack::AccountStack(bool enableLogging) : HttpStack(enableLogging) {
     getProfile = std::make_shared<GetProfileUseCase>(userRepository, subscribersRepository);
     getAccountData = std::make_shared<GetAccountDataUseCase>(getProfile, authChildSubscriber, userRepository,
                                                              authRepository, tokenRepository, deviceProvider);
+    userFeatures = std::make_shared<UserFeaturesUseCase>(
+        userRepository, std::make_shared<UserRoleUseCase>(userRepository), std::make_shared<GetDefaultUserFeaturesUseCase>(),
+        std::make_shared<GetDefaultUserSettingsUseCase>(), std::make_shared<GetDefaultPermissionsUseCase>());
+    refreshAccountData = std::make_shared<RefreshAccountDataUseCase>(getAccountData, userFeatures, userRepository,
+                                                                     authRepository);
 }
 
 void AccountStack::serve(const std::string& method, const std::string& path, ScriptedReply reply) {

@@ -27,6 +27,8 @@
 #include "data/repositories/createworkorder/SubscribersRepositoryImpl.h"
 #include "db/QorSdkDatabase.h"
 #include "domain/usecase/account/GetAccountDataUseCase.h"
+#include "domain/usecase/account/RefreshAccountDataUseCase.h"
+#include "domain/usecase/account/UserFeaturesUseCase.h"
 
 namespace qorsdk::test {
 
@@ -114,6 +116,8 @@ struct AccountStack : HttpStack {
     std::shared_ptr<AuthChildSubscriberUseCase> authChildSubscriber;
     std::shared_ptr<GetProfileUseCase> getProfile;
     std::shared_ptr<GetAccountDataUseCase> getAccountData;
+    std::shared_ptr<UserFeaturesUseCase> userFeatures;
+    std::shared_ptr<RefreshAccountDataUseCase> refreshAccountData;
 };
 
 /// Runs `task` to its end and returns its failure, or null.

@@ -6,7 +6,7 @@
 namespace qorsdk {
 
 RefreshAccountDataUseCase::RefreshAccountDataUseCase(std::shared_ptr<GetAccountDataUseCase> getAccountDataUseCase,
-                                                     std::shared_ptr<UseCase<FeatureParams, bool>> userFeaturesUseCase,
+                                                     std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase,
                                                      std::shared_ptr<UserRepository> userRepository,
                                                      std::shared_ptr<AuthRepository> authRepository)
     : getAccountDataUseCase_(std::move(getAccountDataUseCase)), userFeaturesUseCase_(std::move(userFeaturesUseCase)),

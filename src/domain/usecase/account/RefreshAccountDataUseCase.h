@@ -8,16 +8,16 @@
 #include "domain/repository/UserRepository.h"
 #include "domain/usecase/UseCase.h"
 #include "domain/usecase/account/GetAccountDataUseCase.h"
-#include "qorsdk/api/account/FeatureParams.h"
+#include "domain/usecase/account/UserFeaturesUseCase.h"
 #include "qorsdk/core/Unit.h"
 
 namespace qorsdk {
 
 class RefreshAccountDataUseCase final : public UseCase<Unit, void> {
 public:
-    /// `userFeaturesUseCase` answers whether a feature switch is on; only UNIVERSAL is asked.
+    /// Of the feature switches only UNIVERSAL is asked.
     RefreshAccountDataUseCase(std::shared_ptr<GetAccountDataUseCase> getAccountDataUseCase,
-                              std::shared_ptr<UseCase<FeatureParams, bool>> userFeaturesUseCase,
+                              std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase,
                               std::shared_ptr<UserRepository> userRepository,
                               std::shared_ptr<AuthRepository> authRepository);
 
@@ -25,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<GetAccountDataUseCase> getAccountDataUseCase_;
-    std::shared_ptr<UseCase<FeatureParams, bool>> userFeaturesUseCase_;
+    std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase_;
     std::shared_ptr<UserRepository> userRepository_;
     std::shared_ptr<AuthRepository> authRepository_;
 };
