@@ -4,4 +4,7 @@ list(APPEND QORSDK_SOURCES
   src/adapters/QorTokenInteractor.cpp
   src/adapters/QorAuthInteractor.cpp
   src/adapters/QorMigrationInteractor.cpp
+  src/adapters/QorUnauthorizedUserInteractor.cpp
+  src/adapters/QorAuthorizedUserInteractor.cpp
+  src/adapters/QorUserAccessInteractor.cpp
 )

@@ -17,4 +17,5 @@ list(APPEND QORSDK_SOURCES
   src/di/components/root/ToolsComponent.cpp
   src/di/components/root/MigrationComponent.cpp
   src/di/components/features/AuthComponent.cpp
+  src/di/components/features/UserComponent.cpp
 )

@@ -3,9 +3,12 @@
 #include "providers/DeviceProviderImpl.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
+#include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
+#include "qorsdk/adapters/QorUnauthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorUserAccessInteractor.h"
 #include "qorsdk/api/invoices/InvoicesState.h"
 #include "qorsdk/api/workorder/WorkOrderLocation.h"
 #include "qorsdk/core/Logger.h"
@@ -49,6 +52,18 @@ std::shared_ptr<QorToolsInteractor> IosQorSdk::provideToolsInteractor() {
 
 std::shared_ptr<QorMigrationInteractor> IosQorSdk::provideMigrationInteractor() {
     return std::make_shared<QorMigrationInteractor>(sdk_->provideMigration());
+}
+
+std::shared_ptr<QorAuthorizedUserInteractor> IosQorSdk::provideAuthorizedUserInteractor() {
+    return std::make_shared<QorAuthorizedUserInteractor>(sdk_->provideAuthorizedUser());
+}
+
+std::shared_ptr<QorUnauthorizedUserInteractor> IosQorSdk::provideUnauthorizedUserInteractor() {
+    return std::make_shared<QorUnauthorizedUserInteractor>(sdk_->provideUnauthorizedUser());
+}
+
+std::shared_ptr<QorUserAccessInteractor> IosQorSdk::provideUserAccessInteractor() {
+    return std::make_shared<QorUserAccessInteractor>(sdk_->provideUserAccess());
 }
 
 }  // namespace qorsdk

@@ -3,13 +3,17 @@
 #include "db/QorSdkDatabase.h"
 #include "db/SqlDriver.h"
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/UserComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/RootComponent.h"
 #include "di/components/root/ToolsComponent.h"
 #include "qorsdk/api/QorAuth.h"
+#include "qorsdk/api/QorAuthorizedUser.h"
 #include "qorsdk/api/QorMigration.h"
 #include "qorsdk/api/QorToken.h"
 #include "qorsdk/api/QorTools.h"
+#include "qorsdk/api/QorUnauthorizedUser.h"
+#include "qorsdk/api/QorUserAccess.h"
 #include "qorsdk/core/Logger.h"
 
 namespace qorsdk {
@@ -61,5 +65,15 @@ std::shared_ptr<QorTools> QorSdk::provideTools() { return rootComponent()->tools
 std::shared_ptr<QorMigration> QorSdk::provideMigration() {
     return rootComponent()->migrationComponent()->provideMigration();
 }
+
+std::shared_ptr<QorAuthorizedUser> QorSdk::provideAuthorizedUser() {
+    return rootComponent()->userComponent()->provideAuthorizedUser();
+}
+
+std::shared_ptr<QorUnauthorizedUser> QorSdk::provideUnauthorizedUser() {
+    return rootComponent()->userComponent()->provideUnauthorizedUser();
+}
+
+std::shared_ptr<QorUserAccess> QorSdk::provideUserAccess() { return rootComponent()->userComponent()->provideUserAccess(); }
 
 }  // namespace qorsdk

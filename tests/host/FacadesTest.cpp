@@ -5,11 +5,15 @@
 
 #include "LoopHelpers.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
+#include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
+#include "qorsdk/adapters/QorUnauthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorUserAccessInteractor.h"
 
 using namespace qorsdk;
+using test::drain;
 using test::runUntil;
 
 namespace {
@@ -108,6 +112,103 @@ private:
     std::shared_ptr<Calls> calls_;
 };
 
+class FakeAuthorizedUser final : public QorAuthorizedUser {
+public:
+    explicit FakeAuthorizedUser(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
+    Task<std::int32_t> getDefaultUserSetupId() override { return value("getDefaultUserSetupId", 812); }
+    Task<FeedbackDashboardSettings> getFeedbackDashboardSettings() override {
+        return value("getFeedbackDashboardSettings", FeedbackDashboardSettings{});
+    }
+    Task<std::int32_t> getSubscriberId() override { return value("getSubscriberId", 1042); }
+    Task<std::string> getUrlForSamlLogout() override { return value<std::string>("getUrlForSamlLogout", "https://idp"); }
+    Task<std::int32_t> getUserId() override { return value("getUserId", 42); }
+    Task<bool> isExcludedFromFeedbackRating(std::string category, std::string trade, std::string priority) override {
+        return value("isExcludedFromFeedbackRating " + category + " " + trade + " " + priority, true);
+    }
+    Task<bool> isQuestionOptional() override { return value("isQuestionOptional", true); }
+    Task<void> logout() override { return calls_->record("logout"); }
+    Task<void> refreshUserProfile() override { return calls_->record("refreshUserProfile"); }
+    Task<void> setCurrentSubscriber(std::int32_t subscriberId) override {
+        return calls_->record("setCurrentSubscriber " + std::to_string(subscriberId));
+    }
+    Flow<std::vector<Subscriber>> subscribeSubsidiaries() override {
+        calls_->made.push_back("subscribeSubsidiaries");
+        return Flow<std::vector<Subscriber>>([calls = calls_](auto) -> Task<void> {
+            calls->made.push_back("subsidiaries read");
+            co_return;
+        });
+    }
+    Flow<User> subscribeUser() override {
+        calls_->made.push_back("subscribeUser");
+        return Flow<User>([calls = calls_](Flow<User>::Collector collect) -> Task<void> {
+            calls->made.push_back("user read");
+            User user;
+            user.id = 42;
+            co_await collect(user);
+        });
+    }
+
+private:
+    template <class T>
+    Task<T> value(std::string call, T result) {
+        co_await calls_->record(std::move(call));
+        co_return result;
+    }
+    std::shared_ptr<Calls> calls_;
+};
+
+class FakeUnauthorizedUser final : public QorUnauthorizedUser {
+public:
+    explicit FakeUnauthorizedUser(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
+    Task<bool> isAuthorized() override {
+        co_await calls_->record("isAuthorized");
+        co_return false;
+    }
+
+private:
+    std::shared_ptr<Calls> calls_;
+};
+
+class FakeUserAccess final : public QorUserAccess {
+public:
+    explicit FakeUserAccess(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
+    Task<AppSettingWithValue> getAppSettingsValue(AppSettingWithValueParams setting) override {
+        return value("getAppSettingsValue " + textOf(setting), days(7));
+    }
+    Task<AppSettingWithValue> getAppSettingsValue(std::int32_t setupId, AppSettingWithValueParams setting) override {
+        return value("getAppSettingsValue " + std::to_string(setupId) + " " + textOf(setting), days(7));
+    }
+    Task<DashboardSettings> getDashboardSettings() override {
+        return value("getDashboardSettings", DashboardSettings{});
+    }
+    Task<DashboardSettings> getDashboardSettings(std::int32_t setupId) override {
+        return value("getDashboardSettings " + std::to_string(setupId), DashboardSettings{});
+    }
+    Task<bool> isAppSettingsEnabled(AppSettingParams setting) override {
+        return value("isAppSettingsEnabled " + textOf(setting), true);
+    }
+    Task<bool> isAppSettingsEnabled(std::int32_t setupId, AppSettingParams setting) override {
+        return value("isAppSettingsEnabled " + std::to_string(setupId) + " " + textOf(setting), true);
+    }
+    Task<bool> isFeatureEnabled(FeatureParams feature) override {
+        return value("isFeatureEnabled " + textOf(feature), true);
+    }
+    Task<bool> isPermissionGranted(UserPermissionParams permission) override {
+        return value("isPermissionGranted " + textOf(permission), false);
+    }
+
+private:
+    static AppSettingWithValue days(std::int32_t n) {
+        return AppSettingWithValue(AppSettingWithValue::DaysOfHistoryToDisplay{n});
+    }
+    template <class T>
+    Task<T> value(std::string call, T result) {
+        co_await calls_->record(std::move(call));
+        co_return result;
+    }
+    std::shared_ptr<Calls> calls_;
+};
+
 /// What one facade call handed to its callback.
 struct Answer {
     bool called = false;
@@ -142,13 +243,16 @@ struct Facades {
     QorTokenInteractor token{std::make_shared<FakeToken>(calls)};
     QorToolsInteractor tools{std::make_shared<FakeTools>(calls)};
     QorMigrationInteractor migration{std::make_shared<FakeMigration>(calls)};
+    QorAuthorizedUserInteractor authorizedUser{std::make_shared<FakeAuthorizedUser>(calls)};
+    QorUnauthorizedUserInteractor unauthorizedUser{std::make_shared<FakeUnauthorizedUser>(calls)};
+    QorUserAccessInteractor userAccess{std::make_shared<FakeUserAccess>(calls)};
 };
 
 struct Operation {
     const char* name;
     std::function<void(Facades&, Answer&)> call;
     std::string expectedCall;
-    std::string expectedValue;
+    std::optional<std::string> expectedValue;  // the value's text form, where the case checks it
 };
 
 const std::vector<Operation>& operations() {
@@ -184,6 +288,70 @@ const std::vector<Operation>& operations() {
              f.migration.migration(params, into<Unit>(a));
          },
          "migration AT 42", "kotlin.Unit"},
+        {"refreshUserProfile", [](Facades& f, Answer& a) { f.authorizedUser.refreshUserProfile(into<Unit>(a)); },
+         "refreshUserProfile", "kotlin.Unit"},
+        {"getUserId", [](Facades& f, Answer& a) { f.authorizedUser.getUserId(into<std::int32_t>(a)); }, "getUserId",
+         "42"},
+        {"getDefaultUserSetupId",
+         [](Facades& f, Answer& a) { f.authorizedUser.getDefaultUserSetupId(into<std::int32_t>(a)); },
+         "getDefaultUserSetupId", "812"},
+        {"setCurrentSubscriber",
+         [](Facades& f, Answer& a) { f.authorizedUser.setCurrentSubscriber(57, into<Unit>(a)); },
+         "setCurrentSubscriber 57", "kotlin.Unit"},
+        {"logout", [](Facades& f, Answer& a) { f.authorizedUser.logout(into<Unit>(a)); }, "logout", "kotlin.Unit"},
+        {"getUrlForSamlLogout",
+         [](Facades& f, Answer& a) { f.authorizedUser.getUrlForSamlLogout(into<std::string>(a)); },
+         "getUrlForSamlLogout", "https://idp"},
+        {"isQuestionOptional", [](Facades& f, Answer& a) { f.authorizedUser.isQuestionOptional(into<bool>(a)); },
+         "isQuestionOptional", "true"},
+        {"getFeedbackDashboardSettings",
+         [](Facades& f, Answer& a) {
+             f.authorizedUser.getFeedbackDashboardSettings(into<FeedbackDashboardSettings>(a));
+         },
+         "getFeedbackDashboardSettings", std::nullopt},
+        {"isExcludedFromFeedbackRating",
+         [](Facades& f, Answer& a) {
+             f.authorizedUser.isExcludedFromFeedbackRating("Plumbing", "HVAC", "P1", into<bool>(a));
+         },
+         "isExcludedFromFeedbackRating Plumbing HVAC P1", "true"},
+        {"isAuthorized", [](Facades& f, Answer& a) { f.unauthorizedUser.isAuthorized(into<bool>(a)); }, "isAuthorized",
+         "false"},
+        {"isFeatureEnabled",
+         [](Facades& f, Answer& a) { f.userAccess.isFeatureEnabled(FeatureParams::PROPOSALS, into<bool>(a)); },
+         "isFeatureEnabled PROPOSALS", "true"},
+        {"isPermissionGranted",
+         [](Facades& f, Answer& a) {
+             f.userAccess.isPermissionGranted(UserPermissionParams::WORK_ORDER_CREATE, into<bool>(a));
+         },
+         "isPermissionGranted WORK_ORDER_CREATE", "false"},
+        {"isAppSettingsEnabled",
+         [](Facades& f, Answer& a) {
+             f.userAccess.isAppSettingsEnabled(AppSettingParams::TURN_OFF_DESCRIPTION, into<bool>(a));
+         },
+         "isAppSettingsEnabled TURN_OFF_DESCRIPTION", "true"},
+        {"isAppSettingsEnabled with a setup",
+         [](Facades& f, Answer& a) {
+             f.userAccess.isAppSettingsEnabled(0, AppSettingParams::TURN_OFF_DESCRIPTION, into<bool>(a));
+         },
+         "isAppSettingsEnabled 0 TURN_OFF_DESCRIPTION", "true"},
+        {"getAppSettingsValue",
+         [](Facades& f, Answer& a) {
+             f.userAccess.getAppSettingsValue(AppSettingWithValueParams::DAYS_OF_HISTORY_TO_DISPLAY,
+                                              into<AppSettingWithValue>(a));
+         },
+         "getAppSettingsValue DAYS_OF_HISTORY_TO_DISPLAY", std::nullopt},
+        {"getAppSettingsValue with a setup",
+         [](Facades& f, Answer& a) {
+             f.userAccess.getAppSettingsValue(10, AppSettingWithValueParams::CONFIRMATION_MESSAGE,
+                                              into<AppSettingWithValue>(a));
+         },
+         "getAppSettingsValue 10 CONFIRMATION_MESSAGE", std::nullopt},
+        {"getDashboardSettings without a setup",
+         [](Facades& f, Answer& a) { f.userAccess.getDashboardSettings(into<DashboardSettings>(a)); },
+         "getDashboardSettings", std::nullopt},
+        {"getDashboardSettings of setup 0",
+         [](Facades& f, Answer& a) { f.userAccess.getDashboardSettings(0, into<DashboardSettings>(a)); },
+         "getDashboardSettings 0", std::nullopt},
     };
     return list;
 }
@@ -204,7 +372,7 @@ TEST(Facades, EveryOperationCallsItsFeatureOperationAndAnswersLaterOnTheLoop) {
         ASSERT_EQ(facades.calls->made.size(), 1u);
         EXPECT_EQ(facades.calls->made[0], op.expectedCall);
         EXPECT_TRUE(answer.success) << describeFailure(answer.failure);
-        EXPECT_EQ(answer.value, op.expectedValue);
+        if (op.expectedValue) EXPECT_EQ(answer.value, *op.expectedValue);
         EXPECT_EQ(answer.thread, std::this_thread::get_id());
     }
 }
@@ -252,4 +420,24 @@ TEST(Facades, TwoCallsRunTheFeatureOperationTwice) {
     facades.tools.setupUrls(ConfigurationBaseUrlsParams{"e", "f", "g", "h"}, into<Unit>(second));
     ASSERT_TRUE(runUntil([&] { return first.called && second.called; }));
     EXPECT_EQ(facades.calls->made, (std::vector<std::string>{"setupUrls a b c d", "setupUrls e f g h"}));
+}
+
+TEST(Facades, AStreamIsHandedOutAtOnceAndReadOnlyWhenWatched) {
+    Facades facades;
+    auto users = facades.authorizedUser.subscribeUser();
+    auto subsidiaries = facades.authorizedUser.subscribeSubsidiaries();
+    drain();
+    EXPECT_EQ(facades.calls->made, (std::vector<std::string>{"subscribeUser", "subscribeSubsidiaries"}));
+
+    std::vector<std::int32_t> ids;
+    std::thread::id thread;
+    auto watch = users.watch([&](const User& user) {
+        ids.push_back(user.id);
+        thread = std::this_thread::get_id();
+    });
+    ASSERT_TRUE(runUntil([&] { return !ids.empty(); }));
+    EXPECT_EQ(ids, std::vector<std::int32_t>{42});
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    EXPECT_EQ(facades.calls->made.back(), "user read");
+    watch->close();
 }

@@ -8,9 +8,13 @@
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
+#include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
+#include "qorsdk/adapters/QorUnauthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorUserAccessInteractor.h"
 #include "qorsdk/api/exceptions/AuthException.h"
+#include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
 using namespace qorsdk;
@@ -41,6 +45,10 @@ struct Service {
         serve("GET", std::string(kNoteSetup) + "/11", R"({"SetupId":11})");
         serve("GET", std::string(kFeedbackSetup) + "/10", R"({"EnableFeedback":true})");
         serve("GET", kInvoicesCommonData, R"({"IsMliUser":true})");
+        server.route("GET", kSamlLogout, [this](const RecordedRequest&) {
+            if (refuseSamlLogout-- > 0) return ScriptedReply::json(R"({"errorMessage":"expired"})", 401);
+            return ScriptedReply::json(R"({"RedirectUrl":"https://idp.example/logout"})");
+        });
     }
 
     void serve(const std::string& method, const std::string& path, const std::string& body) {
@@ -55,6 +63,7 @@ struct Service {
 
     LoopbackServer server;
     int refuseProfile = 1;
+    int refuseSamlLogout = 0;
 };
 
 struct Host {
@@ -168,4 +177,56 @@ TEST(HostRoad, EveryAccessorCallGivesANewFacadeOverANewFeatureObject) {
     EXPECT_NE(first, second);
     EXPECT_NE(first->feature(), second->feature());
     EXPECT_NE(host.sdk().provideMigrationInteractor()->feature(), host.sdk().provideMigrationInteractor()->feature());
+}
+
+TEST(HostRoad, SignInWatchTheUserRenewARefusedTokenAndSignOut) {
+    Service service;
+    service.refuseProfile = 0;
+    service.refuseSamlLogout = 1;
+    Host host;
+    host.setupUrls(service.server);
+
+    // Watched before anybody is signed in: nothing until the account load stores the profile.
+    std::vector<User> seen;
+    std::vector<std::thread::id> seenOn;
+    auto watch = host.sdk().provideAuthorizedUserInteractor()->subscribeUser().watch([&](const User& user) {
+        seen.push_back(user);
+        seenOn.push_back(std::this_thread::get_id());
+    });
+    drain();
+    EXPECT_TRUE(seen.empty());
+
+    auto auth = host.sdk().provideAuthInteractor();
+    auto signedIn = host.call<Unit>([&](auto cb) { auth->authWithUserId("jdoe", "secret", cb); });
+    ASSERT_TRUE(signedIn.isSuccess()) << describeFailure(signedIn.exceptionOrNull());
+    ASSERT_TRUE(runUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen.back().id, 42);
+    EXPECT_EQ(seen.back().fullName, "User 42");
+    EXPECT_EQ(seenOn.back(), std::this_thread::get_id());
+
+    auto signedOut = host.sdk().provideUnauthorizedUserInteractor();
+    EXPECT_EQ(host.call<bool>([&](auto cb) { signedOut->isAuthorized(cb); }).getOrNull(), true);
+    auto access = host.sdk().provideUserAccessInteractor();
+    auto proposals = host.call<bool>([&](auto cb) { access->isFeatureEnabled(FeatureParams::PROPOSALS, cb); });
+    EXPECT_TRUE(proposals.isSuccess()) << describeFailure(proposals.exceptionOrNull());
+
+    // A feature request refused as an expired token: one renewal, then the retry answers.
+    auto user = host.sdk().provideAuthorizedUserInteractor();
+    auto saml = host.call<std::string>([&](auto cb) { user->getUrlForSamlLogout(cb); });
+    ASSERT_TRUE(saml.isSuccess()) << describeFailure(saml.exceptionOrNull());
+    EXPECT_EQ(saml.getOrNull(), "https://idp.example/logout");
+    const auto logouts = service.requestsTo(kSamlLogout);
+    ASSERT_EQ(logouts.size(), 2u);
+    EXPECT_EQ(logouts[0].header("Authorization"), "Bearer AT1");
+    EXPECT_EQ(logouts[1].header("Authorization"), "Bearer AT2");
+    EXPECT_EQ(service.requestsTo(kJwtToken).size(), 2u) << "the sign-in and one renewal";
+
+    auto out = host.call<Unit>([&](auto cb) { user->logout(cb); });
+    ASSERT_TRUE(out.isSuccess()) << describeFailure(out.exceptionOrNull());
+    EXPECT_EQ(host.call<bool>([&](auto cb) { signedOut->isAuthorized(cb); }).getOrNull(), false);
+    auto userId = host.call<std::int32_t>([&](auto cb) { user->getUserId(cb); });
+    EXPECT_NE(failureAs<UserFeatureException::AuthorizedUserOnlyException>(userId.exceptionOrNull()), nullptr)
+        << describeFailure(userId.exceptionOrNull());
+    EXPECT_TRUE(sqlite3Cli(host.dataDirectory / "qorsdkdatabase.db", "SELECT id FROM ProfileLocal;").empty());
+    watch->close();
 }

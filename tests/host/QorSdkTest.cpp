@@ -5,6 +5,16 @@
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "data/core/settings/AuthSettingsImpl.h"
+#include "di/components/features/AuthComponent.h"
+#include "di/components/features/UserComponent.h"
+#include "di/components/root/MigrationComponent.h"
+#include "di/components/root/RootComponent.h"
+#include "di/components/root/ToolsComponent.h"
+#include "qorsdk/api/QorAuth.h"
+#include "qorsdk/api/QorAuthorizedUser.h"
+#include "qorsdk/api/QorMigration.h"
+#include "qorsdk/api/QorUnauthorizedUser.h"
+#include "qorsdk/api/QorUserAccess.h"
 #include "platform/DefaultSettingsStore.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
@@ -51,8 +61,29 @@ TEST(QorSdk, ConstructionOpensNoFileMakesNoEngineAndSendsNothing) {
 
 TEST(QorSdk, EveryAccessorCallGivesANewFeatureObject) {
     Sdk s;
+    EXPECT_NE(s.sdk->provideAuth(), s.sdk->provideAuth());
     EXPECT_NE(s.sdk->provideTools(), s.sdk->provideTools());
     EXPECT_NE(s.sdk->provideToken(), s.sdk->provideToken());
+    EXPECT_NE(s.sdk->provideMigration(), s.sdk->provideMigration());
+    EXPECT_NE(s.sdk->provideAuthorizedUser(), s.sdk->provideAuthorizedUser());
+    EXPECT_NE(s.sdk->provideUnauthorizedUser(), s.sdk->provideUnauthorizedUser());
+    EXPECT_NE(s.sdk->provideUserAccess(), s.sdk->provideUserAccess());
+    drain();
+    EXPECT_TRUE(s.host.files().empty()) << "building feature objects opens no file";
+    EXPECT_EQ(s.server.requests().size(), 0u);
+}
+
+TEST(RootComponent, MakesEachComponentAtItsFirstRequestAndKeepsIt) {
+    RootValues host;
+    RootComponent root(host.values());
+    const auto auth = root.authComponent();
+    EXPECT_EQ(root.authComponent(), auth);
+    EXPECT_EQ(root.userComponent(), root.userComponent());
+    EXPECT_EQ(root.toolsComponent(), root.toolsComponent());
+    EXPECT_EQ(root.migrationComponent(), root.migrationComponent());
+    RootComponent other(host.values());
+    EXPECT_NE(other.authComponent(), auth);
+    EXPECT_NE(other.rootContainer(), root.rootContainer());
 }
 
 TEST(QorSdk, FeatureObjectsOfOneGraphShareItsStoreAndClient) {

@@ -20,9 +20,12 @@ namespace qorsdk {
 
 class QorSdk;
 class QorAuthInteractor;
+class QorAuthorizedUserInteractor;
 class QorMigrationInteractor;
 class QorTokenInteractor;
 class QorToolsInteractor;
+class QorUnauthorizedUserInteractor;
+class QorUserAccessInteractor;
 
 class IosQorSdk {
 public:
@@ -51,6 +54,11 @@ public:
     std::shared_ptr<QorTokenInteractor> provideTokenInteractor();
     std::shared_ptr<QorToolsInteractor> provideToolsInteractor();
     std::shared_ptr<QorMigrationInteractor> provideMigrationInteractor();
+
+    // The signed-in user, the signed-out user's question, the user's access checks.
+    std::shared_ptr<QorAuthorizedUserInteractor> provideAuthorizedUserInteractor();
+    std::shared_ptr<QorUnauthorizedUserInteractor> provideUnauthorizedUserInteractor();
+    std::shared_ptr<QorUserAccessInteractor> provideUserAccessInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

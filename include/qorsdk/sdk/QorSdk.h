@@ -28,9 +28,12 @@ class SqlDriver;
 class RootComponent;
 
 class QorAuth;
+class QorAuthorizedUser;
 class QorMigration;
 class QorToken;
 class QorTools;
+class QorUnauthorizedUser;
+class QorUserAccess;
 
 /// The SQL driver of the library's database file "qorsdkdatabase.db" in `dataDirectory`
 /// (created when missing): schema version 49, write-ahead log, foreign keys on, busy timeout
@@ -63,6 +66,11 @@ public:
     std::shared_ptr<QorToken> provideToken();
     std::shared_ptr<QorTools> provideTools();
     std::shared_ptr<QorMigration> provideMigration();
+
+    // The signed-in user, the signed-out user's question, the user's access checks.
+    std::shared_ptr<QorAuthorizedUser> provideAuthorizedUser();
+    std::shared_ptr<QorUnauthorizedUser> provideUnauthorizedUser();
+    std::shared_ptr<QorUserAccess> provideUserAccess();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

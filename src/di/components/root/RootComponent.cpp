@@ -1,6 +1,7 @@
 #include "di/components/root/RootComponent.h"
 
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/UserComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/ToolsComponent.h"
 
@@ -12,6 +13,10 @@ RootComponent::~RootComponent() = default;
 
 std::shared_ptr<AuthComponent> RootComponent::authComponent() {
     return authComponent_.get([this] { return std::make_shared<AuthComponent>(root_); });
+}
+
+std::shared_ptr<UserComponent> RootComponent::userComponent() {
+    return userComponent_.get([this] { return std::make_shared<UserComponent>(root_); });
 }
 
 std::shared_ptr<ToolsComponent> RootComponent::toolsComponent() {

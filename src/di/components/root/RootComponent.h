@@ -16,6 +16,7 @@ namespace qorsdk {
 class AuthComponent;
 class MigrationComponent;
 class ToolsComponent;
+class UserComponent;
 
 class RootComponent {
 public:
@@ -26,8 +27,9 @@ public:
 
     const std::shared_ptr<RootContainer>& rootContainer() const noexcept { return root_; }
 
-    // Signing in, tools and token, session take-over.
+    // Signing in, the signed-in user, tools and token, session take-over.
     std::shared_ptr<AuthComponent> authComponent();
+    std::shared_ptr<UserComponent> userComponent();
     std::shared_ptr<ToolsComponent> toolsComponent();
     std::shared_ptr<MigrationComponent> migrationComponent();
 
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<RootContainer> root_;
 
     Lazy<AuthComponent> authComponent_;
+    Lazy<UserComponent> userComponent_;
     Lazy<ToolsComponent> toolsComponent_;
     Lazy<MigrationComponent> migrationComponent_;
 };

@@ -166,6 +166,8 @@ class GetChildProfileUseCase;
 class AuthChildSubscriberUseCase;
 class GetProfileUseCase;
 class GetAccountDataUseCase;
+class UserRoleUseCase;
+class UserFeaturesUseCase;
 
 /// The in-memory map where a child subscriber's records wait to be moved into the account.
 using ProfileDiskCache = std::unordered_map<std::string, std::any>;
@@ -330,6 +332,8 @@ public:
     std::shared_ptr<AuthChildSubscriberUseCase> authChildSubscriberUseCase();
     std::shared_ptr<GetProfileUseCase> getProfileUseCase();
     std::shared_ptr<GetAccountDataUseCase> getAccountDataUseCase();
+    std::shared_ptr<UserRoleUseCase> userRoleUseCase();
+    std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase();
 
 private:
     /// A new `T` that keeps the database alive while it lives, for objects that hold the

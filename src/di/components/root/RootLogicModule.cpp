@@ -5,7 +5,10 @@
 #include "domain/usecase/account/GetAccountDataUseCase.h"
 #include "domain/usecase/account/GetChildProfileUseCase.h"
 #include "domain/usecase/account/GetDefaultPermissionsUseCase.h"
+#include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
 #include "domain/usecase/account/GetProfileUseCase.h"
+#include "domain/usecase/account/UserFeaturesUseCase.h"
+#include "domain/usecase/account/UserRoleUseCase.h"
 #include "domain/usecase/account/GetDefaultUserFeaturesUseCase.h"
 #include "domain/usecase/auth/GetDeviceIdUseCase.h"
 #include "domain/validator/Validator.h"
@@ -57,6 +60,15 @@ std::shared_ptr<GetProfileUseCase> RootContainer::getProfileUseCase() {
 std::shared_ptr<GetAccountDataUseCase> RootContainer::getAccountDataUseCase() {
     return std::make_shared<GetAccountDataUseCase>(getProfileUseCase(), authChildSubscriberUseCase(), userRepository(),
                                                    authRepository(), tokenRepository(), deviceProvider());
+}
+
+std::shared_ptr<UserRoleUseCase> RootContainer::userRoleUseCase() {
+    return std::make_shared<UserRoleUseCase>(userRepository());
+}
+
+std::shared_ptr<UserFeaturesUseCase> RootContainer::userFeaturesUseCase() {
+    return std::make_shared<UserFeaturesUseCase>(userRepository(), userRoleUseCase(), getDefaultUserFeaturesUseCase(),
+                                                 getDefaultUserSettingsUseCase(), getDefaultPermissionsUseCase());
 }
 
 }  // namespace qorsdk
