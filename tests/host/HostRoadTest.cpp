@@ -1,6 +1,9 @@
 // The host's first road through the entry object only, against a loopback server that plays
 // the service: base addresses, sign-in with the account load, the token renewal of a refused
 // request, the stored profile in the database file of the data directory.
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <thread>
 
 #include "AccountStack.h"
@@ -230,3 +233,58 @@ TEST(HostRoad, SignInWatchTheUserRenewARefusedTokenAndSignOut) {
     EXPECT_TRUE(sqlite3Cli(host.dataDirectory / "qorsdkdatabase.db", "SELECT id FROM ProfileLocal;").empty());
     watch->close();
 }
+
+#ifdef QORSDK_EXAMPLE_HOST
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string output;
+};
+
+/// Runs the example host with `arguments` and collects what it prints.
+Run runExample(const std::string& arguments) {
+    Run run;
+    FILE* pipe = ::popen((std::string("'") + QORSDK_EXAMPLE_HOST + "' " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace
+
+TEST(ExampleHost, SignsInAndPrintsTheUserAndTheFeatureSwitches) {
+    Service service;
+    TemporaryDirectory data;
+    const std::string base = service.server.baseUrl();
+    const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
+                                data.path().string() + "' jdoe secret");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Signed in as User 42 (user42, id 42, subscriber 1042, u42@example.com)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  PROPOSALS: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  SITE_AUDIT_V2: "), std::string::npos) << run.output;
+}
+
+TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {
+    Service service;
+    TemporaryDirectory data;
+    const std::string base = service.server.baseUrl();
+    const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
+                                data.path().string() + "' jdoe wrong");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("Sign-in failed: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("InvalidCredentials"), std::string::npos) << run.output;
+}
+
+TEST(ExampleHost, HelpAndMissingArguments) {
+    EXPECT_EQ(runExample("--help").status, 0);
+    const auto run = runExample("");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("usage: qorsdk_example"), std::string::npos) << run.output;
+}
+#endif
