@@ -4,7 +4,7 @@
 // with the library's typed error.
 //
 //   qorsdk_example --base-url URL [--auth-url URL] [--public-url URL] [--jwt-url URL]
-//                  [--client-credential TEXT] [--data-dir DIR] [--verbose] USER PASSWORD
+//                  [--client-credential TEXT] [--data-dir DIR] [--verbose] USER [PASSWORD]
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -28,12 +28,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qorsdk_example --base-url URL [--auth-url URL] [--public-url URL] [--jwt-url URL]\n"
-    "                      [--client-credential TEXT] [--data-dir DIR] [--verbose] USER PASSWORD\n"
+    "                      [--client-credential TEXT] [--data-dir DIR] [--verbose] USER [PASSWORD]\n"
     "\n"
     "Signs USER in at the service whose addresses are given and prints the user and the\n"
     "user's feature switches. --base-url is the address of the service's API; the token,\n"
-    "public and JWT addresses default to it. The database and settings files live in\n"
-    "--data-dir (default: $XDG_DATA_HOME/qorsdk). --verbose logs the HTTP traffic.\n";
+    "public and JWT addresses default to it. Without PASSWORD the password is read from the\n"
+    "first line of standard input, which keeps it out of the process list. The database and\n"
+    "settings files live in --data-dir (default: $XDG_DATA_HOME/qorsdk). --verbose logs the\n"
+    "HTTP traffic (authorization values masked).\n";
 
 struct Options {
     std::string baseUrl;
@@ -81,12 +83,17 @@ std::optional<Options> parse(int argc, char** argv, bool& help) {
             positional.push_back(arg);
         }
     }
-    if (options.baseUrl.empty() || positional.size() != 2) {
-        std::cerr << "a --base-url, a user and a password are needed\n";
+    if (options.baseUrl.empty() || positional.empty() || positional.size() > 2) {
+        std::cerr << "a --base-url and a user are needed\n";
         return std::nullopt;
     }
     options.user = positional[0];
-    options.password = positional[1];
+    if (positional.size() == 2) {
+        options.password = positional[1];
+    } else if (!std::getline(std::cin, options.password)) {
+        std::cerr << "no password on the command line or on standard input\n";
+        return std::nullopt;
+    }
     if (options.authUrl.empty()) options.authUrl = options.baseUrl;
     if (options.publicUrl.empty()) options.publicUrl = options.baseUrl;
     if (options.jwtUrl.empty()) options.jwtUrl = options.baseUrl;

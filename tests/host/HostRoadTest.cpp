@@ -245,7 +245,11 @@ struct Run {
 /// Runs the example host with `arguments` and collects what it prints.
 Run runExample(const std::string& arguments) {
     Run run;
-    FILE* pipe = ::popen((std::string("'") + QORSDK_EXAMPLE_HOST + "' " + arguments + " 2>&1").c_str(), "r");
+    // bash runs the line, so that a test can feed the password through a process substitution.
+    const std::string line = std::string("'") + QORSDK_EXAMPLE_HOST + "' " + arguments + " 2>&1";
+    std::string quoted;
+    for (char c : line) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    FILE* pipe = ::popen(("bash -c '" + quoted + "'").c_str(), "r");
     if (!pipe) return run;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
@@ -275,7 +279,7 @@ TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {
     TemporaryDirectory data;
     const std::string base = service.server.baseUrl();
     const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
-                                data.path().string() + "' jdoe wrong");
+                                data.path().string() + "' jdoe < <(echo wrong)");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("Sign-in failed: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("InvalidCredentials"), std::string::npos) << run.output;
@@ -283,8 +287,11 @@ TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {
 
 TEST(ExampleHost, HelpAndMissingArguments) {
     EXPECT_EQ(runExample("--help").status, 0);
-    const auto run = runExample("");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("usage: qorsdk_example"), std::string::npos) << run.output;
+    for (const char* arguments : {"--base-url http://127.0.0.1:9 < /dev/null", "--base-url http://127.0.0.1:9 jdoe < /dev/null"}) {
+        SCOPED_TRACE(arguments);
+        const auto run = runExample(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("usage: qorsdk_example"), std::string::npos) << run.output;
+    }
 }
 #endif
