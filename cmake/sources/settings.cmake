@@ -6,6 +6,7 @@ list(APPEND QORSDK_SOURCES
   src/data/core/settings/UrlSettingsImpl.cpp
   src/data/core/local/token/AccessTokenType.cpp
   src/data/core/local/token/AccessTokenLocal.cpp
+  src/data/core/local/token/RenewedTokenSet.cpp
   src/data/core/local/token/DeviceLocalDataSourceImpl.cpp
   src/data/core/providers/UrlPaths.cpp
   src/data/core/providers/InvoicesUrlProviderDelegateImpl.cpp

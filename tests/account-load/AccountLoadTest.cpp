@@ -344,6 +344,47 @@ TEST_F(AccountLoad, ARefreshOfAnOrdinaryAccountRenewsItsOwnToken) {
               (AccessTokenLocal{"NEW-AT", "Bearer", "NEW-RT", AccessTokenType::JWT, "NEW-AT", "NEW-RT", "Bearer"}));
 }
 
+// The service no longer takes the universal account's token: the load renews it once through
+// the HTTP client, and the renewed token becomes the parent token too, so a later switch to a
+// subsidiary is authorized with it. A child's own token is then renewed alone.
+TEST_F(AccountLoad, AUniversalAccountsRenewalKeepsItsParentTokenCurrent) {
+    stack.serveUniversalAccount({5, 6});
+    stack.signInJwt("PAT", "PRT");
+    stack.refuse("Bearer PAT");
+    const auto renewals = [&] {
+        std::vector<test::RecordedRequest> out;
+        for (const auto& r : stack.requestsTo(test::kJwtToken))
+            if (r.body.find("ubsidiary") == std::string::npos) out.push_back(r);
+        return out;
+    };
+
+    load(Params{-1, UpdateProfileReason::LOGIN});
+
+    ASSERT_EQ(renewals().size(), 1u) << ::testing::PrintToString(stack.calls());
+    EXPECT_NE(renewals()[0].body.find("\"PRT\""), std::string::npos) << renewals()[0].body;
+    EXPECT_EQ(stack.storedSession(),
+              (AccessTokenLocal{"NEW-AT", "Bearer", "NEW-RT", AccessTokenType::JWT, "NEW-AT", "NEW-RT", "Bearer"}));
+    EXPECT_TRUE(stack.authSettings->isAuthorized());
+
+    stack.server.clear();
+    test::runTask(stack.authChildSubscriber->invoke(6));
+    EXPECT_TRUE(renewals().empty());
+    ASSERT_EQ(stack.requestsTo(test::kJwtToken).size(), 1u);
+    EXPECT_EQ(stack.requestsTo(test::kJwtToken)[0].header("Authorization"), "Bearer NEW-AT");
+    EXPECT_EQ(stack.storedSession(), (AccessTokenLocal{"CHILD-6", "Bearer", "CHILD-RT-6", AccessTokenType::JWT_CHILD_SUBSCRIBER,
+                                                       "NEW-AT", "NEW-RT", "Bearer"}));
+
+    stack.server.clear();
+    stack.refuse("Bearer CHILD-6");
+    stack.serve("POST", test::kJwtToken, ScriptedReply::json(test::tokenJson("CHILD-6B", "CHILD-RT-6B")));
+    test::runTask(stack.userRepository->loadFeatures());
+    ASSERT_EQ(renewals().size(), 1u);
+    EXPECT_NE(renewals()[0].body.find("\"CHILD-RT-6\""), std::string::npos) << renewals()[0].body;
+    EXPECT_EQ(stack.requestsTo(test::kFeatures).back().header("Authorization"), "Bearer CHILD-6B");
+    EXPECT_EQ(stack.storedSession(), (AccessTokenLocal{"CHILD-6B", "Bearer", "CHILD-RT-6B",
+                                                       AccessTokenType::JWT_CHILD_SUBSCRIBER, "NEW-AT", "NEW-RT", "Bearer"}));
+}
+
 // Stand-ins for the invoice paging state and the work-order location of the cache.
 struct PagingState {
     bool hasNext = true;

@@ -92,7 +92,20 @@ AccountStack::AccountStack(bool enableLogging) : HttpStack(enableLogging) {
 }
 
 void AccountStack::serve(const std::string& method, const std::string& path, ScriptedReply reply) {
-    server.route(method, path, [reply](const RecordedRequest&) { return reply; });
+    server.route(method, path, [this, reply](const RecordedRequest& r) { return unlessRefused(r, reply); });
+}
+
+void AccountStack::refuse(std::string authorization) {
+    std::lock_guard lock(refusedMutex_);
+    refused_.insert(std::move(authorization));
+}
+
+ScriptedReply AccountStack::unlessRefused(const RecordedRequest& request, ScriptedReply reply) const {
+    const auto authorization = request.header("Authorization");
+    std::lock_guard lock(refusedMutex_);
+    if (authorization && refused_.count(*authorization) > 0)
+        return ScriptedReply::json(R"({"errorCode":"401","errorMessage":"token expired"})", 401);
+    return reply;
 }
 
 void AccountStack::serveOrdinaryAccount() {
@@ -123,24 +136,24 @@ void AccountStack::serveUniversalAccount(const std::vector<int>& subsidiaries) {
     server.route("GET", kProfile, [this](const RecordedRequest& r) {
         const std::string authorization = r.header("Authorization").value_or("");
         const auto at = authorization.find("CHILD-");
-        if (at == std::string::npos) return ScriptedReply::json(profileJson(7, true, {}, 0));
+        if (at == std::string::npos) return unlessRefused(r, ScriptedReply::json(profileJson(7, true, {}, 0)));
         const int child = std::stoi(authorization.substr(at + 6));
         const auto setup = childDefaultSetup.find(child);
         const bool dashboard = childIsDashboard.count(child) > 0;
         ScriptedReply reply =
             ScriptedReply::json(profileJson(900 + child, false, {57}, setup == childDefaultSetup.end() ? 57 : setup->second, dashboard));
         reply.delay = childProfileDelay;
-        return reply;
+        return unlessRefused(r, reply);
     });
     serve("GET", kSubsidiaries, ScriptedReply::json(subsidiariesJson(subsidiaries)));
-    server.route("POST", kJwtToken, [](const RecordedRequest& r) {
+    server.route("POST", kJwtToken, [this](const RecordedRequest& r) {
         // A child-subscriber sign-in names the subsidiary; a renewal does not.
         const auto at = r.body.find("ubsidiary");
         if (at == std::string::npos) return ScriptedReply::json(tokenJson("NEW-AT", "NEW-RT"));
         std::string id;
         for (std::size_t i = r.body.find(':', at) + 1; i < r.body.size(); ++i)
             if (std::isdigit(static_cast<unsigned char>(r.body[i])) || r.body[i] == '-') id += r.body[i];
-        return ScriptedReply::json(tokenJson("CHILD-" + id, "CHILD-RT-" + id));
+        return unlessRefused(r, ScriptedReply::json(tokenJson("CHILD-" + id, "CHILD-RT-" + id)));
     });
     serve("POST", kRequestSetup, ScriptedReply::json(R"([{"SetupId":57,"HidePriority":true}])"));
     serve("POST", kRequestSetupConfirm, ScriptedReply::json(R"([{"SetupId":57,"ShowRecipients":true}])"));

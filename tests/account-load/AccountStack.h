@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ struct AccountStack : HttpStack {
     void serveUniversalAccount(const std::vector<int>& subsidiaries);
     /// Answers `method` requests to `path` with `reply`, every time.
     void serve(const std::string& method, const std::string& path, ScriptedReply reply);
+    /// From now on the served addresses answer 401 to a request authorized with
+    /// `authorization`: a token the service no longer takes.
+    void refuse(std::string authorization);
 
     /// Of each child subscriber (by id) that differs from the rest: the default setup (57
     /// otherwise) and whether its user is redirected to a dashboard (not otherwise). A child's
@@ -118,6 +122,13 @@ struct AccountStack : HttpStack {
     std::shared_ptr<GetAccountDataUseCase> getAccountData;
     std::shared_ptr<UserFeaturesUseCase> userFeatures;
     std::shared_ptr<RefreshAccountDataUseCase> refreshAccountData;
+
+private:
+    // `reply`, or a refusal when `request` is authorized with a refused value.
+    ScriptedReply unlessRefused(const RecordedRequest& request, ScriptedReply reply) const;
+
+    mutable std::mutex refusedMutex_;
+    std::set<std::string> refused_;
 };
 
 /// Runs `task` to its end and returns its failure, or null.

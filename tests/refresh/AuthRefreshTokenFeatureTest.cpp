@@ -258,10 +258,21 @@ TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
     RefreshStack stack;
     stack.signIn("AT1", "Bearer", "RT1");
     stack.gate.accept({"Bearer AT2"});
-    stack.serveProfile();
+    // The failed renewal answers only once every request has been refused, and a moment
+    // later, so that all twenty refusals reach the client before the renewal's outcome does.
+    auto allRefused = std::make_shared<test::AnswerGate>();
+    std::atomic<int> refusals{0};
+    stack.serveProfile([allRefused, &refusals](const RecordedRequest&) {
+        if (++refusals == 20) allRefused->open();
+        return ScriptedReply::json(errorBody("401"), 401);
+    });
     std::atomic<bool> failing{true};
-    stack.server.route("POST", kOAuth, [&failing](auto&) {
-        return failing ? ScriptedReply::text("", 500) : ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+    stack.server.route("POST", kOAuth, [&failing, allRefused](auto&) {
+        if (!failing) return ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+        auto reply = ScriptedReply::text("", 500);
+        reply.heldBy = allRefused;
+        reply.delay = std::chrono::milliseconds(300);
+        return reply;
     });
 
     const auto outcomes = runAtOnce(stack, 20);
@@ -384,6 +395,51 @@ TEST(AuthRefreshTokenFeature, RenewalRequestsCarryTheirBodiesAndHeadersInOrder) 
     }
 }
 
+namespace {
+
+// What one refused request led to: the renewal exchanges and the other requests, in order,
+// and the token set stored afterwards.
+struct RenewalTrace {
+    Outcome outcome;
+    std::vector<RecordedRequest> renewals;
+    std::vector<RecordedRequest> attempts;
+    AccessTokenLocal stored;
+};
+
+// Stores `before`, then sends one request that the service refuses until it carries `accepted`:
+// a profile read, or a child-subscriber sign-in (authorized with the stored parent token). The
+// JWT renewal answers "NT", "NType", "NR".
+RenewalTrace refuseOnce(const AccessTokenLocal& before, bool childSignIn, const std::string& accepted) {
+    RefreshStack stack;
+    stack.authSettings->updateAccessToken(before);
+    stack.gate.accept({accepted});
+    stack.serveProfile();
+    stack.server.route("POST", kJwt, [&stack](const RecordedRequest& r) {
+        if (r.body.find("refresh_token") != std::string::npos) return ScriptedReply::json(tokenAnswer("NT", "NType", "NR"));
+        if (stack.gate.admits(r)) return ScriptedReply::json(tokenAnswer("CHILD", "Bearer", "CHILDR"));
+        return ScriptedReply::json(errorBody("401"), 401);
+    });
+
+    HttpRequestBuilder request;
+    if (childSignIn) {
+        request = HttpRequestBuilder(HttpMethod::Post, stack.urlProvider->provideRetrieveJwtToken());
+        request.body = JsonBody{R"({"subsidiary_id":"57"})"};
+        request.headers.append("Authorization", stack.authSettings->parentAuthorization());
+        request.headers.append("User-Agent", "ios/1.2.3");
+        request.attributes->put(AuthRefreshTokenFeature::authChildSubscriber(), Unit{});
+    } else {
+        request = HttpRequestBuilder(HttpMethod::Get, stack.profileUrl());
+    }
+    RenewalTrace trace;
+    trace.outcome = run(stack.client, std::move(request));
+    for (const auto& r : stack.server.requests())
+        (r.body.find("refresh_token") != std::string::npos ? trace.renewals : trace.attempts).push_back(r);
+    trace.stored = stack.authSettings->accessToken();
+    return trace;
+}
+
+}  // namespace
+
 TEST(AuthRefreshTokenFeature, TheTokenKindAndTheChildSubscriberMarkChooseWhatIsRenewed) {
     struct Case {
         const char* name;
@@ -407,42 +463,58 @@ TEST(AuthRefreshTokenFeature, TheTokenKindAndTheChildSubscriberMarkChooseWhatIsR
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RefreshStack stack;
-        stack.authSettings->updateAccessToken(tokenSet("CT1", "Bearer", "CR1", c.kind, "PT1", "PR1", "PType"));
-        stack.gate.accept({c.retryAuthorization});
-        stack.serveProfile();
-        stack.server.route("POST", kJwt, [&stack](const RecordedRequest& r) {
-            if (r.body.find("refresh_token") != std::string::npos)
-                return ScriptedReply::json(tokenAnswer("NT", "NType", "NR"));
-            if (stack.gate.admits(r)) return ScriptedReply::json(tokenAnswer("CHILD", "Bearer", "CHILDR"));
-            return ScriptedReply::json(errorBody("401"), 401);
-        });
+        const auto trace =
+            refuseOnce(tokenSet("CT1", "Bearer", "CR1", c.kind, "PT1", "PR1", "PType"), c.childSignIn, c.retryAuthorization);
+        ASSERT_FALSE(trace.outcome.failure) << describeFailure(trace.outcome.failure);
 
-        HttpRequestBuilder request;
+        ASSERT_EQ(trace.renewals.size(), 1u);
+        EXPECT_EQ(trace.renewals[0].body, R"({"refresh_token":")" + c.refreshSent + R"("})");
+        EXPECT_EQ(trace.stored, c.stored);
+        ASSERT_EQ(trace.attempts.size(), 2u);
+        EXPECT_EQ(Gate::authorizations(trace.attempts[1]), std::vector<std::string>{c.retryAuthorization});
         if (c.childSignIn) {
-            request = HttpRequestBuilder(HttpMethod::Post, stack.urlProvider->provideRetrieveJwtToken());
-            request.body = JsonBody{R"({"subsidiary_id":"57"})"};
-            request.headers.append("Authorization", stack.authSettings->parentAuthorization());
-            request.headers.append("User-Agent", "ios/1.2.3");
-            request.attributes->put(AuthRefreshTokenFeature::authChildSubscriber(), Unit{});
-        } else {
-            request = HttpRequestBuilder(HttpMethod::Get, stack.profileUrl());
+            EXPECT_EQ(trace.attempts[1].body, R"({"subsidiary_id":"57"})");
+            EXPECT_EQ(trace.attempts[1].header("User-Agent"), "ios/1.2.3");
         }
-        const auto out = run(stack.client, std::move(request));
-        ASSERT_FALSE(out.failure) << describeFailure(out.failure);
+    }
+}
 
-        std::vector<RecordedRequest> renewals, attempts;
-        for (const auto& r : stack.server.requests())
-            (r.body.find("refresh_token") != std::string::npos ? renewals : attempts).push_back(r);
-        ASSERT_EQ(renewals.size(), 1u);
-        EXPECT_EQ(renewals[0].body, R"({"refresh_token":")" + c.refreshSent + R"("})");
-        EXPECT_EQ(stack.authSettings->accessToken(), c.stored);
-        ASSERT_EQ(attempts.size(), 2u);
-        EXPECT_EQ(Gate::authorizations(attempts[1]), std::vector<std::string>{c.retryAuthorization});
-        if (c.childSignIn) {
-            EXPECT_EQ(attempts[1].body, R"({"subsidiary_id":"57"})");
-            EXPECT_EQ(attempts[1].header("User-Agent"), "ios/1.2.3");
-        }
+// A universal account's session on the account's own token holds that token twice, as the
+// current and as the parent token (the next switch to a child subscriber is authorized with
+// the parent one): a renewal renews both, whichever of them was refused. A child subscriber's
+// session runs on a token of its own, and its renewal leaves the parent token alone.
+TEST(AuthRefreshTokenFeature, ASessionOnTheUniversalAccountsOwnTokenRenewsItAsTheParentToo) {
+    struct Case {
+        const char* name;
+        AccessTokenLocal before;
+        bool childSignIn;
+        std::string refreshSent;
+        AccessTokenLocal after;
+    };
+    const auto child = AccessTokenType::JWT_CHILD_SUBSCRIBER;
+    const auto jwt = AccessTokenType::JWT;
+    const auto signedIn = tokenSet("PAT", "Bearer", "PRT", jwt, "PAT", "PRT", "Bearer");
+    const auto putBack = tokenSet("PAT", "Bearer", "PRT", child, "PAT", "PRT", "Bearer");
+    const Case cases[] = {
+        {"signed in on its own token", signedIn, false, "PRT", tokenSet("NT", "NType", "NR", jwt, "NT", "NR", "NType")},
+        {"signed in on its own token, a child sign-in refused", signedIn, true, "PRT",
+         tokenSet("NT", "NType", "NR", jwt, "NT", "NR", "NType")},
+        {"put back on its own token for a refresh", putBack, false, "PRT",
+         tokenSet("NT", "NType", "NR", child, "NT", "NR", "NType")},
+        {"put back on its own token, a child sign-in refused", putBack, true, "PRT",
+         tokenSet("NT", "NType", "NR", child, "NT", "NR", "NType")},
+        {"a child subscriber's own token", tokenSet("CT", "Bearer", "CR", child, "PAT", "PRT", "Bearer"), false, "CR",
+         tokenSet("NT", "NType", "NR", child, "PAT", "PRT", "Bearer")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto trace = refuseOnce(c.before, c.childSignIn, "NType NT");
+        ASSERT_FALSE(trace.outcome.failure) << describeFailure(trace.outcome.failure);
+        ASSERT_EQ(trace.renewals.size(), 1u) << "renewed once";
+        EXPECT_EQ(trace.renewals[0].body, R"({"refresh_token":")" + c.refreshSent + R"("})");
+        EXPECT_EQ(trace.stored, c.after);
+        ASSERT_EQ(trace.attempts.size(), 2u);
+        EXPECT_EQ(Gate::authorizations(trace.attempts[1]), std::vector<std::string>{"NType NT"});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/core/local/token/RenewedTokenSet.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 
 namespace qorsdk {
@@ -37,17 +38,10 @@ Task<void> TokenRepositoryImpl::refreshToken(std::string userAgent, std::string 
     const AccessTokenLocal now = authSettings_->accessToken();
     if (now != stored) co_return;  // another session was stored meanwhile: it wins
     const AccessTokenData data{answer.token, answer.tokenType, answer.refreshToken};
-    AccessTokenLocal renewed = userTokenLocalMapper_->map(data, now.localTokenType);
-    if (now.localTokenType == AccessTokenType::JWT_CHILD_SUBSCRIBER && now.currentUserToken == now.parentUserToken &&
-        now.currentUserRefreshToken == now.parentUserRefreshToken) {
-        // The session runs on the universal account's own token (taken over by the host, or put
-        // back before an account refresh): the renewed token is the parent's, and the next switch
-        // to a child subscriber is authorized with it.
-        renewed.parentUserToken = renewed.currentUserToken;
-        renewed.parentUserRefreshToken = renewed.currentUserRefreshToken;
-        renewed.parentUserTokenType = renewed.currentUserTokenType;
-    }
-    authSettings_->updateAccessToken(renewed);
+    // A session on the universal account's own token keeps the renewed token as its parent too:
+    // the next switch to a child subscriber is authorized with it.
+    authSettings_->updateAccessToken(keepSharedTokenInStep(now, userTokenLocalMapper_->map(data, now.localTokenType),
+                                                           RenewedToken::Current));
 }
 
 Task<void> TokenRepositoryImpl::saveAccessToken(std::string token, std::string tokenType, std::string refreshToken) {

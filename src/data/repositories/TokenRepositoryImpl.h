@@ -15,6 +15,8 @@ namespace qorsdk {
 /// for its own renewals, so the two never renew one session at the same time. A renewal whose
 /// stored session changed while its request was out (a sign-in stored another one) discards
 /// its answer; one whose session was removed meanwhile fails as a renewal without a session.
+/// Like the plug-in's, a renewal of a session that runs on the universal account's own token
+/// renews that token as the parent too (keepSharedTokenInStep).
 class TokenRepositoryImpl final : public TokenRepository {
 public:
     /// `refreshLock` must outlive the repository; by default the plug-in's process-wide lock.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/core/local/token/RenewedTokenSet.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "data/core/remote/feature/UpdateApplicationFeature.h"
 #include "data/core/remote/models/auth/RefreshJwtTokenRemoteParams.h"
@@ -262,6 +263,7 @@ Task<bool> AuthRefreshTokenFeature::refreshToken(std::shared_ptr<http::HttpClien
                                                  std::shared_ptr<http::Attributes> attributes) {
     const AccessTokenLocal stored = authSettings_->accessToken();
     AccessTokenLocal renewed = stored;
+    RenewedToken renewedToken = RenewedToken::Current;
     switch (stored.localTokenType) {
         case AccessTokenType::BEARER: {
             const AuthTokenRemote answer = co_await refreshAccessToken(client);
@@ -272,7 +274,7 @@ Task<bool> AuthRefreshTokenFeature::refreshToken(std::shared_ptr<http::HttpClien
             break;
         }
         case AccessTokenType::JWT: {
-            // The parent members stay as they were.
+            // The parent members stay as they were, unless they are the renewed token (below).
             const AuthTokenRemote answer = co_await refreshJwtToken(client, stored.currentUserRefreshToken);
             takeCurrent(renewed, answer);
             break;
@@ -284,6 +286,7 @@ Task<bool> AuthRefreshTokenFeature::refreshToken(std::shared_ptr<http::HttpClien
                 renewed.parentUserToken = answer.token;
                 renewed.parentUserRefreshToken = answer.refreshToken;
                 renewed.parentUserTokenType = answer.tokenType;
+                renewedToken = RenewedToken::Parent;
             } else {
                 const AuthTokenRemote answer = co_await refreshJwtToken(client, stored.currentUserRefreshToken);
                 takeCurrent(renewed, answer);
@@ -291,6 +294,9 @@ Task<bool> AuthRefreshTokenFeature::refreshToken(std::shared_ptr<http::HttpClien
             break;
         }
     }
+    // A session on the universal account's own token holds it as the parent token too: both
+    // take the renewed one, or the next switch to a child subscriber sends a used-up token.
+    renewed = keepSharedTokenInStep(stored, std::move(renewed), renewedToken);
     // Compare and set: nothing suspends between this read and the write, and every task runs
     // on the main loop, so no other write can come between them. A set that a sign-in stored
     // during the exchange, or a sign-out, wins over the renewal.

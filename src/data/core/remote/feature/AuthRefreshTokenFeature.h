@@ -24,6 +24,8 @@
 //   the parent account's token and is retried with the renewed one.
 // - A renewal stores its new token set only when the stored set is still the one it read
 //   before the exchange: a session that a sign-in stored meanwhile is never overwritten.
+// - A session on the universal account's own token holds that token as its parent token too:
+//   a renewal of either renews both, as the token repository's renewal does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,9 +83,10 @@ public:
                                                  std::shared_ptr<http::Attributes> attributes, bool changed);
 
     /// Renews the stored token set: the kind of the stored set and the refused request's
-    /// attributes choose the exchange and which members the answer replaces. Stores the new
-    /// set unless the stored set changed during the exchange. Returns true; raises what the
-    /// exchange or the settings raise, storing nothing.
+    /// attributes choose the exchange and which members the answer replaces (both, for a set
+    /// that runs on its parent's own token). Stores the new set unless the stored set changed
+    /// during the exchange. Returns true; raises what the exchange or the settings raise,
+    /// storing nothing.
     Task<bool> refreshToken(std::shared_ptr<http::HttpClient> client, std::shared_ptr<http::Attributes> attributes);
     /// The OAuth refresh-token grant on "/oauth/token" with the stored refresh token.
     Task<AuthTokenRemote> refreshAccessToken(std::shared_ptr<http::HttpClient> client);
