@@ -54,8 +54,10 @@ std::optional<Options> parse(int argc, char** argv, bool& help) {
     Options options;
     std::vector<std::string> positional;
     const std::map<std::string, std::string*> valued = {
-        {"--base-url", &options.baseUrl},     {"--auth-url", &options.authUrl},
-        {"--public-url", &options.publicUrl}, {"--jwt-url", &options.jwtUrl},
+        {"--base-url", &options.baseUrl},
+        {"--auth-url", &options.authUrl},
+        {"--public-url", &options.publicUrl},
+        {"--jwt-url", &options.jwtUrl},
         {"--client-credential", &options.clientCredential},
     };
     for (int i = 1; i < argc; ++i) {
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
         return help ? EXIT_SUCCESS : 2;
     }
 
-    IosQorSdk sdk(options->verbose, "1.0.0", options->clientCredential, "QorSdk example host", "Linux host",
-                  "x86_64", "1.0", "en", "US", {}, nullptr, options->dataDirectory);
+    IosQorSdk sdk(options->verbose, "1.0.0", options->clientCredential, "QorSdk example host", "Linux host", "x86_64",
+                  "1.0", "en", "US", {}, nullptr, options->dataDirectory);
     std::cout << "Data directory: " << sdk.dataDirectory().string() << "\n";
 
     const ConfigurationBaseUrlsParams urls{options->publicUrl, options->authUrl, options->baseUrl, options->jwtUrl};

@@ -39,9 +39,11 @@ void QorAuthorizedUserInteractor::getFeedbackDashboardSettings(QoCallback<Feedba
 
 void QorAuthorizedUserInteractor::isExcludedFromFeedbackRating(std::string category, std::string trade,
                                                                std::string priority, QoCallback<bool> callback) {
-    wrapResult(scope_, std::move(callback),
-               [feature = feature_, category = std::move(category), trade = std::move(trade),
-                priority = std::move(priority)] { return feature->isExcludedFromFeedbackRating(category, trade, priority); });
+    wrapResult(
+        scope_, std::move(callback),
+        [feature = feature_, category = std::move(category), trade = std::move(trade), priority = std::move(priority)] {
+            return feature->isExcludedFromFeedbackRating(category, trade, priority);
+        });
 }
 
 QoFlow<User> QorAuthorizedUserInteractor::subscribeUser() { return QoFlow<User>(feature_->subscribeUser()); }

@@ -14,7 +14,8 @@ void QorUserAccessInteractor::isPermissionGranted(UserPermissionParams permissio
 }
 
 void QorUserAccessInteractor::isAppSettingsEnabled(AppSettingParams setting, QoCallback<bool> callback) {
-    wrapResult(scope_, std::move(callback), [access = feature_, setting] { return access->isAppSettingsEnabled(setting); });
+    wrapResult(scope_, std::move(callback),
+               [access = feature_, setting] { return access->isAppSettingsEnabled(setting); });
 }
 
 void QorUserAccessInteractor::isAppSettingsEnabled(std::int32_t setupId, AppSettingParams setting,
@@ -25,7 +26,8 @@ void QorUserAccessInteractor::isAppSettingsEnabled(std::int32_t setupId, AppSett
 
 void QorUserAccessInteractor::getAppSettingsValue(AppSettingWithValueParams setting,
                                                   QoCallback<AppSettingWithValue> callback) {
-    wrapResult(scope_, std::move(callback), [access = feature_, setting] { return access->getAppSettingsValue(setting); });
+    wrapResult(scope_, std::move(callback),
+               [access = feature_, setting] { return access->getAppSettingsValue(setting); });
 }
 
 void QorUserAccessInteractor::getAppSettingsValue(std::int32_t setupId, AppSettingWithValueParams setting,

@@ -30,10 +30,10 @@ IosQorSdk::IosQorSdk(bool enableLogging, std::string appVersion, std::string aut
         std::move(appVersion), std::move(deviceDescription), std::move(deviceTitle), std::move(deviceModel), "iOS",
         std::move(osRelease), std::move(currentLanguage), std::move(country), std::move(localizeFormatHeaders),
         std::move(sessionConfiguration), std::move(authorizationToken));
-    sdk_ = std::make_unique<QorSdk>(http::curlEngineFactory(), std::move(deviceProvider),
-                                    std::make_shared<GlobalCacheProviderImpl>(),
-                                    std::make_shared<ExceptionsProviderImpl>(), enableLogging ? makeConsoleLogSink() : nullptr, enableLogging,
-                                    std::move(sqlDriver));
+    sdk_ = std::make_unique<QorSdk>(
+        http::curlEngineFactory(), std::move(deviceProvider), std::make_shared<GlobalCacheProviderImpl>(),
+        std::make_shared<ExceptionsProviderImpl>(), enableLogging ? makeConsoleLogSink() : nullptr, enableLogging,
+        std::move(sqlDriver));
 }
 
 IosQorSdk::~IosQorSdk() = default;

@@ -74,6 +74,8 @@ std::shared_ptr<QorUnauthorizedUser> QorSdk::provideUnauthorizedUser() {
     return rootComponent()->userComponent()->provideUnauthorizedUser();
 }
 
-std::shared_ptr<QorUserAccess> QorSdk::provideUserAccess() { return rootComponent()->userComponent()->provideUserAccess(); }
+std::shared_ptr<QorUserAccess> QorSdk::provideUserAccess() {
+    return rootComponent()->userComponent()->provideUserAccess();
+}
 
 }  // namespace qorsdk

@@ -120,7 +120,9 @@ public:
         return value("getFeedbackDashboardSettings", FeedbackDashboardSettings{});
     }
     Task<std::int32_t> getSubscriberId() override { return value("getSubscriberId", 1042); }
-    Task<std::string> getUrlForSamlLogout() override { return value<std::string>("getUrlForSamlLogout", "https://idp"); }
+    Task<std::string> getUrlForSamlLogout() override {
+        return value<std::string>("getUrlForSamlLogout", "https://idp");
+    }
     Task<std::int32_t> getUserId() override { return value("getUserId", 42); }
     Task<bool> isExcludedFromFeedbackRating(std::string category, std::string trade, std::string priority) override {
         return value("isExcludedFromFeedbackRating " + category + " " + trade + " " + priority, true);

@@ -117,7 +117,8 @@ TEST(HostRoad, ConstructionTouchesNothingAndTheFirstDatabaseUseCreatesTheFileAtV
     EXPECT_TRUE(service.server.requests().empty());
 
     host.setupUrls(service.server);
-    EXPECT_FALSE(std::filesystem::exists(host.dataDirectory / "qorsdkdatabase.db")) << "setting addresses needs no database";
+    EXPECT_FALSE(std::filesystem::exists(host.dataDirectory / "qorsdkdatabase.db"))
+        << "setting addresses needs no database";
 
     auto auth = host.sdk().provideAuthInteractor();
     auto signedIn = host.call<Unit>([&](auto cb) { auth->authWithUserId("jdoe", "secret", cb); });
@@ -155,7 +156,8 @@ TEST(HostRoad, ARefusedSignInAndAnUnreachableServiceReachTheCallbackAsTypedError
     auto auth = host.sdk().provideAuthInteractor();
     auto refused = host.call<Unit>([&](auto cb) { auth->authWithUserId("jdoe", "wrong", cb); });
     ASSERT_TRUE(refused.isFailure());
-    EXPECT_NE(failureAs<AuthException>(refused.exceptionOrNull()), nullptr) << describeFailure(refused.exceptionOrNull());
+    EXPECT_NE(failureAs<AuthException>(refused.exceptionOrNull()), nullptr)
+        << describeFailure(refused.exceptionOrNull());
     EXPECT_TRUE(service.requestsTo(kProfile).empty());
 
     std::string unreachable;
@@ -287,7 +289,8 @@ TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {
 
 TEST(ExampleHost, HelpAndMissingArguments) {
     EXPECT_EQ(runExample("--help").status, 0);
-    for (const char* arguments : {"--base-url http://127.0.0.1:9 < /dev/null", "--base-url http://127.0.0.1:9 jdoe < /dev/null"}) {
+    for (const char* arguments :
+         {"--base-url http://127.0.0.1:9 < /dev/null", "--base-url http://127.0.0.1:9 jdoe < /dev/null"}) {
         SCOPED_TRACE(arguments);
         const auto run = runExample(arguments);
         EXPECT_EQ(run.status, 2);

@@ -120,8 +120,9 @@ TEST(QorSdk, ASettingsStoreGivenLaterServesOnlyObjectsMadeAfterwards) {
 
     runTask(before->setupUrls(ConfigurationBaseUrlsParams{"https://u.example.com", "https://a.example.com",
                                                           "https://z.example.com", "https://j.example.com"}));
-    EXPECT_NE(fileContent(s.host.dataDirectory.file(std::string(FileSettingsStore::kFileName))).find("https://z.example.com"),
-              std::string::npos);
+    EXPECT_NE(
+        fileContent(s.host.dataDirectory.file(std::string(FileSettingsStore::kFileName))).find("https://z.example.com"),
+        std::string::npos);
     EXPECT_EQ(std::get<std::string>(hostStore->values().at("qoAuthorizedUrl")), s.server.baseUrl());
 
     auto second = std::make_shared<MemorySettingsStore>();

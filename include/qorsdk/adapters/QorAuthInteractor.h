@@ -15,8 +15,7 @@ public:
     void authWithUserId(std::string userId, std::string password, QoCallback<Unit> callback);
     /// Signs in with an authorization code and the redirect address it was issued for, and
     /// loads the profile.
-    void authWithAuthenticationCode(std::string authenticationCode, std::string redirectUri,
-                                    QoCallback<Unit> callback);
+    void authWithAuthenticationCode(std::string authenticationCode, std::string redirectUri, QoCallback<Unit> callback);
     /// Signs in with the device's identifier as user name and password, and loads the profile.
     void authWithClientId(QoCallback<Unit> callback);
     /// Signs in with the device's identifier as mobile access code, and loads the profile.

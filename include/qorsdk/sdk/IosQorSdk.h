@@ -36,10 +36,9 @@ public:
     /// "$XDG_DATA_HOME/qorsdk", or "~/.local/share/qorsdk" without an absolute XDG_DATA_HOME.
     /// Raises SettingsStoreException only when no data directory is given and no home
     /// directory is known.
-    IosQorSdk(bool enableLogging, std::string appVersion, std::string authorizationToken,
-              std::string deviceDescription, std::string deviceTitle, std::string deviceModel, std::string osRelease,
-              std::string currentLanguage, std::string country,
-              std::map<std::string, std::string> localizeFormatHeaders,
+    IosQorSdk(bool enableLogging, std::string appVersion, std::string authorizationToken, std::string deviceDescription,
+              std::string deviceTitle, std::string deviceModel, std::string osRelease, std::string currentLanguage,
+              std::string country, std::map<std::string, std::string> localizeFormatHeaders,
               std::function<void(http::EngineConfiguration&)> sessionConfiguration,
               std::filesystem::path dataDirectory = {});
     ~IosQorSdk();

@@ -49,8 +49,8 @@ public:
     /// settings file "settings.json" lives in the directory of `sqlDriver`'s database file.
     QorSdk(http::HttpEngineFactory httpConfig, std::shared_ptr<DeviceProvider> deviceProvider,
            std::shared_ptr<GlobalCacheProvider> globalCacheProvider,
-           std::shared_ptr<ExceptionsProvider> exceptionsProvider, std::shared_ptr<LogSink> antilog,
-           bool enableLogging, std::shared_ptr<SqlDriver> sqlDriver);
+           std::shared_ptr<ExceptionsProvider> exceptionsProvider, std::shared_ptr<LogSink> antilog, bool enableLogging,
+           std::shared_ptr<SqlDriver> sqlDriver);
     ~QorSdk();
     QorSdk(const QorSdk&) = delete;
     QorSdk& operator=(const QorSdk&) = delete;

@@ -7,9 +7,8 @@ namespace j = json;
 
 const j::RecordInfo& InvoiceCurrency::jsonRecord() {
     using T = InvoiceCurrency;
-    static const auto info =
-        j::record<T>("com.velmora.qorsdk.api.features.invoice.model.resposne.InvoiceCurrency", F(alphabeticalCode),
-                     F(decimalPlaces));
+    static const auto info = j::record<T>("com.velmora.qorsdk.api.features.invoice.model.resposne.InvoiceCurrency",
+                                          F(alphabeticalCode), F(decimalPlaces));
     return info;
 }
 

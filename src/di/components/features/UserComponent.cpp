@@ -29,9 +29,9 @@ struct DashboardSettingsUseCases {
         return std::make_shared<GetDefaultAppSettingsUseCase>();
     }
     std::shared_ptr<GetAllDashboardSettingsUseCase> getAllDashboardSettings() const {
-        return std::make_shared<GetAllDashboardSettingsUseCase>(
-            root.userRepository(), getDefaultAppSettings(), std::make_shared<GetDefaultAppConfirmSettingsUseCase>(),
-            std::make_shared<GetDefaultNoteSettingsUseCase>());
+        return std::make_shared<GetAllDashboardSettingsUseCase>(root.userRepository(), getDefaultAppSettings(),
+                                                                std::make_shared<GetDefaultAppConfirmSettingsUseCase>(),
+                                                                std::make_shared<GetDefaultNoteSettingsUseCase>());
     }
 
     RootContainer& root;
@@ -63,10 +63,9 @@ std::shared_ptr<QorUserAccess> UserComponent::provideUserAccess() {
     auto appSettings = std::make_shared<AppSettingsUseCase>(settings.getAllDashboardSettings());
     auto appSettingsWithValue =
         std::make_shared<AppSettingsWithValueUseCase>(root_->userRepository(), settings.getDefaultAppSettings());
-    return std::make_shared<UserAccessInteractor>(root_->failureMapper(), std::move(userPermissions),
-                                                  root_->userFeaturesUseCase(), std::move(appSettings),
-                                                  std::move(appSettingsWithValue), root_->userRepository(),
-                                                  settings.getAllDashboardSettings());
+    return std::make_shared<UserAccessInteractor>(
+        root_->failureMapper(), std::move(userPermissions), root_->userFeaturesUseCase(), std::move(appSettings),
+        std::move(appSettingsWithValue), root_->userRepository(), settings.getAllDashboardSettings());
 }
 
 }  // namespace qorsdk

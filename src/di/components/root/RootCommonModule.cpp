@@ -202,10 +202,9 @@ PriorityLocalMapper RootContainer::priorityLocalMapper() { return {}; }
 std::shared_ptr<WorkOrderLocalDataSource> RootContainer::workOrderLocalDataSource() {
     return singletons_.get<WorkOrderLocalDataSource>([this] {
         QorSdkDatabase& db = *values_.database;
-        return overDatabase<WorkOrderLocalDataSourceImpl>(db.queries<WeatherTypeLocalQueries>(),
-                                                          db.queries<PriorityLocalQueries>(),
-                                                          db.queries<TradeLocalQueries>(), tradeLocalMapper(),
-                                                          priorityLocalMapper());
+        return overDatabase<WorkOrderLocalDataSourceImpl>(
+            db.queries<WeatherTypeLocalQueries>(), db.queries<PriorityLocalQueries>(), db.queries<TradeLocalQueries>(),
+            tradeLocalMapper(), priorityLocalMapper());
     });
 }
 

@@ -7,7 +7,8 @@
 
 namespace qorsdk {
 
-RootComponent::RootComponent(RootContainer::Values values) : root_(std::make_shared<RootContainer>(std::move(values))) {}
+RootComponent::RootComponent(RootContainer::Values values)
+    : root_(std::make_shared<RootContainer>(std::move(values))) {}
 
 RootComponent::~RootComponent() = default;
 

@@ -49,7 +49,8 @@ SubscriberMapper RootContainer::subscriberMapper() { return {}; }
 ApprovalCodesMapper RootContainer::approvalCodesMapper() { return {}; }
 
 std::shared_ptr<UserTokenLocalMapper> RootContainer::userTokenLocalMapper() {
-    return singletons_.get<UserTokenLocalMapper>([this] { return std::make_shared<UserTokenLocalMapper>(authSettings()); });
+    return singletons_.get<UserTokenLocalMapper>(
+        [this] { return std::make_shared<UserTokenLocalMapper>(authSettings()); });
 }
 
 std::shared_ptr<GetDefaultUserSettingsUseCase> RootContainer::getDefaultUserSettingsUseCase() {

@@ -18,12 +18,14 @@ namespace qorsdk {
 
 std::shared_ptr<const FailureMapper> RootContainer::failureMapper() {
     struct ExceptionMapperFailure {};
-    return singletons_.get<const FailureMapper, ExceptionMapperFailure>([] { return std::make_shared<FailureMapperImpl>(); });
+    return singletons_.get<const FailureMapper, ExceptionMapperFailure>(
+        [] { return std::make_shared<FailureMapperImpl>(); });
 }
 
 std::shared_ptr<const Validator> RootContainer::emptyValueValidator() {
     struct ValidatorEmptyValue {};
-    return singletons_.get<const Validator, ValidatorEmptyValue>([] { return std::make_shared<EmptyValueValidator>(); });
+    return singletons_.get<const Validator, ValidatorEmptyValue>(
+        [] { return std::make_shared<EmptyValueValidator>(); });
 }
 
 // No new object: the root object's own provider at every request.
@@ -32,7 +34,8 @@ std::shared_ptr<DeviceProvider> RootContainer::deviceProvider() { return values_
 // No new object: the root object's own provider at every request.
 std::shared_ptr<GlobalCacheProvider> RootContainer::globalCacheProvider() { return values_.globalCacheProvider; }
 
-std::shared_ptr<GetDeviceIdUseCase> RootContainer::getDeviceIdUseCase(std::shared_ptr<DeviceRepository> deviceRepository) {
+std::shared_ptr<GetDeviceIdUseCase> RootContainer::getDeviceIdUseCase(
+    std::shared_ptr<DeviceRepository> deviceRepository) {
     return std::make_shared<GetDeviceIdUseCase>(deviceProvider(), std::move(deviceRepository));
 }
 

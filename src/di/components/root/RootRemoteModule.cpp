@@ -68,9 +68,10 @@ InvoicesCommonDataRemoteMapper RootContainer::invoicesCommonDataRemoteMapper() {
 std::shared_ptr<UserRemoteDataSource> RootContainer::userRemoteDataSource() {
     return singletons_.get<UserRemoteDataSource>([this] {
         return std::make_shared<UserRemoteDataSourceImpl>(
-            httpClient(), urlProvider(), httpExceptionMapper(), userProfileRemoteMapper(), userPermissionsRemoteMapper(),
-            featuresRemoteMapper(), appSettingsRemoteMapper(), appConfirmSettingsRemoteMapper(),
-            noteSettingsRemoteMapper(), invoicesCommonDataRemoteMapper(), feedbackDashboardSettingsRemoteMapper());
+            httpClient(), urlProvider(), httpExceptionMapper(), userProfileRemoteMapper(),
+            userPermissionsRemoteMapper(), featuresRemoteMapper(), appSettingsRemoteMapper(),
+            appConfirmSettingsRemoteMapper(), noteSettingsRemoteMapper(), invoicesCommonDataRemoteMapper(),
+            feedbackDashboardSettingsRemoteMapper());
     });
 }
 
@@ -84,7 +85,8 @@ std::shared_ptr<AssetRemoteDataSource> RootContainer::assetRemoteDataSource() {
 }
 
 std::shared_ptr<const WorkOrderStatusRemoteMapper> RootContainer::workOrderStatusRemoteMapper() {
-    return singletons_.get<const WorkOrderStatusRemoteMapper>([] { return std::make_shared<WorkOrderStatusRemoteMapper>(); });
+    return singletons_.get<const WorkOrderStatusRemoteMapper>(
+        [] { return std::make_shared<WorkOrderStatusRemoteMapper>(); });
 }
 
 }  // namespace qorsdk
