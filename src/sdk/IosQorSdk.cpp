@@ -4,11 +4,15 @@
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorCategoriesInteractor.h"
+#include "qorsdk/adapters/QorCreateWorkOrderInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
+#include "qorsdk/adapters/QorProposalInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/adapters/QorUnauthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorUserAccessInteractor.h"
+#include "qorsdk/adapters/QorWorkOrderInteractor.h"
 #include "qorsdk/api/invoices/InvoicesState.h"
 #include "qorsdk/api/workorder/WorkOrderLocation.h"
 #include "qorsdk/core/Logger.h"
@@ -64,6 +68,22 @@ std::shared_ptr<QorUnauthorizedUserInteractor> IosQorSdk::provideUnauthorizedUse
 
 std::shared_ptr<QorUserAccessInteractor> IosQorSdk::provideUserAccessInteractor() {
     return std::make_shared<QorUserAccessInteractor>(sdk_->provideUserAccess());
+}
+
+std::shared_ptr<QorWorkOrderInteractor> IosQorSdk::provideWorkOrderInteractor() {
+    return std::make_shared<QorWorkOrderInteractor>(sdk_->provideWorkOrder());
+}
+
+std::shared_ptr<QorCreateWorkOrderInteractor> IosQorSdk::provideCreateWorkOrderInteractor() {
+    return std::make_shared<QorCreateWorkOrderInteractor>(sdk_->provideSubscribers());
+}
+
+std::shared_ptr<QorCategoriesInteractor> IosQorSdk::provideCategoriesInteractor() {
+    return std::make_shared<QorCategoriesInteractor>(sdk_->provideCategories());
+}
+
+std::shared_ptr<QorProposalInteractor> IosQorSdk::provideProposal() {
+    return std::make_shared<QorProposalInteractor>(sdk_->provideProposal());
 }
 
 }  // namespace qorsdk

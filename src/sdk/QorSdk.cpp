@@ -3,17 +3,25 @@
 #include "db/QorSdkDatabase.h"
 #include "db/SqlDriver.h"
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/CategoriesComponent.h"
+#include "di/components/features/ProposalComponent.h"
+#include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
+#include "di/components/features/WorkOrderComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/RootComponent.h"
 #include "di/components/root/ToolsComponent.h"
 #include "qorsdk/api/QorAuth.h"
 #include "qorsdk/api/QorAuthorizedUser.h"
+#include "qorsdk/api/QorCategories.h"
+#include "qorsdk/api/QorCreateWorkOrder.h"
 #include "qorsdk/api/QorMigration.h"
+#include "qorsdk/api/QorProposal.h"
 #include "qorsdk/api/QorToken.h"
 #include "qorsdk/api/QorTools.h"
 #include "qorsdk/api/QorUnauthorizedUser.h"
 #include "qorsdk/api/QorUserAccess.h"
+#include "qorsdk/api/QorWorkOrder.h"
 #include "qorsdk/core/Logger.h"
 
 namespace qorsdk {
@@ -77,5 +85,19 @@ std::shared_ptr<QorUnauthorizedUser> QorSdk::provideUnauthorizedUser() {
 std::shared_ptr<QorUserAccess> QorSdk::provideUserAccess() {
     return rootComponent()->userComponent()->provideUserAccess();
 }
+
+std::shared_ptr<QorWorkOrder> QorSdk::provideWorkOrder() {
+    return rootComponent()->workOrderComponent()->provideWorkOrder();
+}
+
+std::shared_ptr<QorCreateWorkOrder> QorSdk::provideSubscribers() {
+    return rootComponent()->subscriberComponent()->provideSubscribers();
+}
+
+std::shared_ptr<QorCategories> QorSdk::provideCategories() {
+    return rootComponent()->categoriesProvider()->get()->provideCategories();
+}
+
+std::shared_ptr<QorProposal> QorSdk::provideProposal() { return rootComponent()->proposalComponent()->provideProposal(); }
 
 }  // namespace qorsdk

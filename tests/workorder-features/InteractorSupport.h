@@ -6,6 +6,7 @@
 
 #include "LoopHelpers.h"
 #include "RecordingRepositories.h"
+#include "SomeFilters.h"
 #include "data/mapper/servicerequestinfo/ProviderMapper.h"
 #include "domain/interactor/CategoriesInteractor.h"
 #include "domain/interactor/CreateWorkOrderInteractor.h"
@@ -41,29 +42,6 @@ struct FeatureStandIns {
         std::make_shared<CategoriesInteractor>(categories, user, failureMapper);
     std::shared_ptr<ProposalInteractor> proposal = std::make_shared<ProposalInteractor>(proposals, user, failureMapper);
 };
-
-/// Work-order filters that restrict nothing, on page 2 of 25.
-inline WorkOrdersFilters someFilters() {
-    return WorkOrdersFilters{
-        .pagination = WorkOrdersPagination::Pagination{.startPage = 2, .pageSize = 25},
-        .categories = WorkOrderCategoriesParams::All::shared(),
-        .callDate = WorkOrderDatesParams::All::shared(),
-        .scheduleDate = WorkOrderDatesParams::All::shared(),
-        .workOrderIds = WorkOrderIdsParams::All::shared(),
-        .locations = WorkOrderLocationsParams::All::shared(),
-        .notToExceedAmount = WorkOrderNotToExceedAmount::None::shared(),
-        .workOrderNumbers = WorkOrderNumbersParams::All::shared(),
-        .priorities = WorkOrderPrioritiesParams::All::shared(),
-        .providers = WorkOrderProvidersParams::All::shared(),
-        .purchase = WorkOrderPurchaseNumbersParams::All::shared(),
-        .statuses = WorkOrderStatusesParams::All::shared(),
-        .extendedStatuses = WorkOrderStatusesParams::All::shared(),
-        .trades = WorkOrderTradesParams::All::shared(),
-        .weatherTypeIds = WeatherTypeIdsParams::All::shared(),
-        .weatherTypes = WeatherTypesParams::All::shared(),
-        .isInvoiced = WorkOrderInvoicedStatusParams::All::shared(),
-    };
-}
 
 /// The failure as E, or null when it is another kind or there is none.
 template <class E>

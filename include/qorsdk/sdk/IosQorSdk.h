@@ -26,6 +26,10 @@ class QorTokenInteractor;
 class QorToolsInteractor;
 class QorUnauthorizedUserInteractor;
 class QorUserAccessInteractor;
+class QorWorkOrderInteractor;
+class QorCreateWorkOrderInteractor;
+class QorCategoriesInteractor;
+class QorProposalInteractor;
 
 class IosQorSdk {
 public:
@@ -58,6 +62,12 @@ public:
     std::shared_ptr<QorAuthorizedUserInteractor> provideAuthorizedUserInteractor();
     std::shared_ptr<QorUnauthorizedUserInteractor> provideUnauthorizedUserInteractor();
     std::shared_ptr<QorUserAccessInteractor> provideUserAccessInteractor();
+
+    // Work orders, the lookups of work-order creation, the categories and the proposals.
+    std::shared_ptr<QorWorkOrderInteractor> provideWorkOrderInteractor();
+    std::shared_ptr<QorCreateWorkOrderInteractor> provideCreateWorkOrderInteractor();
+    std::shared_ptr<QorCategoriesInteractor> provideCategoriesInteractor();
+    std::shared_ptr<QorProposalInteractor> provideProposal();
 
 private:
     std::filesystem::path dataDirectory_;

@@ -34,6 +34,10 @@ class QorToken;
 class QorTools;
 class QorUnauthorizedUser;
 class QorUserAccess;
+class QorWorkOrder;
+class QorCreateWorkOrder;
+class QorCategories;
+class QorProposal;
 
 /// The SQL driver of the library's database file "qorsdkdatabase.db" in `dataDirectory`
 /// (created when missing): schema version 49, write-ahead log, foreign keys on, busy timeout
@@ -71,6 +75,12 @@ public:
     std::shared_ptr<QorAuthorizedUser> provideAuthorizedUser();
     std::shared_ptr<QorUnauthorizedUser> provideUnauthorizedUser();
     std::shared_ptr<QorUserAccess> provideUserAccess();
+
+    // Work orders, the lookups of work-order creation, the categories and the proposals.
+    std::shared_ptr<QorWorkOrder> provideWorkOrder();
+    std::shared_ptr<QorCreateWorkOrder> provideSubscribers();
+    std::shared_ptr<QorCategories> provideCategories();
+    std::shared_ptr<QorProposal> provideProposal();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

@@ -14,6 +14,9 @@ public:
 
     Task<std::vector<Proposal>> getProposalByWorkOrderId(std::int32_t workOrderId) override;
 
+    /// The remote source, for the composition root's checks.
+    const std::shared_ptr<ProposalRemoteDataSource>& remoteDataSource() const noexcept { return remote_; }
+
 private:
     std::shared_ptr<ProposalRemoteDataSource> remote_;
     ProposalMapper mapper_;

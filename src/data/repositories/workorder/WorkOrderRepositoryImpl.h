@@ -78,6 +78,27 @@ public:
     Task<void> unPinNote(std::int32_t workOrderId, std::int32_t noteId) override;
     Task<void> updateWorkOrderNote(UpdateNoteParams params) override;
 
+    /// The collaborators, for the composition root's checks.
+    const std::shared_ptr<WorkOrderLocalDataSource>& localDataSource() const noexcept { return localDataSource_; }
+    const std::shared_ptr<WorkOrderRemoteDataSource>& remoteDataSource() const noexcept { return remoteDataSource_; }
+    const std::shared_ptr<CategoriesRepository>& categoriesRepository() const noexcept { return categoriesRepository_; }
+    const std::shared_ptr<ProvidersRepository>& providersRepository() const noexcept { return providersRepository_; }
+    const std::shared_ptr<LocationsRepository>& locationsRepository() const noexcept { return locationsRepository_; }
+    const std::shared_ptr<AssetRemoteDataSource>& assetRemoteDataSource() const noexcept {
+        return assetRemoteDataSource_;
+    }
+    const std::shared_ptr<const WorkOrdersParamsMapper>& workOrdersParamsMapper() const noexcept {
+        return workOrdersParamsMapper_;
+    }
+    const std::shared_ptr<const FeedbackMapper>& feedbackMapper() const noexcept { return feedbackMapper_; }
+    const std::shared_ptr<const WorkOrderLocationMapper>& workOrderLocationMapper() const noexcept {
+        return workOrderLocationMapper_;
+    }
+    const std::shared_ptr<const WorkOrderAssetMapper>& workOrderAssetMapper() const noexcept {
+        return workOrderAssetMapper_;
+    }
+    const std::shared_ptr<GlobalCacheProvider>& globalCacheProvider() const noexcept { return globalCacheProvider_; }
+
 private:
     // The scope bodies take the scope by reference: it lives in the frame of withChildScope,
     // which outlives them.

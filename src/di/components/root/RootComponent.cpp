@@ -1,7 +1,11 @@
 #include "di/components/root/RootComponent.h"
 
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/CategoriesComponent.h"
+#include "di/components/features/ProposalComponent.h"
+#include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
+#include "di/components/features/WorkOrderComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/ToolsComponent.h"
 
@@ -26,6 +30,22 @@ std::shared_ptr<ToolsComponent> RootComponent::toolsComponent() {
 
 std::shared_ptr<MigrationComponent> RootComponent::migrationComponent() {
     return migrationComponent_.get([this] { return std::make_shared<MigrationComponent>(root_); });
+}
+
+std::shared_ptr<WorkOrderComponent> RootComponent::workOrderComponent() {
+    return workOrderComponent_.get([this] { return std::make_shared<WorkOrderComponent>(root_); });
+}
+
+std::shared_ptr<SubscriberComponent> RootComponent::subscriberComponent() {
+    return subscriberComponent_.get([this] { return std::make_shared<SubscriberComponent>(root_); });
+}
+
+std::shared_ptr<CategoriesProvider> RootComponent::categoriesProvider() {
+    return categoriesProvider_.get([this] { return std::make_shared<CategoriesProvider>(root_); });
+}
+
+std::shared_ptr<ProposalComponent> RootComponent::proposalComponent() {
+    return proposalComponent_.get([this] { return std::make_shared<ProposalComponent>(root_); });
 }
 
 }  // namespace qorsdk

@@ -14,9 +14,13 @@
 namespace qorsdk {
 
 class AuthComponent;
+class CategoriesProvider;
 class MigrationComponent;
+class ProposalComponent;
+class SubscriberComponent;
 class ToolsComponent;
 class UserComponent;
+class WorkOrderComponent;
 
 class RootComponent {
 public:
@@ -33,6 +37,13 @@ public:
     std::shared_ptr<ToolsComponent> toolsComponent();
     std::shared_ptr<MigrationComponent> migrationComponent();
 
+    // Work orders, the lookups of creation, the categories and the proposals.
+    std::shared_ptr<WorkOrderComponent> workOrderComponent();
+    std::shared_ptr<SubscriberComponent> subscriberComponent();
+    /// Gives a new categories component at every request.
+    std::shared_ptr<CategoriesProvider> categoriesProvider();
+    std::shared_ptr<ProposalComponent> proposalComponent();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -40,6 +51,10 @@ private:
     Lazy<UserComponent> userComponent_;
     Lazy<ToolsComponent> toolsComponent_;
     Lazy<MigrationComponent> migrationComponent_;
+    Lazy<WorkOrderComponent> workOrderComponent_;
+    Lazy<SubscriberComponent> subscriberComponent_;
+    Lazy<CategoriesProvider> categoriesProvider_;
+    Lazy<ProposalComponent> proposalComponent_;
 };
 
 }  // namespace qorsdk
