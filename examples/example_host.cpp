@@ -1,6 +1,7 @@
 // A small host application: starts the library the way an application does, sets the service's
-// base addresses, signs in with the credentials of its command line, and prints the signed-in
-// user and the user's feature switches. A refused sign-in or an unreachable service is reported
+// base addresses, signs in with the credentials of its command line, prints the signed-in user
+// and the user's feature switches, then lists the first page of the user's work orders and
+// prints the details of the first one. A refused sign-in or an unreachable service is reported
 // with the library's typed error.
 //
 //   qorsdk_example --base-url URL [--auth-url URL] [--public-url URL] [--jwt-url URL]
@@ -19,6 +20,7 @@
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/adapters/QorUserAccessInteractor.h"
+#include "qorsdk/adapters/QorWorkOrderInteractor.h"
 #include "qorsdk/api/account/FeatureParams.h"
 #include "qorsdk/core/Throwable.h"
 #include "qorsdk/core/MainLoop.h"
@@ -30,12 +32,13 @@ constexpr const char* kUsage =
     "usage: qorsdk_example --base-url URL [--auth-url URL] [--public-url URL] [--jwt-url URL]\n"
     "                      [--client-credential TEXT] [--data-dir DIR] [--verbose] USER [PASSWORD]\n"
     "\n"
-    "Signs USER in at the service whose addresses are given and prints the user and the\n"
-    "user's feature switches. --base-url is the address of the service's API; the token,\n"
-    "public and JWT addresses default to it. Without PASSWORD the password is read from the\n"
-    "first line of standard input, which keeps it out of the process list. The database and\n"
-    "settings files live in --data-dir (default: $XDG_DATA_HOME/qorsdk). --verbose logs the\n"
-    "HTTP traffic (authorization values masked).\n";
+    "Signs USER in at the service whose addresses are given and prints the user, the user's\n"
+    "feature switches, the first page of the user's work orders and the details of the first\n"
+    "one. --base-url is the address of the service's API; the token, public and JWT addresses\n"
+    "default to it. Without PASSWORD the password is read from the first line of standard\n"
+    "input, which keeps it out of the process list. The database and settings files live in\n"
+    "--data-dir (default: $XDG_DATA_HOME/qorsdk). --verbose logs the HTTP traffic\n"
+    "(authorization values masked).\n";
 
 struct Options {
     std::string baseUrl;
@@ -105,6 +108,35 @@ std::optional<Options> parse(int argc, char** argv, bool& help) {
 /// The failure as the host sees it: the library's error type with its values.
 std::string describe(const std::exception_ptr& failure) { return qorsdk::describeFailure(failure); }
 
+/// The first page of 20 work orders, nothing filtered out.
+qorsdk::WorkOrdersFilters firstPage() {
+    using namespace qorsdk;
+    return WorkOrdersFilters{
+        .pagination = WorkOrdersPagination::Pagination{.startPage = 1, .pageSize = 20},
+        .categories = WorkOrderCategoriesParams::All::shared(),
+        .callDate = WorkOrderDatesParams::All::shared(),
+        .scheduleDate = WorkOrderDatesParams::All::shared(),
+        .workOrderIds = WorkOrderIdsParams::All::shared(),
+        .locations = WorkOrderLocationsParams::All::shared(),
+        .notToExceedAmount = WorkOrderNotToExceedAmount::None::shared(),
+        .workOrderNumbers = WorkOrderNumbersParams::All::shared(),
+        .priorities = WorkOrderPrioritiesParams::All::shared(),
+        .providers = WorkOrderProvidersParams::All::shared(),
+        .purchase = WorkOrderPurchaseNumbersParams::All::shared(),
+        .statuses = WorkOrderStatusesParams::All::shared(),
+        .extendedStatuses = WorkOrderStatusesParams::All::shared(),
+        .trades = WorkOrderTradesParams::All::shared(),
+        .weatherTypeIds = WeatherTypeIdsParams::All::shared(),
+        .weatherTypes = WeatherTypesParams::All::shared(),
+        .isInvoiced = WorkOrderInvoicedStatusParams::All::shared(),
+    };
+}
+
+/// "primary / extended", or the primary status alone.
+std::string statusText(const qorsdk::SdkWorkOrder::Status& status) {
+    return status.extended.empty() ? status.primary : status.primary + " / " + status.extended;
+}
+
 /// Runs the main loop until `done` holds.
 void runUntil(const std::function<bool()>& done) {
     auto& loop = qorsdk::MainLoop::instance();
@@ -166,5 +198,38 @@ int main(int argc, char** argv) {
                   << (enabled.isSuccess() ? (*enabled.getOrNull() ? "on" : "off") : describe(enabled.exceptionOrNull()))
                   << "\n";
     }
+
+    // The first page of the user's work orders, then the details of the first one.
+    auto workOrders = sdk.provideWorkOrderInteractor();
+    const auto page = await<std::vector<SdkWorkOrderShort>>(
+        [&](auto callback) { workOrders->getFilteredWorkOrders(firstPage(), std::nullopt, callback); });
+    if (page.isFailure()) {
+        std::cerr << "The work orders could not be read: " << describe(page.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    const std::vector<SdkWorkOrderShort> items = *page.getOrNull();
+    std::cout << "Work orders (first page, " << items.size() << "):\n";
+    for (const SdkWorkOrderShort& item : items)
+        std::cout << "  #" << item.workOrderId << " [" << statusText(item.status) << "] " << item.description << " - "
+                  << item.location.name << (item.provider.empty() ? "" : ", " + item.provider) << "\n";
+    if (items.empty()) return EXIT_SUCCESS;
+
+    const auto details =
+        await<SdkWorkOrder>([&](auto callback) { workOrders->getWorkOrderById(items.front().workOrderId, callback); });
+    if (details.isFailure()) {
+        std::cerr << "The work order could not be read: " << describe(details.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    const SdkWorkOrder workOrder = *details.getOrNull();
+    std::cout << "Work order " << workOrder.workOrderNumber << " (id " << workOrder.id << ")\n"
+              << "  Status:   " << statusText(workOrder.status) << "\n"
+              << "  Problem:  " << workOrder.problem.description << "\n"
+              << "  Category: " << workOrder.category.second << "\n"
+              << "  Trade:    " << workOrder.trade.trade << "\n"
+              << "  Priority: " << workOrder.subscriberPriority.second << "\n"
+              << "  Location: " << workOrder.location.name << ", " << workOrder.location.city << "\n"
+              << "  Provider: " << workOrder.workOrderProvider.name << "\n"
+              << "  Assets:   " << workOrder.assetCount << "\n";
+    if (workOrder.lastNote) std::cout << "  Last note: " << workOrder.lastNote->text << "\n";
     return EXIT_SUCCESS;
 }

@@ -262,8 +262,33 @@ Run runExample(const std::string& arguments) {
 
 }  // namespace
 
-TEST(ExampleHost, SignsInAndPrintsTheUserAndTheFeatureSwitches) {
+/// One page of one work order and that work order's details.
+void serveWorkOrders(Service& service) {
+    service.serve("POST", "/v5/WorkOrders/filterBy",
+                  R"({"Items":[{"Id":77,"LocationId":8,"ProviderId":5,"Problem":{"Description":"Leak"},)"
+                  R"("Status":{"Primary":"OPEN","Extended":"On Site","Id":1}}]})");
+    service.serve("POST", "/v5/Locations/filter", R"({"Items":[{"Id":8,"Name":"Main Street","City":"Springfield"}]})");
+    service.serve("GET", "/v3/workorders/feedback/list", R"({"feedbacks":[]})");
+    service.serve("POST", "/v3/assets/GetValidationStatusesForMultipleWorkOrders", "[]");
+    service.serve("GET", "/odata/providerassignment/Service.GetAssigned()", R"({"value":[{"Id":5,"Name":"Fixers"}]})");
+    service.serve("GET", "/v5/WorkOrders/77",
+                  R"({"Id":77,"LocationId":8,"ProviderId":5,"SubscriberId":1042,"CategoryName":"Plumbing",)"
+                  R"("SubscriberPriorityName":"High","Problem":{"Description":"Leak"},)"
+                  R"("Status":{"Primary":"OPEN","Extended":"On Site","Id":1},"Trade":{"Id":14,"Trade":"Plumbing"},)"
+                  R"("WorkOrderNumber":"WO-77"})");
+    service.serve("POST", "/assets/getfilteredassetsV1", R"({"AssetsCount":0,"Assets":[]})");
+    service.serve("GET", "/locations/8", R"({"Id":8,"Name":"Main Street","City":"Springfield"})");
+    service.serve("GET", "/categories", R"([{"Id":3,"Name":"Plumbing"}])");
+    service.serve("GET", "/v3/odata/detailedProviders/Service.Get(providerId=5)", R"({"Id":5,"Name":"Fixers"})");
+    service.serve("GET", "/v5/WorkOrders/priorities", R"({"Items":[{"Id":2,"Name":"High"}]})");
+    service.serve("POST", "/v1/WorkOrders/notes/last", R"({"Items":[{"Id":701,"Content":"On my way"}]})");
+    service.serve("GET", "/v5/WorkOrders/77/workactivities", R"({"Items":[]})");
+    service.serve("GET", "/v3/currencies/currencyalphabeticcode", R"({"AlphabeticalCode":"USD"})");
+}
+
+TEST(ExampleHost, SignsInAndPrintsTheUserTheFeatureSwitchesAndTheWorkOrders) {
     Service service;
+    serveWorkOrders(service);
     TemporaryDirectory data;
     const std::string base = service.server.baseUrl();
     const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
@@ -274,6 +299,15 @@ TEST(ExampleHost, SignsInAndPrintsTheUserAndTheFeatureSwitches) {
         << run.output;
     EXPECT_NE(run.output.find("  PROPOSALS: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  SITE_AUDIT_V2: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Work orders (first page, 1):\n  #77 [OPEN / On Site] Leak - Main Street, Fixers\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Work order WO-77 (id 77)\n  Status:   OPEN / On Site\n  Problem:  Leak\n"
+                              "  Category: Plumbing\n  Trade:    Plumbing\n  Priority: High\n"
+                              "  Location: Main Street, Springfield\n  Provider: Fixers\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  Last note: On my way\n"), std::string::npos) << run.output;
 }
 
 TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {

@@ -52,31 +52,31 @@ struct Service {
         serve("GET", kInvoicesCommonData, R"({})");
 
         // The list: two work orders at one location.
-        serveRead(kSearch,
+        serve("POST", kSearch,
               R"({"Items":[{"Id":77,"LocationId":8,"ProviderId":5,"Problem":{"Description":"Leak"},)"
               R"("Trade":{"Id":14,"Trade":"Plumbing"},"CategoryName":"Plumbing","Status":{"Primary":"OPEN","Id":1}},)"
               R"({"Id":78,"LocationId":8,"Status":{"Primary":"OPEN","Id":1}}]})");
-        serveRead(kLocations, R"({"Items":[{"Id":8,"StoreId":"0042","Name":"Main Street","City":"Springfield"}]})");
-        serveRead(kListFeedback, R"({"feedbacks":[{"Id":9,"WorkOrderId":77,"UserId":12,"StarScore":4}]})");
-        serveRead(kValidation, R"([{"WorkOrderId":77,"CommonWOValidationStatus":"First"}])");
-        serveRead(kAssignedProviders, R"({"value":[{"Id":5,"Name":"Fixers"}]})");
+        serve("POST", kLocations, R"({"Items":[{"Id":8,"StoreId":"0042","Name":"Main Street","City":"Springfield"}]})");
+        serve("GET", kListFeedback, R"({"feedbacks":[{"Id":9,"WorkOrderId":77,"UserId":12,"StarScore":4}]})");
+        serve("POST", kValidation, R"([{"WorkOrderId":77,"CommonWOValidationStatus":"First"}])");
+        serve("GET", kAssignedProviders, R"({"value":[{"Id":5,"Name":"Fixers"}]})");
 
         // One work order's details.
-        serveRead(kWorkOrder,
+        serve("GET", kWorkOrder,
               R"({"Id":77,"LocationId":8,"ProviderId":5,"SubscriberId":1042,"CategoryName":"PLUMBING",)"
               R"("SubscriberPriorityName":"high","Nte":{"CurrencyId":2,"NteValue":250.0},)"
               R"("Status":{"Primary":"OPEN","Id":4},"Trade":{"Id":14,"Trade":"Plumbing"},"WorkOrderNumber":"WO-77"})");
-        serveRead("/assets/getfilteredassetsV1", R"({"AssetsCount":1,"Assets":[{"Id":5,"Tag":"T5"}]})");
-        serveRead("/locations/8", R"({"Id":8,"Name":"Main Street","City":"Springfield"})");
-        serveRead("/categories", R"([{"Id":3,"Name":"Plumbing"},{"Id":1,"Name":"Roofing"}])");
-        serveRead("/v3/odata/detailedProviders/Service.Get(providerId=5)", R"({"Id":5,"Name":"Fixers"})");
-        serveRead("/v5/WorkOrders/priorities", R"({"Items":[{"Id":2,"Name":"High"}]})");
-        serveRead("/v1/WorkOrders/notes/last", R"({"Items":[{"Id":701,"Content":"Closed out"}]})");
-        serveRead("/v5/WorkOrders/77/workactivities", R"({"Items":[{"Id":1,"Name":"Visit"}]})");
-        serveRead("/v3/currencies/currencyalphabeticcode", R"({"AlphabeticalCode":"USD"})");
+        serve("POST", "/assets/getfilteredassetsV1", R"({"AssetsCount":1,"Assets":[{"Id":5,"Tag":"T5"}]})");
+        serve("GET", "/locations/8", R"({"Id":8,"Name":"Main Street","City":"Springfield"})");
+        serve("GET", "/categories", R"([{"Id":3,"Name":"Plumbing"},{"Id":1,"Name":"Roofing"}])");
+        serve("GET", "/v3/odata/detailedProviders/Service.Get(providerId=5)", R"({"Id":5,"Name":"Fixers"})");
+        serve("GET", "/v5/WorkOrders/priorities", R"({"Items":[{"Id":2,"Name":"High"}]})");
+        serve("POST", "/v1/WorkOrders/notes/last", R"({"Items":[{"Id":701,"Content":"Closed out"}]})");
+        serve("GET", "/v5/WorkOrders/77/workactivities", R"({"Items":[{"Id":1,"Name":"Visit"}]})");
+        serve("GET", "/v3/currencies/currencyalphabeticcode", R"({"AlphabeticalCode":"USD"})");
 
-        serveRead(kApprovalCodes, R"({"ApprovalCodes":[{"Id":1,"Name":"PO","ValueFormat":1}]})");
-        serveRead(kProposals, R"([{"ID":31,"ProposalNumber":"P-31","WorkOrder":77}])");
+        serve("GET", kApprovalCodes, R"({"ApprovalCodes":[{"Id":1,"Name":"PO","ValueFormat":1}]})");
+        serve("GET", kProposals, R"([{"ID":31,"ProposalNumber":"P-31","WorkOrder":77}])");
         server.fallback([this](const RecordedRequest& r) {
             std::lock_guard lock(unroutedMutex);
             unrouted.push_back(r.method + " " + r.path);
@@ -86,11 +86,6 @@ struct Service {
 
     void serve(const std::string& method, const std::string& path, const std::string& body) {
         server.route(method, path, [body](const RecordedRequest&) { return ScriptedReply::json(body); });
-    }
-    /// The work-order reads: answered whatever the method, which the requests' own tests show.
-    void serveRead(const std::string& path, const std::string& body) {
-        serve("GET", path, body);
-        serve("POST", path, body);
     }
     std::vector<RecordedRequest> requestsTo(const std::string& path) const {
         std::vector<RecordedRequest> out;
