@@ -22,3 +22,7 @@ list(APPEND QORSDK_SOURCES
   src/data/mapper/locations/NotesMapper.cpp
   src/data/repositories/locations/LocationsRepositoryImpl.cpp
 )
+# Locations: the interactor.
+list(APPEND QORSDK_SOURCES
+  src/domain/interactor/LocationsInteractor.cpp
+)
