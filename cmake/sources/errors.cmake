@@ -1,4 +1,5 @@
-# Public and internal failure trees, failure mappings, HTTP failure types and the host providers.
+# Public and internal failure trees, failure mappings, HTTP failure types, the request frame of
+# the remote data sources and the host providers.
 list(APPEND QORSDK_SOURCES
   src/exceptions/SdkException.cpp
   src/exceptions/AuthException.cpp
@@ -10,6 +11,7 @@ list(APPEND QORSDK_SOURCES
   src/data/core/remote/errors/ErrorBodyDecoder.cpp
   src/data/core/remote/errors/ErrorCodeMapper.cpp
   src/data/core/remote/errors/HttpExceptionMapper.cpp
+  src/data/core/remote/RemoteCall.cpp
   src/providers/ExceptionsProviderImpl.cpp
   src/providers/DeviceProviderImpl.cpp
   src/platform/Locale.cpp

@@ -3,7 +3,6 @@
 # search, with their answers, mappers, repositories and public records.
 list(APPEND QORSDK_SOURCES
   src/api/workorder/CreationLookupModels.cpp
-  src/data/core/remote/LookupRequests.cpp
   src/data/core/remote/models/createworkorder/LookupAnswers.cpp
   src/data/core/remote/models/proposal/ProposalRemote.cpp
   src/data/mapper/account/SubscriberMapper.cpp

@@ -1,8 +1,6 @@
-# Work-order remote data source: the request frame of the remote data sources, the work-order
-# remote mappers, the attachment upload form and the site-audit records the data source reads
-# and writes.
+# Work-order remote data source: the work-order remote mappers, the attachment upload form and
+# the site-audit records the data source reads and writes.
 list(APPEND QORSDK_SOURCES
-  src/data/core/remote/RemoteCall.cpp
   src/data/core/remote/mapper/workorder/ReferenceRemoteMappers.cpp
   src/data/core/remote/mapper/workorder/WorkOrderRemoteMappers.cpp
   src/data/core/remote/mapper/notes/WorkOrderNotesRemoteMapper.cpp

@@ -3,6 +3,7 @@
 // connection settings, and one query object per table, made on first request.
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
@@ -39,9 +40,11 @@ public:
     }
 
     /// The query object of type Q, made with this database on the first request; every
-    /// later request returns the same object.
+    /// later request returns the same object. Safe from any thread: the composition root
+    /// builds data sources over query objects on whichever thread asks for a feature.
     template <class Q>
     Q& queries() {
+        std::lock_guard lock(queriesMutex_);
         auto& slot = queries_[std::type_index(typeid(Q))];
         if (!slot) slot = std::make_shared<Q>(*this);
         return *static_cast<Q*>(slot.get());
@@ -49,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<SqlDriver> driver_;
+    std::mutex queriesMutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> queries_;
 };
 

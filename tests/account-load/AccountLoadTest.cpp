@@ -385,6 +385,93 @@ TEST_F(AccountLoad, AUniversalAccountsRenewalKeepsItsParentTokenCurrent) {
                                                        AccessTokenType::JWT_CHILD_SUBSCRIBER, "NEW-AT", "NEW-RT", "Bearer"}));
 }
 
+// The service stops taking the universal account's token while a switch is under way: the
+// switch's token exchange renews it once, then the switch fails. The session goes back to the
+// subscriber it was on, but with the renewed parent token: the one it held before has had its
+// refresh token used up by the renewal. Later requests go out with the renewed token and need
+// no renewal of their own.
+TEST_F(AccountLoad, AFailedSwitchKeepsTheParentTokenItRenewed) {
+    const AccessTokenLocal ownRenewed{"NEW-AT", "Bearer", "NEW-RT", AccessTokenType::JWT, "NEW-AT", "NEW-RT", "Bearer"};
+    struct Case {
+        const char* name;
+        std::int32_t loadAs;        // -1: the account's own token; else the subsidiary switched to at sign-in
+        bool exchangeFails;         // the exchange's retry fails, rather than the child's permissions
+        AccessTokenLocal expected;  // the stored session afterwards
+        std::string subscriberId;
+        std::optional<std::int32_t> current;
+        std::string authorization;  // of a later request
+    };
+    const Case cases[] = {
+        {"own token, the child profile fails", -1, false, ownRenewed, "", std::nullopt, "Bearer NEW-AT"},
+        {"own token, the exchange fails after renewing", -1, true, ownRenewed, "", std::nullopt, "Bearer NEW-AT"},
+        {"subsidiary 5, the child profile fails", 5, false,
+         AccessTokenLocal{"CHILD-5", "Bearer", "CHILD-RT-5", AccessTokenType::JWT_CHILD_SUBSCRIBER, "NEW-AT", "NEW-RT",
+                          "Bearer"},
+         "5", 5, "Bearer CHILD-5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountStack stack;
+        const auto renewals = [&] {
+            std::vector<test::RecordedRequest> out;
+            for (const auto& r : stack.requestsTo(test::kJwtToken))
+                if (r.body.find("ubsidiary") == std::string::npos) out.push_back(r);
+            return out;
+        };
+        const auto currentOf = [&]() -> std::optional<std::int32_t> {
+            for (const Subscriber& s : test::runTask(stack.userRepository->subscribeSubsidiaries().first()))
+                if (s.isCurrent) return s.id;
+            return std::nullopt;
+        };
+        stack.serveUniversalAccount({5, 6});
+        stack.signInJwt("PAT", "PRT");
+        test::runTask(stack.getAccountData->invoke(Params{c.loadAs, UpdateProfileReason::LOGIN}));
+        stack.server.clear();
+
+        stack.refuse("Bearer PAT");
+        if (c.exchangeFails) {
+            stack.server.route("POST", test::kJwtToken, [](const test::RecordedRequest& r) {
+                if (r.body.find("ubsidiary") == std::string::npos)
+                    return ScriptedReply::json(test::tokenJson("NEW-AT", "NEW-RT"));
+                if (r.header("Authorization") == "Bearer PAT")
+                    return ScriptedReply::json(R"({"errorCode":"401","errorMessage":"token expired"})", 401);
+                return ScriptedReply::json(R"({"errorMessage":"no"})", 500);
+            });
+        } else {
+            stack.serve("GET", test::kPermissions, ScriptedReply::json(R"({"errorMessage":"no"})", 500));
+        }
+        const auto failure = test::failureOf(stack.authChildSubscriber->invoke(6));
+
+        EXPECT_NE(test::failureAs<CoreException::Network::ServerError>(failure), nullptr) << describeFailure(failure);
+        const auto exchanges = stack.requestsTo(test::kJwtToken);
+        ASSERT_EQ(exchanges.size(), 3u) << ::testing::PrintToString(stack.calls());
+        EXPECT_EQ(exchanges[0].header("Authorization"), "Bearer PAT");
+        EXPECT_NE(exchanges[1].body.find("\"PRT\""), std::string::npos) << "the parent token is renewed once";
+        EXPECT_EQ(exchanges[2].header("Authorization"), "Bearer NEW-AT");
+        EXPECT_EQ(stack.storedSession(), c.expected);
+        EXPECT_EQ(stack.authSettings->currentSubscriberId(), c.subscriberId);
+        EXPECT_EQ(currentOf(), c.current);
+
+        // A later request goes out with the session's token as it stands: no renewal. (An
+        // address the switch never asks: a cancelled request of the switch may still arrive.)
+        stack.server.clear();
+        EXPECT_EQ(test::runTask(stack.userRepository->getUrlForSamlLogout()), "https://idp.example/logout");
+        EXPECT_EQ(stack.requestsTo(test::kSamlLogout).at(0).header("Authorization"), c.authorization);
+        EXPECT_TRUE(renewals().empty());
+
+        // So does the next switch, on the renewed parent token.
+        stack.serveUniversalAccount({5, 6});
+        test::runTask(stack.authChildSubscriber->invoke(6));
+        EXPECT_TRUE(renewals().empty()) << ::testing::PrintToString(stack.calls());
+        ASSERT_EQ(stack.requestsTo(test::kJwtToken).size(), 1u);
+        EXPECT_EQ(stack.requestsTo(test::kJwtToken)[0].header("Authorization"), "Bearer NEW-AT");
+        EXPECT_EQ(stack.storedSession(), (AccessTokenLocal{"CHILD-6", "Bearer", "CHILD-RT-6",
+                                                           AccessTokenType::JWT_CHILD_SUBSCRIBER, "NEW-AT", "NEW-RT",
+                                                           "Bearer"}));
+        EXPECT_EQ(currentOf(), 6);
+    }
+}
+
 // Stand-ins for the invoice paging state and the work-order location of the cache.
 struct PagingState {
     bool hasNext = true;

@@ -127,6 +127,23 @@ TEST(WrapResult, CallbackThatThrowsOnFailureIsNotCalledAgainAndTheLoopGoesOn) {
     ASSERT_TRUE(runUntil([&] { return next.has_value(); }));
 }
 
+TEST(WrapResult, AnOperationWithoutValueAnswersWithTheUnitObject) {
+    FacadeScope scope;
+    std::vector<QoResult<Unit>> received;
+    bool ran = false;
+    wrapResult(
+        scope, [&](QoResult<Unit> r) { received.push_back(r); },
+        [&]() -> Task<void> {
+            ran = true;
+            return []() -> Task<void> { co_return; }();
+        });
+    ASSERT_TRUE(runUntil([&] { return !received.empty(); }));
+    test::drain();
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], QoResult<Unit>::success(Unit{}));
+}
+
 TEST(WrapResult, OptionalValueBecomesASuccessWithoutValue) {
     FacadeScope scope;
     std::optional<QoResult<int>> received;

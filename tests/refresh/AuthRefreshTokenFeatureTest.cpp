@@ -258,10 +258,21 @@ TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
     RefreshStack stack;
     stack.signIn("AT1", "Bearer", "RT1");
     stack.gate.accept({"Bearer AT2"});
-    stack.serveProfile();
+    // The failed renewal answers only once every request has been refused, and a moment
+    // later, so that all twenty refusals reach the client before the renewal's outcome does.
+    auto allRefused = std::make_shared<test::AnswerGate>();
+    std::atomic<int> refusals{0};
+    stack.serveProfile([allRefused, &refusals](const RecordedRequest&) {
+        if (++refusals == 20) allRefused->open();
+        return ScriptedReply::json(errorBody("401"), 401);
+    });
     std::atomic<bool> failing{true};
-    stack.server.route("POST", kOAuth, [&failing](auto&) {
-        return failing ? ScriptedReply::text("", 500) : ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+    stack.server.route("POST", kOAuth, [&failing, allRefused](auto&) {
+        if (!failing) return ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
+        auto reply = ScriptedReply::text("", 500);
+        reply.heldBy = allRefused;
+        reply.delay = std::chrono::milliseconds(300);
+        return reply;
     });
 
     const auto outcomes = runAtOnce(stack, 20);

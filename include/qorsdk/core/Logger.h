@@ -1,6 +1,6 @@
 #pragma once
-// The library's logging facade: levels and tags, one installed sink. Nothing is logged
-// while no sink is installed (the host turns logging on by installing one).
+// The library's logging facade: levels and tags, and the process-wide list of installed sinks.
+// Nothing is logged while no sink is installed (the host turns logging on by installing one).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +21,12 @@ std::shared_ptr<LogSink> makeConsoleLogSink();
 
 class Log {
 public:
+    /// Makes `sink` the only installed sink (none when it is null).
     static void install(std::shared_ptr<LogSink> sink);
+    /// Appends `sink` to the installed sinks; every later line reaches each of them, in the
+    /// order they were added. A sink added twice receives every line twice.
+    static void addSink(std::shared_ptr<LogSink> sink);
+    /// Removes every installed sink.
     static void uninstall();
     static bool isEnabled();
 

@@ -8,24 +8,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "qorsdk/core/FacadeScope.h"
 #include "qorsdk/core/Flow.h"
-#include "qorsdk/core/MainLoopDispatcher.h"
 #include "qorsdk/core/QoFlow.h"
 #include "qorsdk/core/QoResult.h"
 #include "qorsdk/core/Result.h"
 #include "qorsdk/core/Spawn.h"
 
 namespace qorsdk {
-
-/// The task scope of one facade: every wrapper call of the facade starts its task here.
-class FacadeScope {
-public:
-    FacadeScope() : executor_(MainLoopDispatcher::instance().executor()) {}
-    MainLoop::Executor executor() const noexcept { return executor_; }
-
-private:
-    MainLoop::Executor executor_;
-};
 
 namespace detail {
 
@@ -61,6 +51,11 @@ struct NullableValue<std::optional<T>> {
     using type = T;
     static std::optional<T> wrap(std::optional<T> v) { return v; }
 };
+/// An operation that yields nothing answers with the unit object.
+template <>
+struct NullableValue<void> {
+    using type = Unit;
+};
 
 template <class Op, class Callback>
 Task<void> wrapResultTask(Op op, Callback callback) {
@@ -70,6 +65,7 @@ Task<void> wrapResultTask(Op op, Callback callback) {
     try {
         if constexpr (std::is_void_v<OpValue<Op>>) {
             co_await op();
+            callback(R::success(Unit{}));
         } else {
             auto value = co_await op();
             callback(R::success(V::wrap(std::move(value))));
@@ -113,7 +109,8 @@ Task<void> wrapFlowTask(Op op, Callback callback) {
 
 /// Every failure of the operation, a cancellation included, reaches the callback as a failed
 /// QoResult holding that very failure. If the callback raises while handling a success, it
-/// is called again with that failure. The operation may yield T or std::optional<T>.
+/// is called again with that failure. The operation may yield T or std::optional<T>; one that
+/// yields nothing answers with QoResult<Unit> holding the unit object.
 template <class Op, class Callback>
 void wrapResult(const FacadeScope& scope, Callback callback, Op operation) {
     launchDetached(scope.executor(), detail::wrapResultTask(std::move(operation), std::move(callback)));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/core/local/token/RenewedTokenSet.h"
 #include "data/core/settings/NotSignedInException.h"
 #include "domain/exceptions/MissingParentTokenException.h"
 
@@ -78,12 +79,13 @@ StoredSession AuthRepositoryImpl::session() const {
 }
 
 void AuthRepositoryImpl::restoreSession(const StoredSession& previous) {
+    AccessTokenLocal stored;
     try {
-        (void)authSettings_->accessToken();
+        stored = authSettings_->accessToken();
     } catch (const NotSignedInException&) {
         return;  // signed out meanwhile: the sign-out stands
     }
-    authSettings_->updateAccessToken(previous.token);
+    authSettings_->updateAccessToken(previousWithRenewedParent(previous.token, stored));
     authSettings_->setCurrentSubscriberId(previous.currentSubscriberId);
 }
 

@@ -48,8 +48,11 @@ public:
 
     /// The stored session; raises NotSignedInException when none is stored. Never suspends.
     virtual StoredSession session() const = 0;
-    /// Puts `previous` back as the stored session, unless no session is stored any more (a
-    /// sign-out came in between), which stays so. Never suspends.
+    /// Puts `previous` back as the stored session, after a switch to a child subscriber stored
+    /// the child's token over it, unless no session is stored any more (a sign-out came in
+    /// between), which stays so. A renewal of the parent token since `previous` was read is
+    /// kept: the renewed parent token (also as the current one, when `previous` ran on it) goes
+    /// back instead of the one whose refresh token the renewal used up. Never suspends.
     virtual void restoreSession(const StoredSession& previous) = 0;
 };
 

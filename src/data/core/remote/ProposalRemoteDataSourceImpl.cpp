@@ -1,7 +1,6 @@
 #include "data/core/remote/ProposalRemoteDataSourceImpl.h"
 
-#include "data/core/remote/LookupRequests.h"
-#include "qorsdk/http/JsonContent.h"
+#include "data/core/remote/RemoteCall.h"
 
 namespace qorsdk {
 
@@ -13,17 +12,12 @@ ProposalRemoteDataSourceImpl::ProposalRemoteDataSourceImpl(std::shared_ptr<Propo
       mapper_(mapper) {}
 
 Task<std::vector<ProposalData>> ProposalRemoteDataSourceImpl::getProposalByWorkOrderId(std::int32_t workOrderId) {
-    const std::string address = urlProvider_->provideProposalsByWorkOrderId();
-    std::exception_ptr failure;
-    try {
-        const std::vector<QueryParameter> query{{"trackingNumber", decimal(workOrderId)}};
-        http::HttpRequestBuilder request(http::HttpMethod::Get, addressWithQuery(address, query));
-        const auto answer = co_await http::receive<std::vector<remote::ProposalRemote>>(client_, std::move(request));
-        co_return mapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(exceptionMapper_->map(failure));
+    RemoteRequest request{.method = http::HttpMethod::Get,
+                          .url = urlProvider_->provideProposalsByWorkOrderId(),
+                          .query = {{"trackingNumber", std::to_string(workOrderId)}}};
+    const auto answer =
+        co_await receiveMapped<std::vector<remote::ProposalRemote>>(client_, exceptionMapper_, std::move(request));
+    co_return mapper_.map(answer);
 }
 
 }  // namespace qorsdk

@@ -1,13 +1,30 @@
 #include "data/core/remote/RemoteCall.h"
 
-#include "data/core/remote/LookupRequests.h"
+#include "data/core/remote/errors/HttpFailures.h"
+#include "http/Address.h"
 
 namespace qorsdk {
 
+namespace {
+
+constexpr std::int64_t kCurlUrlMalformed = 3;  // CURLE_URL_MALFORMAT
+
+std::string requestAddress(const std::string& address, const std::vector<QueryParameter>& query) {
+    if (!http::parseAddress(address))
+        throw HttpTransportException(TransportError{kCurlErrorDomain, kCurlUrlMalformed, std::nullopt,
+                                                    "URL using bad/illegal format or missing URL",
+                                                    "the request address is not an absolute address with a host"});
+    return withQuery(address, query);
+}
+
+}  // namespace
+
 http::HttpRequestBuilder buildRequest(RemoteRequest request) {
-    http::HttpRequestBuilder builder(request.method, addressWithQuery(request.url, request.query));
+    http::HttpRequestBuilder builder(request.method, requestAddress(request.url, request.query));
+    builder.headers = std::move(request.headers);
     if (request.json) builder.headers.append("Content-Type", "application/json");
     builder.body = std::move(request.body);
+    builder.attributes = std::move(request.attributes);
     builder.timeouts = request.timeouts;
     return builder;
 }

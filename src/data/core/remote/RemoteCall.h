@@ -8,8 +8,10 @@
 //     auto trades = co_await receiveMapped<std::vector<remote::TradeRemote>>(client, mapper, request);
 //
 // The address is read from the URL provider by the caller, at every call; everything from
-// there on (parsing the address, the request, the exchange, the decoding) runs under the
-// catch-all. Cancellation passes the mapping unchanged.
+// there on (checking the address, the request, the exchange, the decoding) runs under the
+// catch-all. What the caller makes of the decoded answer runs outside it: the mapping changes
+// only failures of the HTTP stack, so nothing the caller raises there would be changed by it.
+// Cancellation passes the mapping unchanged.
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,16 +35,22 @@ struct RemoteRequest {
     /// Added after any query of the address, in this order, each name and value
     /// percent-encoded; an empty value is sent as "name=".
     std::vector<QueryParameter> query{};
+    /// The operation's own headers, sent in this order ahead of those the client adds.
+    http::Headers headers{};
     /// Marks the request with the JSON content type, also when it has no body.
     bool json = false;
     http::RequestBody body{};
+    /// Markers for the client's plug-ins.
+    std::shared_ptr<http::Attributes> attributes = std::make_shared<http::Attributes>();
     /// This request's own time-outs; the client's when absent.
     std::optional<http::Timeouts> timeouts{};
 };
 
-/// The request as the client takes it. An address that is not an absolute address with a host
-/// (a bare path when no base address is stored) fails like the engine's own malformed-address
-/// failure (an HttpTransportException), so callers see it as a failed connection.
+/// The request as the client takes it: the address with the query added as `withQuery` adds
+/// it. An address that is not an absolute address with a host (a bare path when no base
+/// address is stored) fails like the engine's own malformed-address failure: an
+/// HttpTransportException of curl's domain with code 3, so callers see it as a failed
+/// connection.
 http::HttpRequestBuilder buildRequest(RemoteRequest request);
 
 /// Builds and sends the request and waits for the complete answer. Raises what the client

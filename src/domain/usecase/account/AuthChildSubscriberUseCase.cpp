@@ -23,17 +23,21 @@ Task<void> AuthChildSubscriberUseCase::execute(std::int32_t subscriberId) {
     if (!known) std::rethrow_exception(ValidationParamsException::UnknownSubscriberIdException::shared());
 
     const StoredSession previous = authRepository_->session();
+    // A failed token exchange stores nothing: the session stands as it is now, with whatever
+    // renewal happened during the exchange. Only a switch that got as far as storing the
+    // child's token has something to put back.
+    co_await authRepository_->authWithChildSubscriberJwtToken(std::to_string(subscriberId),
+                                                              deviceProvider_->userAgent());
     std::exception_ptr failure;
     try {
-        co_await authRepository_->authWithChildSubscriberJwtToken(std::to_string(subscriberId),
-                                                                  deviceProvider_->userAgent());
         co_await getChildProfileUseCase_->invoke(subscriberId);
         co_await userRepository_->setCurrentSubscriber(subscriberId);
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    // The stored profile data is still the previous subscriber's: so is the session again.
+    // The stored profile data is still the previous subscriber's: so is the session again. A
+    // parent token renewed during the switch goes back renewed.
     authRepository_->restoreSession(previous);
     std::rethrow_exception(failure);
 }

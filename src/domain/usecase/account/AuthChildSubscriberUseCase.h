@@ -16,7 +16,9 @@ namespace qorsdk {
 /// Only an id of the stored subsidiaries is accepted: any other fails with
 /// ValidationParamsException::UnknownSubscriberIdException before anything is sent. A switch
 /// that fails after the token exchange puts the previous token set and subscriber id back,
-/// so the session stays on the subscriber it was on; the failure is passed on unchanged.
+/// so the session stays on the subscriber it was on, with a parent token renewed during the
+/// switch kept renewed (AuthRepository::restoreSession); a failed exchange changed nothing and
+/// leaves the session as it stands. The failure is passed on unchanged.
 class AuthChildSubscriberUseCase final : public UseCase<std::int32_t, void> {
 public:
     AuthChildSubscriberUseCase(std::shared_ptr<GetChildProfileUseCase> getChildProfileUseCase,

@@ -1,5 +1,7 @@
 #include "data/core/local/token/RenewedTokenSet.h"
 
+#include <utility>
+
 namespace qorsdk {
 
 bool runsOnParentToken(const AccessTokenLocal& set) {
@@ -23,6 +25,19 @@ AccessTokenLocal keepSharedTokenInStep(const AccessTokenLocal& stored, AccessTok
             break;
     }
     return renewed;
+}
+
+AccessTokenLocal previousWithRenewedParent(const AccessTokenLocal& previous, const AccessTokenLocal& stored) {
+    if (previous.parentUserToken.empty() || stored.parentUserToken.empty()) return previous;
+    if (stored.parentUserToken == previous.parentUserToken &&
+        stored.parentUserRefreshToken == previous.parentUserRefreshToken &&
+        stored.parentUserTokenType == previous.parentUserTokenType)
+        return previous;
+    AccessTokenLocal restored = previous;
+    restored.parentUserToken = stored.parentUserToken;
+    restored.parentUserRefreshToken = stored.parentUserRefreshToken;
+    restored.parentUserTokenType = stored.parentUserTokenType;
+    return keepSharedTokenInStep(previous, std::move(restored), RenewedToken::Parent);
 }
 
 }  // namespace qorsdk

@@ -20,4 +20,13 @@ bool runsOnParentToken(const AccessTokenLocal& set);
 AccessTokenLocal keepSharedTokenInStep(const AccessTokenLocal& stored, AccessTokenLocal renewed,
                                        RenewedToken renewedToken);
 
+/// The set `previous` as renewed meanwhile, to put back over `stored` when a switch to a child
+/// subscriber that started on `previous` fails after storing the child's token. The parent
+/// token is what the switch carried over from `previous` (its token exchange is authorized with
+/// it, and a refusal there renews it): when `stored` holds another parent token than
+/// `previous`, the parent members of `stored` replace those of `previous`, and so do its current
+/// members when `previous` ran on its parent's own token. Otherwise, or when either set holds no
+/// parent token, `previous` is returned as it is.
+AccessTokenLocal previousWithRenewedParent(const AccessTokenLocal& previous, const AccessTokenLocal& stored);
+
 }  // namespace qorsdk

@@ -1,9 +1,8 @@
 #include "data/core/remote/asset/AssetRemoteDataSourceImpl.h"
 
-#include "data/core/remote/LookupRequests.h"
+#include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/asset/AssetsRemote.h"
 #include "data/core/remote/models/asset/FilteredAssetsRemoteParams.h"
-#include "qorsdk/http/JsonContent.h"
 
 namespace qorsdk {
 
@@ -26,17 +25,11 @@ Task<AssetsData> AssetRemoteDataSourceImpl::getFilteredAsset(std::vector<std::in
     body.recId = std::move(recIds);
     body.startIndex = startIndex(pageSize, pageNumber);
     body.pageSize = pageSize;
-    const std::string address = urlProvider_->provideFilteredAssets();
-    std::exception_ptr failure;
-    try {
-        http::HttpRequestBuilder request(http::HttpMethod::Post, requireAbsoluteAddress(address));
-        request.body = http::jsonBody(body);
-        const auto answer = co_await http::receive<remote::AssetsRemote>(client_, std::move(request));
-        co_return mapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(exceptionMapper_->map(failure));
+    RemoteRequest request{.method = http::HttpMethod::Post,
+                          .url = urlProvider_->provideFilteredAssets(),
+                          .body = http::jsonBody(body)};
+    const auto answer = co_await receiveMapped<remote::AssetsRemote>(client_, exceptionMapper_, std::move(request));
+    co_return mapper_.map(answer);
 }
 
 }  // namespace qorsdk

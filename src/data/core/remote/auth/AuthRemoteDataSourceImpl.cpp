@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 #include "data/core/remote/models/auth/AuthTokenRemote.h"
 #include "data/core/remote/models/auth/JwtTokenRemoteParams.h"
@@ -11,14 +12,12 @@
 #include "data/core/remote/models/auth/SsoClientRegisterRemoteParams.h"
 #include "data/core/remote/models/auth/SsoRemote.h"
 #include "domain/exceptions/CoreException.h"
-#include "qorsdk/http/JsonContent.h"
 
 namespace qorsdk {
 
 namespace {
 
 using http::HttpMethod;
-using http::HttpRequestBuilder;
 
 constexpr const char* kSubscriber = "Subscriber";
 
@@ -52,10 +51,26 @@ std::exception_ptr mapWithIdentifier(const HttpExceptionMapper& mapper, const st
     return mapped;
 }
 
-HttpRequestBuilder formRequest(std::string address, FormFields form) {
-    HttpRequestBuilder request(HttpMethod::Post, std::move(address));
-    request.body = http::FormBody{std::move(form)};
+// A form POST with the caller's credentials: "Authorization", then "User-Agent".
+RemoteRequest formRequest(std::string address, FormFields form, std::string authorization, std::string userAgent) {
+    RemoteRequest request{.method = HttpMethod::Post, .url = std::move(address), .body = http::FormBody{std::move(form)}};
+    request.headers.append("Authorization", std::move(authorization));
+    request.headers.append("User-Agent", std::move(userAgent));
     return request;
+}
+
+// The exchange of the frame, but a refusal of the service carries `clientIdentifier` as its
+// extra information when that is not empty.
+Task<http::HttpResponse> sendIdentified(std::shared_ptr<http::HttpClient> client,
+                                        std::shared_ptr<const HttpExceptionMapper> mapper, RemoteRequest request,
+                                        std::string clientIdentifier) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await sendRemote(std::move(client), std::move(request));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::rethrow_exception(mapWithIdentifier(*mapper, failure, clientIdentifier));
 }
 
 }  // namespace
@@ -70,119 +85,85 @@ AuthRemoteDataSourceImpl::AuthRemoteDataSourceImpl(std::shared_ptr<UrlProvider> 
       authSettings_(std::move(authSettings)) {}
 
 Task<std::string> AuthRemoteDataSourceImpl::getSso(std::string ssoId) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Get, withQueryParameter(urlProvider_->provideSso(), "key", ssoId));
-        const auto answer = co_await http::receive<remote::SsoRemote>(client_, std::move(request));
-        co_return answer.sso;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    RemoteRequest request{.method = HttpMethod::Get,
+                          .url = withQueryParameter(urlProvider_->provideSso(), "key", std::move(ssoId))};
+    auto answer = co_await receiveMapped<remote::SsoRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return std::move(answer.sso);
 }
 
 Task<void> AuthRemoteDataSourceImpl::ssoClientRegistration(std::string invitationKey, std::string clientIdentifier,
                                                            std::string clientDescription) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideSsoClientRegistration());
-        remote::SsoClientRegisterRemoteParams params;
-        params.invitationKey = std::move(invitationKey);
-        params.clientIdentifier = clientIdentifier;
-        params.clientDescription = std::move(clientDescription);
-        request.body = http::jsonBody(params);
-        co_await client_->execute(std::move(request));
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(mapWithIdentifier(*httpExceptionMapper_, failure, clientIdentifier));
+    remote::SsoClientRegisterRemoteParams params;
+    params.invitationKey = std::move(invitationKey);
+    params.clientIdentifier = clientIdentifier;
+    params.clientDescription = std::move(clientDescription);
+    RemoteRequest request{.method = HttpMethod::Post,
+                          .url = urlProvider_->provideSsoClientRegistration(),
+                          .body = http::jsonBody(params)};
+    co_await sendIdentified(client_, httpExceptionMapper_, std::move(request), std::move(clientIdentifier));
 }
 
 Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveAccessToken(FormFields form, std::string userAgent,
                                                                     std::string authorization) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request = formRequest(urlProvider_->provideRetrieveAccessToken(), std::move(form));
-        request.headers.append("Authorization", std::move(authorization));
-        request.headers.append("User-Agent", std::move(userAgent));
-        co_return accessTokenMapper_->map(co_await http::receive<AuthTokenRemote>(client_, std::move(request)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    RemoteRequest request = formRequest(urlProvider_->provideRetrieveAccessToken(), std::move(form),
+                                        std::move(authorization), std::move(userAgent));
+    const auto answer = co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return accessTokenMapper_->map(answer);
 }
 
 Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveJwtToken(FormFields form, std::string userAgent,
                                                                  std::string authorization) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request = formRequest(urlProvider_->provideRetrieveJwtToken(), std::move(form));
-        request.headers.append("Authorization", std::move(authorization));
-        request.headers.append("User-Agent", std::move(userAgent));
-        co_return accessTokenMapper_->map(co_await http::receive<AuthTokenRemote>(client_, std::move(request)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    RemoteRequest request = formRequest(urlProvider_->provideRetrieveJwtToken(), std::move(form),
+                                        std::move(authorization), std::move(userAgent));
+    const auto answer = co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return accessTokenMapper_->map(answer);
 }
 
 Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveJwtToken(std::string userId, std::string password,
                                                                  std::string authorization) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideRetrieveJwtToken());
-        request.headers.append("Authorization", std::move(authorization));
-        request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
-        remote::RetrieveJwtAccessTokenRemoteParams params;
-        params.userId = std::move(userId);
-        params.password = std::move(password);
-        params.userType = kSubscriber;
-        request.body = http::jsonBody(params);
-        co_return accessTokenMapper_->map(co_await http::receive<AuthTokenRemote>(client_, std::move(request)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    remote::RetrieveJwtAccessTokenRemoteParams params;
+    params.userId = std::move(userId);
+    params.password = std::move(password);
+    params.userType = kSubscriber;
+    RemoteRequest request{.method = HttpMethod::Post,
+                          .url = urlProvider_->provideRetrieveJwtToken(),
+                          .body = http::jsonBody(params)};
+    request.headers.append("Authorization", std::move(authorization));
+    request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
+    const auto answer = co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return accessTokenMapper_->map(answer);
 }
 
 Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveJwtTokenForMobileAccessCode(std::string clientIdentifier,
                                                                                     std::string accessCode,
                                                                                     std::string userType,
                                                                                     std::string authorization) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideRetrieveJwtToken());
-        request.headers.append("Authorization", std::move(authorization));
-        request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
-        remote::JwtTokenRemoteParams params;
-        params.accessCode = std::move(accessCode);
-        params.userType = std::move(userType);
-        request.body = http::jsonBody(params);
-        co_return accessTokenMapper_->map(co_await http::receive<AuthTokenRemote>(client_, std::move(request)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(mapWithIdentifier(*httpExceptionMapper_, failure, clientIdentifier));
+    remote::JwtTokenRemoteParams params;
+    params.accessCode = std::move(accessCode);
+    params.userType = std::move(userType);
+    RemoteRequest request{.method = HttpMethod::Post,
+                          .url = urlProvider_->provideRetrieveJwtToken(),
+                          .body = http::jsonBody(params)};
+    request.headers.append("Authorization", std::move(authorization));
+    request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
+    const http::HttpResponse answer =
+        co_await sendIdentified(client_, httpExceptionMapper_, std::move(request), std::move(clientIdentifier));
+    co_return accessTokenMapper_->map(http::bodyAs<AuthTokenRemote>(answer));
 }
 
 Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveChildSubscriberJwtToken(std::string subsidiaryId,
                                                                                 std::string userAgent) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideRetrieveJwtToken());
-        // The universal account's own token, read now.
-        request.headers.append("Authorization", authSettings_->parentAuthorization());
-        request.headers.append("User-Agent", std::move(userAgent));
-        request.attributes->put(AuthRefreshTokenFeature::authChildSubscriber(), Unit{});
-        remote::RetrieveChildSubscriberJwtTokenRemoteParams params;
-        params.subsidiaryId = std::move(subsidiaryId);
-        request.body = http::jsonBody(params);
-        co_return accessTokenMapper_->map(co_await http::receive<AuthTokenRemote>(client_, std::move(request)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    remote::RetrieveChildSubscriberJwtTokenRemoteParams params;
+    params.subsidiaryId = std::move(subsidiaryId);
+    RemoteRequest request{.method = HttpMethod::Post,
+                          .url = urlProvider_->provideRetrieveJwtToken(),
+                          .body = http::jsonBody(params)};
+    // The universal account's own token, read now.
+    request.headers.append("Authorization", authSettings_->parentAuthorization());
+    request.headers.append("User-Agent", std::move(userAgent));
+    request.attributes->put(AuthRefreshTokenFeature::authChildSubscriber(), Unit{});
+    const auto answer = co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return accessTokenMapper_->map(answer);
 }
 
 }  // namespace qorsdk

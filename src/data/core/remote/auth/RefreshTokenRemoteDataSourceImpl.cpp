@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/auth/RefreshJwtTokenRemoteParams.h"
-#include "qorsdk/http/JsonContent.h"
 
 namespace qorsdk {
 
 using http::HttpMethod;
-using http::HttpRequestBuilder;
 
 RefreshTokenRemoteDataSourceImpl::RefreshTokenRemoteDataSourceImpl(std::shared_ptr<UrlProvider> urlProvider,
                                                                    std::shared_ptr<http::HttpClient> client,
@@ -20,37 +19,25 @@ RefreshTokenRemoteDataSourceImpl::RefreshTokenRemoteDataSourceImpl(std::shared_p
 Task<AuthTokenRemote> RefreshTokenRemoteDataSourceImpl::refreshAccessToken(std::string refreshToken,
                                                                            std::string userAgent,
                                                                            std::string authorization) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideRefreshToken());
-        http::FormBody form;
-        form.fields.emplace_back("grant_type", "refresh_token");
-        form.fields.emplace_back("refresh_token", std::move(refreshToken));
-        form.fields.emplace_back("user_type", "Subscriber");
-        request.body = std::move(form);
-        request.headers.append("Authorization", std::move(authorization));
-        request.headers.append("User-Agent", std::move(userAgent));
-        co_return co_await http::receive<AuthTokenRemote>(client_, std::move(request));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    http::FormBody form;
+    form.fields.emplace_back("grant_type", "refresh_token");
+    form.fields.emplace_back("refresh_token", std::move(refreshToken));
+    form.fields.emplace_back("user_type", "Subscriber");
+    RemoteRequest request{.method = HttpMethod::Post, .url = urlProvider_->provideRefreshToken(), .body = std::move(form)};
+    request.headers.append("Authorization", std::move(authorization));
+    request.headers.append("User-Agent", std::move(userAgent));
+    co_return co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
 }
 
 Task<AuthTokenRemote> RefreshTokenRemoteDataSourceImpl::refreshJwtToken(std::string refreshToken) {
-    std::exception_ptr failure;
-    try {
-        HttpRequestBuilder request(HttpMethod::Post, urlProvider_->provideRefreshJwtToken());
-        RefreshJwtTokenRemoteParams params;
-        params.refreshToken = std::move(refreshToken);
-        request.body = http::jsonBody(params);
-        request.headers.append("User-Agent", deviceProvider_->userAgent());
-        request.headers.append("Authorization", deviceProvider_->authorization());
-        co_return co_await http::receive<AuthTokenRemote>(client_, std::move(request));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    RefreshJwtTokenRemoteParams params;
+    params.refreshToken = std::move(refreshToken);
+    RemoteRequest request{.method = HttpMethod::Post,
+                          .url = urlProvider_->provideRefreshJwtToken(),
+                          .body = http::jsonBody(params)};
+    request.headers.append("User-Agent", deviceProvider_->userAgent());
+    request.headers.append("Authorization", deviceProvider_->authorization());
+    co_return co_await receiveMapped<AuthTokenRemote>(client_, httpExceptionMapper_, std::move(request));
 }
 
 }  // namespace qorsdk

@@ -1,16 +1,12 @@
 #include "data/core/remote/providers/ProvidersRemoteDataSourceImpl.h"
 
-#include <exception>
 #include <string>
-#include <string_view>
 #include <utility>
-
 #include <vector>
 
-#include "data/core/providers/UrlPaths.h"
+#include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/providers/ShortProviderListRemote.h"
 #include "data/core/remote/models/servicerequestinfo/QoriProvidersRemote.h"
-#include "qorsdk/http/JsonContent.h"
 
 namespace qorsdk {
 
@@ -31,55 +27,35 @@ ProvidersRemoteDataSourceImpl::ProvidersRemoteDataSourceImpl(
       providerRemoteMapper_(std::move(providerRemoteMapper)), providerDataMapper_(std::move(providerDataMapper)) {}
 
 Task<provider::ProviderData> ProvidersRemoteDataSourceImpl::getProviderById(std::int32_t providerId) {
-    std::exception_ptr failure;
-    try {
-        std::string url = urlProvider_->provideProviderById();
-        url += "(providerId=" + std::to_string(providerId) + ")";
-        url += kProviderDetailsQuery;
-        http::HttpRequestBuilder request(http::HttpMethod::Get, std::move(url));
-        const remote::ProviderRemote answer =
-            co_await http::receive<remote::ProviderRemote>(client_, std::move(request));
-        co_return providerRemoteMapper_->map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(exceptionMapper_->map(failure));
+    RemoteRequest request{.method = http::HttpMethod::Get,
+                          .url = urlProvider_->provideProviderById() + "(providerId=" + std::to_string(providerId) + ")" +
+                                 kProviderDetailsQuery};
+    const auto answer = co_await receiveMapped<remote::ProviderRemote>(client_, exceptionMapper_, std::move(request));
+    co_return providerRemoteMapper_->map(answer);
 }
 
 Task<std::vector<servicerequestinfo::ProviderData>> ProvidersRemoteDataSourceImpl::getProviderByTrade(
     std::int32_t locationId, std::string trade, std::optional<std::int32_t> assetId) {
-    std::exception_ptr failure;
-    try {
-        std::vector<QueryParameter> query{{"locationId", std::to_string(locationId)}, {"trade", trade}};
-        if (assetId) query.emplace_back("assetId", std::to_string(*assetId));
-        http::HttpRequestBuilder request(http::HttpMethod::Get, withQuery(urlProvider_->provideProviderByTrade(), query));
-        const remote::QoriProvidersRemote answer =
-            co_await http::receive<remote::QoriProvidersRemote>(client_, std::move(request));
-        std::vector<servicerequestinfo::ProviderData> providers;
-        if (answer.providers) {
-            providers.reserve(answer.providers->size());
-            for (const auto& provider : *answer.providers) providers.push_back(providerDataMapper_->map(provider));
-        }
-        co_return providers;
-    } catch (...) {
-        failure = std::current_exception();
+    RemoteRequest request{.method = http::HttpMethod::Get,
+                          .url = urlProvider_->provideProviderByTrade(),
+                          .query = {{"locationId", std::to_string(locationId)}, {"trade", std::move(trade)}}};
+    if (assetId) request.query.emplace_back("assetId", std::to_string(*assetId));
+    const auto answer = co_await receiveMapped<remote::QoriProvidersRemote>(client_, exceptionMapper_, std::move(request));
+    std::vector<servicerequestinfo::ProviderData> providers;
+    if (answer.providers) {
+        providers.reserve(answer.providers->size());
+        for (const auto& provider : *answer.providers) providers.push_back(providerDataMapper_->map(provider));
     }
-    std::rethrow_exception(exceptionMapper_->map(failure));
+    co_return providers;
 }
 
 Task<LinkedMap<std::int32_t, std::string>> ProvidersRemoteDataSourceImpl::getProviders() {
-    std::exception_ptr failure;
-    try {
-        http::HttpRequestBuilder request(http::HttpMethod::Get, urlProvider_->provideProviders());
-        const remote::ShortProviderListRemote answer =
-            co_await http::receive<remote::ShortProviderListRemote>(client_, std::move(request));
-        LinkedMap<std::int32_t, std::string> providers;
-        for (const auto& provider : answer.value) providers.put(provider.id, provider.name.value_or(""));
-        co_return providers;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(exceptionMapper_->map(failure));
+    RemoteRequest request{.method = http::HttpMethod::Get, .url = urlProvider_->provideProviders()};
+    const auto answer =
+        co_await receiveMapped<remote::ShortProviderListRemote>(client_, exceptionMapper_, std::move(request));
+    LinkedMap<std::int32_t, std::string> providers;
+    for (const auto& provider : answer.value) providers.put(provider.id, provider.name.value_or(""));
+    co_return providers;
 }
 
 }  // namespace qorsdk

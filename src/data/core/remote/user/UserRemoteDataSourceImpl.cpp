@@ -3,16 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/dashboards/DashboardUserSettingsRemote.h"
 #include "data/core/remote/models/user/SamlLogoutRemote.h"
-#include "qorsdk/http/JsonContent.h"
 
 namespace qorsdk {
 
 namespace {
 
 using http::HttpMethod;
-using http::HttpRequestBuilder;
 
 // `address` followed by "/" and each number in decimal.
 template <class... Ids>
@@ -21,13 +20,11 @@ std::string withPath(std::string address, Ids... ids) {
     return address;
 }
 
-HttpRequestBuilder get(std::string address) { return HttpRequestBuilder(HttpMethod::Get, std::move(address)); }
+RemoteRequest get(std::string address) { return RemoteRequest{.method = HttpMethod::Get, .url = std::move(address)}; }
 
 // A POST whose body is the JSON array of the ids, in the caller's order.
-HttpRequestBuilder postIds(std::string address, const std::vector<std::int32_t>& setupIds) {
-    HttpRequestBuilder request(HttpMethod::Post, std::move(address));
-    request.body = http::jsonBody(setupIds);
-    return request;
+RemoteRequest postIds(std::string address, const std::vector<std::int32_t>& setupIds) {
+    return RemoteRequest{.method = HttpMethod::Post, .url = std::move(address), .body = http::jsonBody(setupIds)};
 }
 
 }  // namespace
@@ -48,122 +45,64 @@ UserRemoteDataSourceImpl::UserRemoteDataSourceImpl(
       feedbackDashboardSettingsRemoteMapper_(feedbackDashboardSettingsRemoteMapper) {}
 
 Task<UserData> UserRemoteDataSourceImpl::getProfile() {
-    std::exception_ptr failure;
-    try {
-        const auto answer =
-            co_await http::receive<remote::UserProfileMainRemote>(client_, get(urlProvider_->provideUserProfile()));
-        co_return userProfileRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::UserProfileMainRemote>(client_, httpExceptionMapper_,
+                                                                              get(urlProvider_->provideUserProfile()));
+    co_return userProfileRemoteMapper_.map(answer);
 }
 
 Task<UserPermissionsData> UserRemoteDataSourceImpl::getUserPermissions() {
-    std::exception_ptr failure;
-    try {
-        const auto answer =
-            co_await http::receive<remote::UserPermissionsRemote>(client_, get(urlProvider_->provideUserPermissions()));
-        co_return userPermissionsRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::UserPermissionsRemote>(
+        client_, httpExceptionMapper_, get(urlProvider_->provideUserPermissions()));
+    co_return userPermissionsRemoteMapper_.map(answer);
 }
 
 Task<FeaturesData> UserRemoteDataSourceImpl::getFeatures() {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::FeaturesRemote>(client_, get(urlProvider_->provideFeatures()));
-        co_return featuresRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::FeaturesRemote>(client_, httpExceptionMapper_,
+                                                                       get(urlProvider_->provideFeatures()));
+    co_return featuresRemoteMapper_.map(answer);
 }
 
 Task<FeedbackDashboardSettingsData> UserRemoteDataSourceImpl::getFeedbackDashboardSettings(std::int32_t setupId) {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::FeedbackDashboardSettingsRemote>(
-            client_, get(withPath(urlProvider_->provideDashboardSettings(), setupId)));
-        co_return feedbackDashboardSettingsRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::FeedbackDashboardSettingsRemote>(
+        client_, httpExceptionMapper_, get(withPath(urlProvider_->provideDashboardSettings(), setupId)));
+    co_return feedbackDashboardSettingsRemoteMapper_.map(answer);
 }
 
 Task<std::int32_t> UserRemoteDataSourceImpl::getDashboardId(std::int32_t first, std::int32_t second) {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::DashboardUserSettingsRemote>(
-            client_, get(withPath(urlProvider_->provideDashboardUserSettings(), first, second)));
-        co_return answer.setupId.value_or(0);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::DashboardUserSettingsRemote>(
+        client_, httpExceptionMapper_, get(withPath(urlProvider_->provideDashboardUserSettings(), first, second)));
+    co_return answer.setupId.value_or(0);
 }
 
 Task<std::vector<AppSettingsData>> UserRemoteDataSourceImpl::getAppSettings(std::vector<std::int32_t> setupIds) {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<std::vector<remote::AppSettingsRemote>>(
-            client_, postIds(urlProvider_->provideRequestSetup(), setupIds));
-        co_return appSettingsRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<std::vector<remote::AppSettingsRemote>>(
+        client_, httpExceptionMapper_, postIds(urlProvider_->provideRequestSetup(), setupIds));
+    co_return appSettingsRemoteMapper_.map(answer);
 }
 
 Task<std::vector<AppConfirmSettingsData>> UserRemoteDataSourceImpl::getAppConfirmSettings(
     std::vector<std::int32_t> setupIds) {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<std::vector<remote::AppConfirmSettingsRemote>>(
-            client_, postIds(urlProvider_->provideRequestSetupConfirm(), setupIds));
-        co_return appConfirmSettingsRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<std::vector<remote::AppConfirmSettingsRemote>>(
+        client_, httpExceptionMapper_, postIds(urlProvider_->provideRequestSetupConfirm(), setupIds));
+    co_return appConfirmSettingsRemoteMapper_.map(answer);
 }
 
 Task<NoteSettingsData> UserRemoteDataSourceImpl::getNoteSettings(std::int32_t setupId) {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::NoteSettingsRemote>(
-            client_, get(withPath(urlProvider_->provideNoteSetup(), setupId)));
-        co_return noteSettingsRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::NoteSettingsRemote>(
+        client_, httpExceptionMapper_, get(withPath(urlProvider_->provideNoteSetup(), setupId)));
+    co_return noteSettingsRemoteMapper_.map(answer);
 }
 
 Task<InvoicesSettingsData> UserRemoteDataSourceImpl::getInvoicesSettings() {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::InvoicesCommonDataRemote>(
-            client_, get(urlProvider_->provideInvoicesCommonData()));
-        co_return invoicesCommonDataRemoteMapper_.map(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::InvoicesCommonDataRemote>(
+        client_, httpExceptionMapper_, get(urlProvider_->provideInvoicesCommonData()));
+    co_return invoicesCommonDataRemoteMapper_.map(answer);
 }
 
 Task<std::string> UserRemoteDataSourceImpl::getUrlForSamlLogout() {
-    std::exception_ptr failure;
-    try {
-        const auto answer = co_await http::receive<remote::SamlLogoutRemote>(client_, get(urlProvider_->provideSamlLogout()));
-        co_return answer.redirectUrl.value_or("");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(httpExceptionMapper_->map(failure));
+    const auto answer = co_await receiveMapped<remote::SamlLogoutRemote>(client_, httpExceptionMapper_,
+                                                                         get(urlProvider_->provideSamlLogout()));
+    co_return answer.redirectUrl.value_or("");
 }
 
 }  // namespace qorsdk

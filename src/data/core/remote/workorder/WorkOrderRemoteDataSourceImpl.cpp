@@ -84,7 +84,8 @@ Task<std::vector<TradeData>> WorkOrderRemoteDataSourceImpl::getTrades() {
 
 Task<std::vector<PriorityData>> WorkOrderRemoteDataSourceImpl::getPriorities(std::int32_t subscriberId) {
     RemoteRequest request{.method = HttpMethod::Get,
-                          .url = urlProvider_->providePriorities() + "?subscriberId=" + std::to_string(subscriberId)};
+                          .url = urlProvider_->providePriorities(),
+                          .query = {{"subscriberId", std::to_string(subscriberId)}}};
     const auto answer = co_await receiveMapped<remote::PrioritiesRemote>(client_, httpExceptionMapper_, std::move(request));
     co_return mapAll(answer.items, *priorityRemoteMapper_);
 }
@@ -169,22 +170,23 @@ Task<std::vector<FeedbackData>> WorkOrderRemoteDataSourceImpl::getFeedbacksByWor
 }
 
 Task<std::vector<WorkOrderStatusData>> WorkOrderRemoteDataSourceImpl::getWorkOrderStatuses() {
-    co_return co_await statuses(urlProvider_->provideWorkOrdersV5() + "/statuses");
+    co_return co_await statuses(urlProvider_->provideWorkOrdersV5() + "/statuses", std::nullopt);
 }
 
 Task<std::vector<WorkOrderStatusData>> WorkOrderRemoteDataSourceImpl::getWorkOrderStatusList(
     std::int32_t workOrderId, std::optional<std::int32_t> tradeId) {
-    std::string url = urlProvider_->provideWorkOrdersV5() + "/" + std::to_string(workOrderId) + "/statuses";
-    if (tradeId) url += "?tradeId=" + std::to_string(*tradeId);
-    co_return co_await statuses(std::move(url));
+    co_return co_await statuses(urlProvider_->provideWorkOrdersV5() + "/" + std::to_string(workOrderId) + "/statuses",
+                                tradeId);
 }
 
 Task<std::vector<WorkOrderStatusData>> WorkOrderRemoteDataSourceImpl::getWorkOrderStatusListByTrade(std::int32_t tradeId) {
-    co_return co_await statuses(urlProvider_->provideWorkOrdersV5() + "/statuses?tradeId=" + std::to_string(tradeId));
+    co_return co_await statuses(urlProvider_->provideWorkOrdersV5() + "/statuses", tradeId);
 }
 
-Task<std::vector<WorkOrderStatusData>> WorkOrderRemoteDataSourceImpl::statuses(std::string url) const {
+Task<std::vector<WorkOrderStatusData>> WorkOrderRemoteDataSourceImpl::statuses(std::string url,
+                                                                               std::optional<std::int32_t> tradeId) const {
     RemoteRequest request{.method = HttpMethod::Get, .url = std::move(url)};
+    if (tradeId) request.query.emplace_back("tradeId", std::to_string(*tradeId));
     const auto answer = co_await receiveMapped<remote::WorkOrderStatus>(client_, httpExceptionMapper_, std::move(request));
     co_return mapAll(answer.workOrderStatusRemote, *workOrderStatusRemoteMapper_);
 }

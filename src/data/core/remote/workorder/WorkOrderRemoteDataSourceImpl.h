@@ -70,8 +70,8 @@ public:
     Task<Result<std::vector<WorkOrderAttachmentData>>> uploadWorkOrderAttachment(CommonAttachmentData attachment) override;
 
 private:
-    /// One of the three status lists, from the given address.
-    Task<std::vector<WorkOrderStatusData>> statuses(std::string url) const;
+    /// One of the three status lists, from the given address, of the trade when one is given.
+    Task<std::vector<WorkOrderStatusData>> statuses(std::string url, std::optional<std::int32_t> tradeId) const;
 
     std::shared_ptr<http::HttpClient> client_;
     std::shared_ptr<const HttpExceptionMapper> httpExceptionMapper_;

@@ -1,0 +1,45 @@
+#pragma once
+// The object graph of one root object: the root container and the components that hand out
+// the feature objects. Each component is made at its first request, under a lock of its own,
+// and kept; each of its provide operations builds a new feature object over the root
+// container's shared objects. Building a root component makes nothing else: no object of the
+// container, no file, no request.
+//
+// A feature adds its component here: one getter and one member, in the feature groups below.
+#include <memory>
+
+#include "di/Scopes.h"
+#include "di/components/root/RootContainer.h"
+
+namespace qorsdk {
+
+class AuthComponent;
+class MigrationComponent;
+class ToolsComponent;
+class UserComponent;
+
+class RootComponent {
+public:
+    explicit RootComponent(RootContainer::Values values);
+    ~RootComponent();
+    RootComponent(const RootComponent&) = delete;
+    RootComponent& operator=(const RootComponent&) = delete;
+
+    const std::shared_ptr<RootContainer>& rootContainer() const noexcept { return root_; }
+
+    // Signing in, the signed-in user, tools and token, session take-over.
+    std::shared_ptr<AuthComponent> authComponent();
+    std::shared_ptr<UserComponent> userComponent();
+    std::shared_ptr<ToolsComponent> toolsComponent();
+    std::shared_ptr<MigrationComponent> migrationComponent();
+
+private:
+    std::shared_ptr<RootContainer> root_;
+
+    Lazy<AuthComponent> authComponent_;
+    Lazy<UserComponent> userComponent_;
+    Lazy<ToolsComponent> toolsComponent_;
+    Lazy<MigrationComponent> migrationComponent_;
+};
+
+}  // namespace qorsdk
