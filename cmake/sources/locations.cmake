@@ -26,3 +26,8 @@ list(APPEND QORSDK_SOURCES
 list(APPEND QORSDK_SOURCES
   src/domain/interactor/LocationsInteractor.cpp
 )
+# Locations: the host's facade and the feature component.
+list(APPEND QORSDK_SOURCES
+  src/adapters/QorLocationsInteractor.cpp
+  src/di/components/features/LocationsComponent.cpp
+)

@@ -4,6 +4,7 @@
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorLocationsInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
@@ -64,6 +65,11 @@ std::shared_ptr<QorUnauthorizedUserInteractor> IosQorSdk::provideUnauthorizedUse
 
 std::shared_ptr<QorUserAccessInteractor> IosQorSdk::provideUserAccessInteractor() {
     return std::make_shared<QorUserAccessInteractor>(sdk_->provideUserAccess());
+}
+
+// Locations.
+std::shared_ptr<QorLocationsInteractor> IosQorSdk::provideLocationsInteractor() {
+    return std::make_shared<QorLocationsInteractor>(sdk_->provideLocations());
 }
 
 }  // namespace qorsdk

@@ -3,12 +3,14 @@
 #include "db/QorSdkDatabase.h"
 #include "db/SqlDriver.h"
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/LocationsComponent.h"
 #include "di/components/features/UserComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/RootComponent.h"
 #include "di/components/root/ToolsComponent.h"
 #include "qorsdk/api/QorAuth.h"
 #include "qorsdk/api/QorAuthorizedUser.h"
+#include "qorsdk/api/QorLocations.h"
 #include "qorsdk/api/QorMigration.h"
 #include "qorsdk/api/QorToken.h"
 #include "qorsdk/api/QorTools.h"
@@ -76,6 +78,11 @@ std::shared_ptr<QorUnauthorizedUser> QorSdk::provideUnauthorizedUser() {
 
 std::shared_ptr<QorUserAccess> QorSdk::provideUserAccess() {
     return rootComponent()->userComponent()->provideUserAccess();
+}
+
+// Locations.
+std::shared_ptr<QorLocations> QorSdk::provideLocations() {
+    return rootComponent()->locationsProvider()->get()->provideLocations();
 }
 
 }  // namespace qorsdk

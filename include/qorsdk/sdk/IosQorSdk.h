@@ -21,6 +21,7 @@ namespace qorsdk {
 class QorSdk;
 class QorAuthInteractor;
 class QorAuthorizedUserInteractor;
+class QorLocationsInteractor;
 class QorMigrationInteractor;
 class QorTokenInteractor;
 class QorToolsInteractor;
@@ -58,6 +59,9 @@ public:
     std::shared_ptr<QorAuthorizedUserInteractor> provideAuthorizedUserInteractor();
     std::shared_ptr<QorUnauthorizedUserInteractor> provideUnauthorizedUserInteractor();
     std::shared_ptr<QorUserAccessInteractor> provideUserAccessInteractor();
+
+    // Locations.
+    std::shared_ptr<QorLocationsInteractor> provideLocationsInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

@@ -29,6 +29,7 @@ class RootComponent;
 
 class QorAuth;
 class QorAuthorizedUser;
+class QorLocations;
 class QorMigration;
 class QorToken;
 class QorTools;
@@ -71,6 +72,9 @@ public:
     std::shared_ptr<QorAuthorizedUser> provideAuthorizedUser();
     std::shared_ptr<QorUnauthorizedUser> provideUnauthorizedUser();
     std::shared_ptr<QorUserAccess> provideUserAccess();
+
+    // Locations: a new feature object over a new component at every call.
+    std::shared_ptr<QorLocations> provideLocations();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

@@ -1,6 +1,7 @@
 #include "di/components/root/RootComponent.h"
 
 #include "di/components/features/AuthComponent.h"
+#include "di/components/features/LocationsComponent.h"
 #include "di/components/features/UserComponent.h"
 #include "di/components/root/MigrationComponent.h"
 #include "di/components/root/ToolsComponent.h"
@@ -26,6 +27,11 @@ std::shared_ptr<ToolsComponent> RootComponent::toolsComponent() {
 
 std::shared_ptr<MigrationComponent> RootComponent::migrationComponent() {
     return migrationComponent_.get([this] { return std::make_shared<MigrationComponent>(root_); });
+}
+
+// Locations.
+std::shared_ptr<LocationsProvider> RootComponent::locationsProvider() {
+    return locationsProvider_.get([this] { return std::make_shared<LocationsProvider>(root_); });
 }
 
 }  // namespace qorsdk

@@ -14,6 +14,7 @@
 namespace qorsdk {
 
 class AuthComponent;
+class LocationsProvider;
 class MigrationComponent;
 class ToolsComponent;
 class UserComponent;
@@ -33,6 +34,9 @@ public:
     std::shared_ptr<ToolsComponent> toolsComponent();
     std::shared_ptr<MigrationComponent> migrationComponent();
 
+    // Locations: one provider, which makes a new locations component at every request.
+    std::shared_ptr<LocationsProvider> locationsProvider();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -40,6 +44,9 @@ private:
     Lazy<UserComponent> userComponent_;
     Lazy<ToolsComponent> toolsComponent_;
     Lazy<MigrationComponent> migrationComponent_;
+
+    // Locations.
+    Lazy<LocationsProvider> locationsProvider_;
 };
 
 }  // namespace qorsdk
