@@ -22,3 +22,12 @@ list(APPEND QORSDK_SOURCES
   src/data/mapper/locations/NotesMapper.cpp
   src/data/repositories/locations/LocationsRepositoryImpl.cpp
 )
+# Locations: the interactor.
+list(APPEND QORSDK_SOURCES
+  src/domain/interactor/LocationsInteractor.cpp
+)
+# Locations: the host's facade and the feature component.
+list(APPEND QORSDK_SOURCES
+  src/adapters/QorLocationsInteractor.cpp
+  src/di/components/features/LocationsComponent.cpp
+)

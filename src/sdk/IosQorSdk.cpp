@@ -6,6 +6,7 @@
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorCategoriesInteractor.h"
 #include "qorsdk/adapters/QorCreateWorkOrderInteractor.h"
+#include "qorsdk/adapters/QorLocationsInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
 #include "qorsdk/adapters/QorProposalInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
@@ -84,6 +85,11 @@ std::shared_ptr<QorCategoriesInteractor> IosQorSdk::provideCategoriesInteractor(
 
 std::shared_ptr<QorProposalInteractor> IosQorSdk::provideProposal() {
     return std::make_shared<QorProposalInteractor>(sdk_->provideProposal());
+}
+
+// Locations.
+std::shared_ptr<QorLocationsInteractor> IosQorSdk::provideLocationsInteractor() {
+    return std::make_shared<QorLocationsInteractor>(sdk_->provideLocations());
 }
 
 }  // namespace qorsdk

@@ -4,6 +4,7 @@
 #include "db/SqlDriver.h"
 #include "di/components/features/AuthComponent.h"
 #include "di/components/features/CategoriesComponent.h"
+#include "di/components/features/LocationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
 #include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
@@ -15,6 +16,7 @@
 #include "qorsdk/api/QorAuthorizedUser.h"
 #include "qorsdk/api/QorCategories.h"
 #include "qorsdk/api/QorCreateWorkOrder.h"
+#include "qorsdk/api/QorLocations.h"
 #include "qorsdk/api/QorMigration.h"
 #include "qorsdk/api/QorProposal.h"
 #include "qorsdk/api/QorToken.h"
@@ -99,5 +101,10 @@ std::shared_ptr<QorCategories> QorSdk::provideCategories() {
 }
 
 std::shared_ptr<QorProposal> QorSdk::provideProposal() { return rootComponent()->proposalComponent()->provideProposal(); }
+
+// Locations.
+std::shared_ptr<QorLocations> QorSdk::provideLocations() {
+    return rootComponent()->locationsProvider()->get()->provideLocations();
+}
 
 }  // namespace qorsdk

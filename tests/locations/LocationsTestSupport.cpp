@@ -18,6 +18,20 @@ DecodedQuery decodeQuery(const std::string& query) {
     return out;
 }
 
+std::shared_ptr<LocationsRemoteDataSourceImpl> makeLocationsRemote(const HttpStack& stack) {
+    return std::make_shared<LocationsRemoteDataSourceImpl>(
+        stack.client, std::make_shared<LocationUrlProviderDelegateImpl>(stack.urlSettings),
+        std::make_shared<const HttpExceptionMapper>(stack.errorCodeMapper, std::make_shared<const ExceptionsProviderImpl>()),
+        std::make_shared<const LocationsRemoteMapper>(), std::make_shared<const DistrictsRemoteMapper>(),
+        std::make_shared<const NotesRemoteMapper>());
+}
+
+std::shared_ptr<LocationsRepositoryImpl> makeLocationsRepository(const HttpStack& stack,
+                                                                 std::shared_ptr<StoreLocationsLocalDataSource> store) {
+    return std::make_shared<LocationsRepositoryImpl>(makeLocationsRemote(stack), std::make_shared<const LocationsMapper>(),
+                                                     std::make_shared<const locations::NotesMapper>(), std::move(store));
+}
+
 std::string locationFixture(const std::string& name) {
     std::ifstream in(std::string(QORSDK_TEST_FIXTURES) + "/locations/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;

@@ -23,26 +23,24 @@ DecodedQuery decodeQuery(const std::string& query);
 /// A fixture text of tests/fixtures/locations.
 std::string locationFixture(const std::string& name);
 
+/// The remote data source over `stack`'s client and settings.
+std::shared_ptr<LocationsRemoteDataSourceImpl> makeLocationsRemote(const HttpStack& stack);
+/// The repository over that data source and `store`.
+std::shared_ptr<LocationsRepositoryImpl> makeLocationsRepository(const HttpStack& stack,
+                                                                 std::shared_ptr<StoreLocationsLocalDataSource> store);
+
 struct LocationsHttp {
     LocationsHttp() {
         stack.useServerAsBase();
         stack.signIn();
     }
 
-    std::shared_ptr<LocationsRemoteDataSourceImpl> makeRemote() const {
-        return std::make_shared<LocationsRemoteDataSourceImpl>(
-            stack.client, std::make_shared<LocationUrlProviderDelegateImpl>(stack.urlSettings),
-            std::make_shared<const HttpExceptionMapper>(stack.errorCodeMapper,
-                                                        std::make_shared<const ExceptionsProviderImpl>()),
-            std::make_shared<const LocationsRemoteMapper>(), std::make_shared<const DistrictsRemoteMapper>(),
-            std::make_shared<const NotesRemoteMapper>());
-    }
+    std::shared_ptr<LocationsRemoteDataSourceImpl> makeRemote() const { return makeLocationsRemote(stack); }
 
     /// The repository over the data source and the store-location table of `db`.
     std::shared_ptr<LocationsRepositoryImpl> makeRepository(QorSdkDatabase& db) const {
-        return std::make_shared<LocationsRepositoryImpl>(
-            makeRemote(), std::make_shared<const LocationsMapper>(), std::make_shared<const locations::NotesMapper>(),
-            std::make_shared<StoreLocationsLocalDataSourceImpl>(db.queries<StoreLocationLocalQueries>()));
+        return makeLocationsRepository(
+            stack, std::make_shared<StoreLocationsLocalDataSourceImpl>(db.queries<StoreLocationLocalQueries>()));
     }
 
     HttpStack stack;

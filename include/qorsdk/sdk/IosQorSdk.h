@@ -21,6 +21,7 @@ namespace qorsdk {
 class QorSdk;
 class QorAuthInteractor;
 class QorAuthorizedUserInteractor;
+class QorLocationsInteractor;
 class QorMigrationInteractor;
 class QorTokenInteractor;
 class QorToolsInteractor;
@@ -68,6 +69,9 @@ public:
     std::shared_ptr<QorCreateWorkOrderInteractor> provideCreateWorkOrderInteractor();
     std::shared_ptr<QorCategoriesInteractor> provideCategoriesInteractor();
     std::shared_ptr<QorProposalInteractor> provideProposal();
+
+    // Locations.
+    std::shared_ptr<QorLocationsInteractor> provideLocationsInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

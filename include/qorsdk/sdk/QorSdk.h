@@ -29,6 +29,7 @@ class RootComponent;
 
 class QorAuth;
 class QorAuthorizedUser;
+class QorLocations;
 class QorMigration;
 class QorToken;
 class QorTools;
@@ -81,6 +82,9 @@ public:
     std::shared_ptr<QorCreateWorkOrder> provideSubscribers();
     std::shared_ptr<QorCategories> provideCategories();
     std::shared_ptr<QorProposal> provideProposal();
+
+    // Locations: a new feature object over a new component at every call.
+    std::shared_ptr<QorLocations> provideLocations();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

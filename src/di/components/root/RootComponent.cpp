@@ -2,6 +2,7 @@
 
 #include "di/components/features/AuthComponent.h"
 #include "di/components/features/CategoriesComponent.h"
+#include "di/components/features/LocationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
 #include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
@@ -46,6 +47,11 @@ std::shared_ptr<CategoriesProvider> RootComponent::categoriesProvider() {
 
 std::shared_ptr<ProposalComponent> RootComponent::proposalComponent() {
     return proposalComponent_.get([this] { return std::make_shared<ProposalComponent>(root_); });
+}
+
+// Locations.
+std::shared_ptr<LocationsProvider> RootComponent::locationsProvider() {
+    return locationsProvider_.get([this] { return std::make_shared<LocationsProvider>(root_); });
 }
 
 }  // namespace qorsdk

@@ -15,6 +15,7 @@ namespace qorsdk {
 
 class AuthComponent;
 class CategoriesProvider;
+class LocationsProvider;
 class MigrationComponent;
 class ProposalComponent;
 class SubscriberComponent;
@@ -44,6 +45,9 @@ public:
     std::shared_ptr<CategoriesProvider> categoriesProvider();
     std::shared_ptr<ProposalComponent> proposalComponent();
 
+    // Locations: one provider, which makes a new locations component at every request.
+    std::shared_ptr<LocationsProvider> locationsProvider();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -55,6 +59,9 @@ private:
     Lazy<SubscriberComponent> subscriberComponent_;
     Lazy<CategoriesProvider> categoriesProvider_;
     Lazy<ProposalComponent> proposalComponent_;
+
+    // Locations.
+    Lazy<LocationsProvider> locationsProvider_;
 };
 
 }  // namespace qorsdk
