@@ -4,33 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "UnrestrictedFilters.h"
 #include "qorsdk/api/workorder/WorkOrdersFilters.h"
 
 using namespace qorsdk;
 
 namespace {
-
-WorkOrdersFilters everything() {
-    return WorkOrdersFilters{
-        .pagination = WorkOrdersPagination::DefaultFromServer::shared(),
-        .categories = WorkOrderCategoriesParams::All::shared(),
-        .callDate = WorkOrderDatesParams::All::shared(),
-        .scheduleDate = WorkOrderDatesParams::All::shared(),
-        .workOrderIds = WorkOrderIdsParams::All::shared(),
-        .locations = WorkOrderLocationsParams::All::shared(),
-        .notToExceedAmount = WorkOrderNotToExceedAmount::None::shared(),
-        .workOrderNumbers = WorkOrderNumbersParams::All::shared(),
-        .priorities = WorkOrderPrioritiesParams::All::shared(),
-        .providers = WorkOrderProvidersParams::All::shared(),
-        .purchase = WorkOrderPurchaseNumbersParams::All::shared(),
-        .statuses = WorkOrderStatusesParams::All::shared(),
-        .extendedStatuses = WorkOrderStatusesParams::All::shared(),
-        .trades = WorkOrderTradesParams::All::shared(),
-        .weatherTypeIds = WeatherTypeIdsParams::All::shared(),
-        .weatherTypes = WeatherTypesParams::All::shared(),
-        .isInvoiced = WorkOrderInvoicedStatusParams::All::shared(),
-    };
-}
 
 }  // namespace
 
@@ -75,23 +54,23 @@ TEST(WorkOrderSelectors, SingletonsAndRecords) {
 }
 
 TEST(WorkOrderSelectors, FiltersAreValues) {
-    const WorkOrdersFilters a = everything();
-    WorkOrdersFilters b = everything();
+    const WorkOrdersFilters a = test::unrestrictedFilters();
+    WorkOrdersFilters b = test::unrestrictedFilters();
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
     EXPECT_EQ(a.toString(), b.toString());
 
     b.categories = WorkOrderCategoriesParams::Categories{};
     EXPECT_NE(a, b);
-    b = everything();
+    b = test::unrestrictedFilters();
     // The two status fields share a family but are different fields.
     b.extendedStatuses = WorkOrderStatusesParams::Statuses{{"Parts"}};
-    WorkOrdersFilters c = everything();
+    WorkOrdersFilters c = test::unrestrictedFilters();
     c.statuses = WorkOrderStatusesParams::Statuses{{"Parts"}};
     EXPECT_NE(b, c);
     EXPECT_NE(b.hashCode(), c.hashCode());
 
-    c = everything();
+    c = test::unrestrictedFilters();
     c.pagination = WorkOrdersPagination::Pagination{3, 25};
     c.isInvoiced = WorkOrderInvoicedStatusParams::Invoiced{false};
     EXPECT_EQ(c.toString(),

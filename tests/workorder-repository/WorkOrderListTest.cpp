@@ -1,5 +1,6 @@
 // The filtered work-order list: the search body and paging from the filters, the location
 // cache between calls, and the joining of the side data.
+#include "UnrestrictedFilters.h"
 #include "WorkOrderRepositoryFixture.h"
 #include "qorsdk/core/Throwable.h"
 
@@ -14,28 +15,6 @@ constexpr const char* kFeedback = "/v3/workorders/feedback/list";
 constexpr const char* kValidation = "/v3/assets/GetValidationStatusesForMultipleWorkOrders";
 constexpr const char* kProviders = "/odata/providerassignment/Service.GetAssigned()";
 
-WorkOrdersFilters unrestricted() {
-    return WorkOrdersFilters{
-        .pagination = WorkOrdersPagination::DefaultFromServer::shared(),
-        .categories = WorkOrderCategoriesParams::All::shared(),
-        .callDate = WorkOrderDatesParams::All::shared(),
-        .scheduleDate = WorkOrderDatesParams::All::shared(),
-        .workOrderIds = WorkOrderIdsParams::All::shared(),
-        .locations = WorkOrderLocationsParams::All::shared(),
-        .notToExceedAmount = WorkOrderNotToExceedAmount::None::shared(),
-        .workOrderNumbers = WorkOrderNumbersParams::All::shared(),
-        .priorities = WorkOrderPrioritiesParams::All::shared(),
-        .providers = WorkOrderProvidersParams::All::shared(),
-        .purchase = WorkOrderPurchaseNumbersParams::All::shared(),
-        .statuses = WorkOrderStatusesParams::All::shared(),
-        .extendedStatuses = WorkOrderStatusesParams::All::shared(),
-        .trades = WorkOrderTradesParams::All::shared(),
-        .weatherTypeIds = WeatherTypeIdsParams::All::shared(),
-        .weatherTypes = WeatherTypesParams::All::shared(),
-        .isInvoiced = WorkOrderInvoicedStatusParams::All::shared(),
-    };
-}
-
 class WorkOrderList : public WorkOrderRepositoryTest {
 protected:
     void serveSideData() {
@@ -45,7 +24,7 @@ protected:
                             R"({"WorkOrderId":1,"CommonWOValidationStatus":"Second"}])");
         answer(kProviders, R"({"value":[{"Id":3,"Name":"Fixers"}]})");
     }
-    std::vector<SdkWorkOrderShort> list(WorkOrdersFilters filters = unrestricted(), std::optional<std::string> orderBy = {}) {
+    std::vector<SdkWorkOrderShort> list(WorkOrdersFilters filters = test::unrestrictedFilters(), std::optional<std::string> orderBy = {}) {
         return runTask(repository->getFilteredWorkOrders(std::move(filters), std::move(orderBy)));
     }
 };
@@ -71,16 +50,16 @@ TEST_F(WorkOrderList, TheFiltersBecomeTheSearchBodyAndThePaging) {
         std::string body;
     };
     std::vector<Case> cases;
-    cases.push_back({"nothing restricted", unrestricted(), std::nullopt, "", R"({"WorkOrderStatuses":[]})"});
+    cases.push_back({"nothing restricted", test::unrestrictedFilters(), std::nullopt, "", R"({"WorkOrderStatuses":[]})"});
     {
-        WorkOrdersFilters f = unrestricted();
+        WorkOrdersFilters f = test::unrestrictedFilters();
         f.pagination = WorkOrdersPagination::DefaultForLargeData::shared();
         cases.push_back({"large data", f, "CallDate", "page=1&pageSize=100&orderBy=CallDate", R"({"WorkOrderStatuses":[]})"});
         f.pagination = WorkOrdersPagination::Pagination{3, 25};
         cases.push_back({"a page of the host's", f, std::nullopt, "page=3&pageSize=25", R"({"WorkOrderStatuses":[]})"});
     }
     {
-        WorkOrdersFilters f = unrestricted();
+        WorkOrdersFilters f = test::unrestrictedFilters();
         f.statuses = Statuses{{"A"}};
         f.extendedStatuses = Statuses{{"B", "C"}};
         cases.push_back({"primary then extended statuses", f, std::nullopt, "",
@@ -90,7 +69,7 @@ TEST_F(WorkOrderList, TheFiltersBecomeTheSearchBodyAndThePaging) {
                          R"({"WorkOrderStatuses":[{"Extended":"B"},{"Extended":"C"}]})"});
     }
     {
-        WorkOrdersFilters f = unrestricted();
+        WorkOrdersFilters f = test::unrestrictedFilters();
         f.callDate = WorkOrderDatesParams::Date{.dateFrom = " \t", .dateTo = "2024-05-01"};
         f.scheduleDate = WorkOrderDatesParams::Date{.dateFrom = "2024-04-01", .dateTo = "", .isAllowNull = true};
         cases.push_back({"blank date bounds are left out", f, std::nullopt, "",
@@ -98,7 +77,7 @@ TEST_F(WorkOrderList, TheFiltersBecomeTheSearchBodyAndThePaging) {
                          R"("WorkOrderStatuses":[]})"});
     }
     {
-        WorkOrdersFilters f = unrestricted();
+        WorkOrdersFilters f = test::unrestrictedFilters();
         f.categories = WorkOrderCategoriesParams::Categories{{"c"}};
         f.workOrderIds = WorkOrderIdsParams::Ids{{3}};
         f.locations = WorkOrderLocationsParams::Locations{{1}, {"s"}};
@@ -120,7 +99,7 @@ TEST_F(WorkOrderList, TheFiltersBecomeTheSearchBodyAndThePaging) {
                          R"("IsInvoiced":{"Value":false}})"});
         f.workOrderIds = WorkOrderIdsParams::Ids{};
         f.categories = WorkOrderCategoriesParams::Categories{};
-        WorkOrdersFilters g = unrestricted();
+        WorkOrdersFilters g = test::unrestrictedFilters();
         g.workOrderIds = f.workOrderIds;
         g.categories = f.categories;
         cases.push_back({"empty lists are sent", g, std::nullopt, "",
@@ -193,7 +172,7 @@ TEST_F(WorkOrderList, ALocationTheServiceDoesNotReturnFailsTheCall) {
     serveSideData();
     answer(kLocations, R"({"Items":[{"Id":9,"Name":"Dock"}]})");
     answer(kSearch, R"({"Items":[{"Id":1,"LocationId":8}]})");
-    const std::exception_ptr failure = failureOf(repository->getFilteredWorkOrders(unrestricted(), std::nullopt));
+    const std::exception_ptr failure = failureOf(repository->getFilteredWorkOrders(test::unrestrictedFilters(), std::nullopt));
     const auto* illegal = as<IllegalArgumentException>(failure);
     ASSERT_NE(illegal, nullptr) << describeFailure(failure);
     EXPECT_EQ(std::string(illegal->what()), "Required value was null.");
