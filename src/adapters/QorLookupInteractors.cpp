@@ -39,10 +39,7 @@ QoFlow<LinkedMap<std::int32_t, std::string>> QorCategoriesInteractor::subscribe(
         failure = std::current_exception();
     }
     // The call has no other way to report the refusal: the stream fails with it when collected.
-    return QoFlow<Categories>(Flow<Categories>([failure](Flow<Categories>::Collector) -> Task<void> {
-        std::rethrow_exception(failure);
-        co_return;
-    }));
+    return QoFlow<Categories>(failedFlow<Categories>(failure));
 }
 
 void QorProposalInteractor::getProposalByWorkOrderId(std::int32_t workOrderId,

@@ -155,32 +155,140 @@ TEST(WrapResult, OptionalValueBecomesASuccessWithoutValue) {
     EXPECT_FALSE(received->getOrNull().has_value());
 }
 
-TEST(OtherWrappers, NeverCallBackOnARaisedFailureButLogIt) {
-    test::LogCapture logs;
-    FacadeScope scope;
+namespace {
+
+// What the operation of a wrapper does: give its value, give a failure through its own return
+// channel (a failed result, a stream that fails), raise a failure, or raise a cancellation.
+enum class Outcome { Value, ReturnedFailure, RaisedFailure, RaisedCancellation };
+
+/// What the host's callback saw: how often it came, the value it held, and the failure it held
+/// (for a stream, the failure its collection ended with).
+struct Received {
     int calls = 0;
-    auto raise = []() -> Task<int> {
-        throw SampleError(std::string("value failed"));
-        co_return 0;
-    };
-    wrapValue(scope, [&](int) { ++calls; }, raise);
-    wrapKotlinResult(
-        scope, [&](QoResult<int>) { ++calls; },
-        []() -> Task<Result<int>> {
-            throw SampleError(std::string("kotlin failed"));
-            co_return Result<int>::success(1);
-        });
-    wrapFlow(
-        scope, [&](QoFlow<int>) { ++calls; },
-        []() -> Task<Flow<int>> {
-            throw SampleError(std::string("flow failed"));
-            co_return Flow<int>();
-        });
-    ASSERT_TRUE(runUntil([&] {
-        return logs.contains("value failed") && logs.contains("kotlin failed") && logs.contains("flow failed");
-    }));
-    EXPECT_EQ(calls, 0);
-    for (const auto& line : logs.lines()) EXPECT_EQ(line.level, LogLevel::Error);
+    std::optional<int> value;
+    std::exception_ptr failure;
+    std::optional<QoFlow<int>> flow;
+
+    /// Collects a stream the callback received, keeping its one value or its failure.
+    void collectFlow() {
+        if (!flow) return;
+        try {
+            const auto values = test::runTask(flow->flow().toList());
+            if (values.size() == 1) value = values.front();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+template <class T>
+Task<T> perform(Outcome outcome, std::exception_ptr failure, T value) {
+    co_await delay(1);
+    if (outcome == Outcome::RaisedFailure || outcome == Outcome::RaisedCancellation) std::rethrow_exception(failure);
+    co_return value;
+}
+
+void receiveResult(Received& into, const QoResult<int>& r) {
+    ++into.calls;
+    if (r.isSuccess()) into.value = r.getOrNull();
+    into.failure = r.exceptionOrNull();
+}
+
+using Start = void (*)(const FacadeScope&, Received&, Outcome, std::exception_ptr);
+
+struct WrapperCase {
+    const char* wrapper;
+    Start start;
+    /// The wrapper has a return channel for a failure (a result or a stream).
+    bool returnsFailures;
+    /// The callback can take a failure; otherwise it is logged and nothing is called.
+    bool deliversFailures;
+};
+
+const std::vector<WrapperCase> kWrappers{
+    {"wrapResult",
+     [](const FacadeScope& scope, Received& into, Outcome outcome, std::exception_ptr failure) {
+         wrapResult(scope, [&into](QoResult<int> r) { receiveResult(into, r); },
+                    [outcome, failure] { return perform<int>(outcome, failure, 7); });
+     },
+     false, true},
+    {"wrapKotlinResult",
+     [](const FacadeScope& scope, Received& into, Outcome outcome, std::exception_ptr failure) {
+         wrapKotlinResult(scope, [&into](QoResult<int> r) { receiveResult(into, r); }, [outcome, failure] {
+             const auto returned = outcome == Outcome::ReturnedFailure ? Result<int>::failure(failure)
+                                                                       : Result<int>::success(7);
+             return perform<Result<int>>(outcome, failure, returned);
+         });
+     },
+     true, true},
+    {"wrapValue",
+     [](const FacadeScope& scope, Received& into, Outcome outcome, std::exception_ptr failure) {
+         wrapValue(
+             scope,
+             [&into](int v) {
+                 ++into.calls;
+                 into.value = v;
+             },
+             [outcome, failure] { return perform<int>(outcome, failure, 7); });
+     },
+     false, false},
+    {"wrapFlow",
+     [](const FacadeScope& scope, Received& into, Outcome outcome, std::exception_ptr failure) {
+         wrapFlow(
+             scope,
+             [&into](QoFlow<int> flow) {
+                 ++into.calls;
+                 into.flow = flow;
+             },
+             [outcome, failure] {
+                 const auto returned = outcome == Outcome::ReturnedFailure ? failedFlow<int>(failure) : Flow<int>::of({7});
+                 return perform<Flow<int>>(outcome, failure, returned);
+             });
+     },
+     true, true},
+};
+
+}  // namespace
+
+TEST(Wrappers, EveryWrapperCallsBackOnceWithTheValueOrTheVeryFailureRaisedOrReturned) {
+    FacadeScope scope;
+    const std::vector<Outcome> outcomes{Outcome::Value, Outcome::ReturnedFailure, Outcome::RaisedFailure,
+                                        Outcome::RaisedCancellation};
+    for (const auto& wrapper : kWrappers) {
+        for (const auto outcome : outcomes) {
+            if (outcome == Outcome::ReturnedFailure && !wrapper.returnsFailures) continue;
+            SCOPED_TRACE(std::string(wrapper.wrapper) + " outcome " + std::to_string(static_cast<int>(outcome)));
+            const auto failure = outcome == Outcome::RaisedCancellation
+                                     ? std::make_exception_ptr(CancellationException())
+                                     : std::make_exception_ptr(SampleError(std::string("operation failed")));
+            test::LogCapture logs;
+            Received received;
+            wrapper.start(scope, received, outcome, failure);
+            const bool fails = outcome != Outcome::Value;
+            if (fails && !wrapper.deliversFailures) {
+                ASSERT_TRUE(runUntil([&] { return !logs.lines().empty(); }));
+                test::drain();
+                EXPECT_EQ(received.calls, 0);
+                const auto lines = logs.lines();
+                ASSERT_EQ(lines.size(), 1u);
+                EXPECT_EQ(lines[0].level, LogLevel::Error);
+                EXPECT_NE(lines[0].message.find(describeFailure(failure)), std::string::npos) << lines[0].message;
+                continue;
+            }
+            ASSERT_TRUE(runUntil([&] { return received.calls > 0; }));
+            test::drain();
+            EXPECT_EQ(received.calls, 1);
+            EXPECT_TRUE(logs.lines().empty());
+            received.collectFlow();
+            if (fails) {
+                EXPECT_FALSE(received.value.has_value());
+                EXPECT_EQ(received.failure, failure) << "must be the very failure object, mapped no further";
+            } else {
+                EXPECT_EQ(received.value, 7);
+                EXPECT_FALSE(received.failure);
+            }
+        }
+    }
 }
 
 TEST(OtherWrappers, DeliverValuesResultsAndFlows) {

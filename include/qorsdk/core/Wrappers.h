@@ -17,7 +17,20 @@
 
 namespace qorsdk {
 
+/// A stream whose every collection fails at once with `failure`, handing on no value: how a
+/// call that must hand out a stream reports a failure it met before the stream existed.
+template <class T>
+Flow<T> failedFlow(std::exception_ptr failure) {
+    return Flow<T>([failure](typename Flow<T>::Collector) -> Task<void> {
+        std::rethrow_exception(failure);
+        co_return;
+    });
+}
+
 namespace detail {
+
+/// Logs, at error level, a failure that has no way to reach the host; a cancellation too.
+void logUndeliveredFailure(std::exception_ptr failure) noexcept;
 
 template <class A>
 struct TaskValue;
@@ -81,28 +94,54 @@ template <class Op, class Callback>
 Task<void> wrapKotlinResultTask(Op op, Callback callback) {
     using RV = ResultValue<OpValue<Op>>;
     using R = QoResult<typename RV::type>;
-    auto result = co_await op();
-    if (result.isSuccess()) {
-        callback(R::success(RV::success(result)));
+    std::optional<OpValue<Op>> result;
+    std::exception_ptr failure;
+    try {
+        result.emplace(co_await op());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        callback(R::failure(failure));
+    } else if (result->isSuccess()) {
+        callback(R::success(RV::success(*result)));
     } else {
-        callback(R::failure(result.exceptionOrNull()));
+        callback(R::failure(result->exceptionOrNull()));
     }
 }
 
 template <class Op, class Callback>
 Task<void> wrapValueTask(Op op, Callback callback) {
-    if constexpr (std::is_void_v<OpValue<Op>>) {
-        co_await op();
+    std::exception_ptr failure;
+    try {
+        if constexpr (std::is_void_v<OpValue<Op>>) {
+            co_await op();
+        } else {
+            auto value = co_await op();
+            callback(std::move(value));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        logUndeliveredFailure(failure);
+    } else if constexpr (std::is_void_v<OpValue<Op>>) {
         callback();
-    } else {
-        callback(co_await op());
     }
 }
 
 template <class Op, class Callback>
 Task<void> wrapFlowTask(Op op, Callback callback) {
     using F = OpValue<Op>;
-    callback(QoFlow<typename F::value_type>(co_await op()));
+    using T = typename F::value_type;
+    std::optional<F> flow;
+    std::exception_ptr failure;
+    try {
+        flow.emplace(co_await op());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    callback(QoFlow<T>(failure ? failedFlow<T>(failure) : std::move(*flow)));
 }
 
 }  // namespace detail
@@ -117,19 +156,24 @@ void wrapResult(const FacadeScope& scope, Callback callback, Op operation) {
 }
 
 /// The operation returns a standard result; its failure reaches the callback as a failed
-/// QoResult. A raised failure escapes the task and the callback is not called.
+/// QoResult. A failure the operation raises instead, a cancellation included, reaches the
+/// callback the same way, as that very failure, mapped no further.
 template <class Op, class Callback>
 void wrapKotlinResult(const FacadeScope& scope, Callback callback, Op operation) {
     launchDetached(scope.executor(), detail::wrapKotlinResultTask(std::move(operation), std::move(callback)));
 }
 
-/// The callback receives the plain value; a raised failure escapes the task.
+/// The callback receives the plain value. It has no way to receive a failure: a failure the
+/// operation raises (a cancellation included) is logged at error level and nothing is called.
+/// Operations that can fail belong in one of the other wrappers.
 template <class Op, class Callback>
 void wrapValue(const FacadeScope& scope, Callback callback, Op operation) {
     launchDetached(scope.executor(), detail::wrapValueTask(std::move(operation), std::move(callback)));
 }
 
-/// The callback receives a new QoFlow over the stream; a raised failure escapes the task.
+/// The callback receives a new QoFlow over the stream. When the operation raises instead of
+/// giving a stream, the callback still receives a QoFlow, whose every collection fails at once
+/// with that very failure.
 template <class Op, class Callback>
 void wrapFlow(const FacadeScope& scope, Callback callback, Op operation) {
     launchDetached(scope.executor(), detail::wrapFlowTask(std::move(operation), std::move(callback)));

@@ -1,0 +1,4 @@
+# Hardening of the facades and of the HTTP stack.
+list(APPEND QORSDK_SOURCES
+  src/core/Wrappers.cpp
+)
