@@ -1,4 +1,5 @@
 // Field tables of the uploaded and listed work-order attachments and of the creation answer.
+#include "data/model/siteaudit/SharedFieldTables.h"
 #include "data/model/siteaudit/workorder/WorkOrderAttachmentData.h"
 #include "data/model/siteaudit/workorder/WorkOrderAttachmentInfoData.h"
 #include "qorsdk/api/siteaudit/CreateWorkOrderData.h"
@@ -6,6 +7,7 @@
 namespace qorsdk {
 
 namespace j = json;
+namespace sa = detail::siteaudit;
 #define F(member) j::plain(&T::member, #member)
 
 const j::RecordInfo& WorkOrderAttachmentData::jsonRecord() {
@@ -22,13 +24,8 @@ const j::RecordInfo& WorkOrderAttachmentData::jsonRecord() {
 
 const j::RecordInfo& WorkOrderAttachmentInfoData::jsonRecord() {
     using T = WorkOrderAttachmentInfoData;
-    static const auto info = j::record<T>("com.velmora.qorsdk.data.model.siteaudit.workorder.WorkOrderAttachmentInfoData",
-        F(id),
-        F(description),
-        F(name),
-        F(timeStamp),
-        F(uri),
-        F(urlResized));
+    static const auto info =
+        sa::workOrderAttachmentInfoFields<T>("com.velmora.qorsdk.data.model.siteaudit.workorder.WorkOrderAttachmentInfoData");
     return info;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qorsdk/api/siteaudit/StatisticItemAttachment.h"
+#include "qorsdk/json/Record.h"
+
+namespace qorsdk {
+
+/// A work order of a statistic item.
+struct StatisticItemWorkOrder {
+    std::int32_t id = 0;  // its key in the offline store
+    std::int32_t serverId = 0;
+    std::int32_t statisticItemId = 0;
+    std::string auditCheckItemId{};
+    std::string description{};
+    std::string priority{};
+    std::string scheduleDate{};
+    std::string problemCode{};
+    std::vector<StatisticItemAttachment> attachments{};
+    QORSDK_RECORD(StatisticItemWorkOrder)
+};
+
+}  // namespace qorsdk

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qorsdk/json/Record.h"
+
+namespace qorsdk {
+
+/// The summary of one earlier result of a check item, as the server returns it.
+struct SiteAuditStatisticItemData {
+    std::int32_t checkItemId = 0;  // the earlier check item's id on the server (the key of the details)
+    std::string date{};
+    std::int32_t status = 0;
+    std::int32_t statusNumeric = 0;
+    bool useNumericRatingSystem = false;
+    std::int32_t workOrderCount = 0;
+    std::int32_t commentsCount = 0;
+    std::int32_t attachmentsCount = 0;
+    std::int32_t quantityCount = 0;
+    std::optional<std::int32_t> score{};
+    std::int32_t system = 0;  // rating-system code
+    std::vector<std::int32_t> range{};
+    QORSDK_RECORD(SiteAuditStatisticItemData)
+};
+
+}  // namespace qorsdk

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "qorsdk/json/Record.h"
+
+namespace qorsdk {
+
+/// A check-list template of an audit template.
+struct AuditCheckListTemplateData {
+    std::int32_t id = 0;
+    std::string name{};
+    std::int32_t sortOrder = 0;  // position in the audit template
+    QORSDK_RECORD(AuditCheckListTemplateData)
+};
+
+}  // namespace qorsdk
