@@ -1,0 +1,7 @@
+# Invoices: the JSON records of the list request body, the reference records that list rows
+# and details embed, and the line items.
+list(APPEND QORSDK_SOURCES
+  src/data/core/remote/models/invoices/InvoicesRemoteParams.cpp
+  src/data/core/remote/models/invoices/InvoiceCommonRemotes.cpp
+  src/data/core/remote/models/invoices/InvoiceLineItemRemotes.cpp
+)
