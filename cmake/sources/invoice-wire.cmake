@@ -5,3 +5,10 @@ list(APPEND QORSDK_SOURCES
   src/data/core/remote/models/invoices/InvoiceCommonRemotes.cpp
   src/data/core/remote/models/invoices/InvoiceLineItemRemotes.cpp
 )
+# Invoices: the answer records of the list page, the details, attachments, predetermined
+# approval codes and rejection reasons.
+list(APPEND QORSDK_SOURCES
+  src/data/core/remote/models/invoices/InvoicesMainRemote.cpp
+  src/data/core/remote/models/invoices/InvoiceDetailsRemote.cpp
+  src/data/core/remote/models/invoices/InvoiceAnswerRemotes.cpp
+)
