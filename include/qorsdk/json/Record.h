@@ -45,6 +45,8 @@
 // field without JSON form (data records that only need equality, hash and text form).
 // `j::redacted(field)` keeps a secret (a token, a password) out of the text form: the field
 // still takes part in reading, writing, equality and hash, but its text form shows "***".
+// `j::rawFloatBits(field)` compares a float field by its raw bit pattern (NaNs of different
+// patterns differ); its hash keeps the canonical pattern.
 //
 // Records with identity (plain objects rather than values) use QORSDK_IDENTITY_RECORD instead
 // of QORSDK_RECORD: the field table still drives reading and writing, but a record equals only
@@ -83,6 +85,7 @@
 // Numbers may come quoted ("7" reads as 7). A float or double that is NaN, an infinity or
 // beyond its type's range fails with a message that begins "Unexpected special floating-point
 // value ", on reading and on writing.
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -495,6 +498,20 @@ struct OpsOf {
 };
 template <class V>
 inline constexpr FieldOps fieldOps = OpsOf<V>::ops();
+
+/// A float field whose equality is its raw bit pattern.
+struct RawFloatOps : OpsOf<float> {
+    static bool equals(const void* a, const void* b) noexcept {
+        return std::bit_cast<std::uint32_t>(*static_cast<const float*>(a)) ==
+               std::bit_cast<std::uint32_t>(*static_cast<const float*>(b));
+    }
+    static constexpr FieldOps ops() {
+        FieldOps o = OpsOf<float>::ops();
+        o.equals = &equals;
+        return o;
+    }
+};
+inline constexpr FieldOps rawFloatFieldOps = RawFloatOps::ops();
 }  // namespace detail
 
 /// One field of a record's table, type-erased.
@@ -517,6 +534,7 @@ struct FieldDecl {
     std::vector<std::string_view> altKeys;
     FieldCase fieldCase;
     bool redacted = false;
+    bool rawFloatBits = false;
 };
 
 namespace detail {
@@ -524,7 +542,7 @@ template <class T, class M, class... Alt>
 FieldDecl<T, M> makeField(FieldCase fieldCase, M T::*member, std::string_view name, std::string_view key,
                           Alt... altKeys) {
     static_assert(Codable<M>, "this member type has no JSON form (declare a codec or use json::plain)");
-    return {member, name, key.empty() ? name : key, {std::string_view(altKeys)...}, fieldCase, false};
+    return {member, name, key.empty() ? name : key, {std::string_view(altKeys)...}, fieldCase, false, false};
 }
 }  // namespace detail
 
@@ -563,12 +581,19 @@ FieldDecl<T, M> nullableWithDefault(M T::*member, std::string_view name, std::st
 /// A field that takes part in equality, hash and text form only (no JSON key).
 template <class T, class M>
 FieldDecl<T, M> plain(M T::*member, std::string_view name) {
-    return {member, name, {}, {}, FieldCase::Plain, false};
+    return {member, name, {}, {}, FieldCase::Plain, false, false};
 }
 /// The same field with its value left out of the text form (secrets).
 template <class T, class M>
 FieldDecl<T, M> redacted(FieldDecl<T, M> decl) {
     decl.redacted = true;
+    return decl;
+}
+
+/// The same float field compared by its raw bit pattern; the hash stays canonical.
+template <class T>
+FieldDecl<T, float> rawFloatBits(FieldDecl<T, float> decl) {
+    decl.rawFloatBits = true;
     return decl;
 }
 
@@ -627,7 +652,11 @@ private:
     static FieldInfo place(const T& probe, const FieldDecl<T, M>& d) {
         const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*d.member)) -
                                                      reinterpret_cast<const char*>(&probe));
-        return {d.name, d.key, d.altKeys, offset, &detail::fieldOps<M>, d.fieldCase, d.redacted};
+        const FieldOps* ops = &detail::fieldOps<M>;
+        if constexpr (std::is_same_v<M, float>) {
+            if (d.rawFloatBits) ops = &detail::rawFloatFieldOps;
+        }
+        return {d.name, d.key, d.altKeys, offset, ops, d.fieldCase, d.redacted};
     }
 };
 
