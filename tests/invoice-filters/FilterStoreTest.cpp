@@ -96,6 +96,10 @@ TEST_F(FilterStore, ReferenceChoicesComeFromTheMapsAndDistrictsFromTheStoredName
 TEST_F(FilterStore, ProvidersWithEqualNamesKeepTheirOrderInTheMap) {
     root.storeProviders({{3, "Beta"}, {1, "beta"}, {2, "BETA"}, {4, "a"}});
     EXPECT_EQ(offered(mapped(storedFilter(1)).providers), (Texts{"4=a", "3=Beta", "1=beta", "2=BETA"}));
+
+    // Letter case is ignored beyond ASCII too: "Éb" sorts after "éa".
+    root.storeProviders({{1, "Éb"}, {2, "éa"}});
+    EXPECT_EQ(offered(mapped(storedFilter(2)).providers), (Texts{"2=éa", "1=Éb"}));
 }
 
 TEST_F(FilterStore, TheStreamPutsTheDefaultFilterFirstAndEmitsAfterEveryWrite) {

@@ -100,13 +100,22 @@ TEST_F(FilterRefresh, AllThreeReloadsAreUnderWayBeforeAnyAnswers) {
 
 TEST_F(FilterRefresh, AFailingProviderReloadFailsTheCallAfterTheOtherChainsArePruned) {
     serveAll();
+    const auto gate = std::make_shared<AnswerGate>();
     ScriptedReply failing = ScriptedReply::json(R"({"errorMessage":"down"})", 500);
-    failing.delay = std::chrono::milliseconds(300);  // the other chains finish first
+    failing.heldBy = gate;  // answers once the other two chains have pruned
     root.serve(kProvidersPath, failing);
     root.storeProviders({{5, "Fixers"}, {6, "Menders"}});
+    Emissions<std::vector<InvoiceFilterData>> writes(root.filtersLocal()->subscribe());
+    writes.awaitCount(1);
 
-    const std::exception_ptr failure = failureOf(root.interactor->refreshInvoicesFiltersData());
-    const auto* response = failureAs<SdkException::NetworkException::ResponseException>(failure);
+    std::optional<std::exception_ptr> outcome;
+    launch(MainLoop::instance().executor(), root.interactor->refreshInvoicesFiltersData(),
+           [&](std::exception_ptr e) { outcome = e; });
+    const bool othersPruned = runUntil([&] { return writes.values().size() == 3; });
+    gate->open();
+    EXPECT_TRUE(othersPruned) << "trades and categories prune while the providers are still asked";
+    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }));
+    const auto* response = failureAs<SdkException::NetworkException::ResponseException>(*outcome);
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->httpStatus(), 500);
 
