@@ -75,6 +75,13 @@ bool unitsMatch(char16_t a, char16_t b, locale_t locale) noexcept {
 
 }  // namespace
 
+std::u16string lowerCaseUtf16(std::string_view utf8) {
+    const locale_t locale = unicodeCaseLocale();
+    std::u16string out;
+    for (Utf16Units units(utf8); !units.atEnd();) out.push_back(lowerCase(units.next(), locale));
+    return out;
+}
+
 bool equalsIgnoringCase(std::optional<std::string_view> a, std::optional<std::string_view> b) noexcept {
     if (!a || !b) return !a && !b;
     if (*a == *b) return true;

@@ -2,6 +2,7 @@
 // The library's case-insensitive text equality: names matched between two answers (a category
 // name, a priority title, a note visibility text) are compared with it.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qorsdk {
@@ -14,5 +15,9 @@ namespace qorsdk {
 /// one-to-one case mapping, not only for ASCII; units of a surrogate pair match only
 /// themselves. Invalid UTF-8 bytes count as U+FFFD.
 bool equalsIgnoringCase(std::optional<std::string_view> a, std::optional<std::string_view> b) noexcept;
+
+/// The UTF-16 code units of a text in lower case, each unit mapped on its own with the same
+/// case mappings; for orderings by name that ignore letter case (compare the results).
+std::u16string lowerCaseUtf16(std::string_view utf8);
 
 }  // namespace qorsdk

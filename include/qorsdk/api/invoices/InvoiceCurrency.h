@@ -2,6 +2,7 @@
 // The currency of an invoice, and the key of the per-currency totals of the invoice list.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "qorsdk/json/Record.h"
@@ -13,13 +14,14 @@ struct InvoiceCurrency {
     std::string alphabeticalCode{};  // for example "CAD"
     std::int32_t decimalPlaces = 0;
     QORSDK_RECORD(InvoiceCurrency)
-
-    /// Hashes by value, for maps keyed by currency.
-    struct Hash {
-        std::size_t operator()(const InvoiceCurrency& currency) const noexcept {
-            return static_cast<std::size_t>(static_cast<std::uint32_t>(currency.hashCode()));
-        }
-    };
 };
 
 }  // namespace qorsdk
+
+/// Hashes by value, for maps keyed by currency.
+template <>
+struct std::hash<qorsdk::InvoiceCurrency> {
+    std::size_t operator()(const qorsdk::InvoiceCurrency& currency) const noexcept {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(currency.hashCode()));
+    }
+};

@@ -5,16 +5,16 @@
 // the initial state (a next page, no rows, a count of 0, no totals).
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "qorsdk/api/invoices/Invoice.h"
 #include "qorsdk/api/invoices/InvoiceCurrency.h"
+#include "qorsdk/core/LinkedMap.h"
+#include "qorsdk/json/Record.h"
 
 namespace qorsdk {
 
-/// One row of the invoice list.
-struct Invoice;
-
+/// Equality, hash and text form go by the rows' values, never by where they are kept.
 struct InvoicesState {
     /// Whether a further page can be loaded.
     bool hasNext = true;
@@ -23,8 +23,14 @@ struct InvoicesState {
     std::vector<std::shared_ptr<const Invoice>> invoices{};
     /// The number of invoices that match the filter, as the latest page reports it.
     std::int32_t totalCount = 0;
-    /// The total of the matching invoices per currency, as the latest page reports it.
-    std::unordered_map<InvoiceCurrency, double, InvoiceCurrency::Hash> totalAmount{};
+    /// The total of the matching invoices per currency, as the latest page reports it. Keyed by
+    /// value; the order of the entries carries no meaning.
+    LinkedMap<InvoiceCurrency, float> totalAmount{};
+    QORSDK_RECORD(InvoicesState)
 };
+
+/// Two shared rows are equal when both are absent or both hold equal invoices. Found by
+/// argument-dependent lookup from the record layer's element-wise list equality.
+bool valuesEqual(const std::shared_ptr<const Invoice>& a, const std::shared_ptr<const Invoice>& b) noexcept;
 
 }  // namespace qorsdk
