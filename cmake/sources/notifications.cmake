@@ -7,3 +7,9 @@ list(APPEND QORSDK_SOURCES
   src/data/mapper/notifications/NotificationMappers.cpp
   src/data/repositories/notifications/NotificationSettingsRepositoryImpl.cpp
 )
+# Notifications: the interactors, the host's two facades and the feature component.
+list(APPEND QORSDK_SOURCES
+  src/domain/interactor/notifications/LocationNotificationsInteractor.cpp
+  src/adapters/QorNotificationsInteractors.cpp
+  src/di/components/features/NotificationsComponent.cpp
+)
