@@ -84,12 +84,25 @@ std::string loggedUrl(const std::string& url) {
     return std::string(u.buffer());
 }
 
+const AttributeKey<bool>& secretBody() {
+    static const auto* key = new AttributeKey<bool>("TrafficLog_secretBody");
+    return *key;
+}
+
+namespace {
+
+bool carriesSecretBody(const HttpRequest& request) {
+    return isSecretExchange(request.url) || (request.attributes && request.attributes->contains(secretBody()));
+}
+
+}  // namespace
+
 std::string describeRequest(const HttpRequest& request) {
     std::string out = "REQUEST: " + loggedUrl(request.url) + "\n";
     out += "METHOD: " + std::string(methodName(request.method)) + "\n";
     out += "HEADERS\n";
     appendHeaders(out, request.headers);
-    if (isSecretExchange(request.url)) {
+    if (carriesSecretBody(request)) {
         out += "BODY OMITTED\n";
     } else {
         out += "BODY START\n" + bodyText(request.body) + "\nBODY END\n";
@@ -103,7 +116,7 @@ std::string describeResponse(const HttpResponse& response) {
     out += "FROM: " + loggedUrl(response.request().url) + "\n";
     out += "HEADERS\n";
     appendHeaders(out, response.headers());
-    if (isSecretExchange(response.request().url)) {
+    if (carriesSecretBody(response.request())) {
         out += "BODY OMITTED\n";
     } else {
         out += "BODY START\n" + response.bodyText() + "\nBODY END\n";

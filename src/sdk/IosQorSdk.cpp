@@ -8,6 +8,8 @@
 #include "qorsdk/adapters/QorCreateWorkOrderInteractor.h"
 #include "qorsdk/adapters/QorLocationsInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
+#include "qorsdk/adapters/QorNotificationsInteractor.h"
+#include "qorsdk/adapters/QorNotificationsUnsubscribePush.h"
 #include "qorsdk/adapters/QorProposalInteractor.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
@@ -90,6 +92,14 @@ std::shared_ptr<QorProposalInteractor> IosQorSdk::provideProposal() {
 // Locations.
 std::shared_ptr<QorLocationsInteractor> IosQorSdk::provideLocationsInteractor() {
     return std::make_shared<QorLocationsInteractor>(sdk_->provideLocations());
+}
+
+std::shared_ptr<QorNotificationsInteractor> IosQorSdk::provideNotifications() {
+    return std::make_shared<QorNotificationsInteractor>(sdk_->provideNotifications());
+}
+
+std::shared_ptr<QorNotificationsUnsubscribePush> IosQorSdk::provideNotificationsUnsubscribePush() {
+    return std::make_shared<QorNotificationsUnsubscribePush>(sdk_->provideNotificationsUnsubscribePush());
 }
 
 }  // namespace qorsdk

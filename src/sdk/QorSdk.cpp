@@ -5,6 +5,7 @@
 #include "di/components/features/AuthComponent.h"
 #include "di/components/features/CategoriesComponent.h"
 #include "di/components/features/LocationsComponent.h"
+#include "di/components/features/NotificationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
 #include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
@@ -18,6 +19,8 @@
 #include "qorsdk/api/QorCreateWorkOrder.h"
 #include "qorsdk/api/QorLocations.h"
 #include "qorsdk/api/QorMigration.h"
+#include "qorsdk/api/QorNotifications.h"
+#include "qorsdk/api/QorNotificationsUnsubscribeFromPushes.h"
 #include "qorsdk/api/QorProposal.h"
 #include "qorsdk/api/QorToken.h"
 #include "qorsdk/api/QorTools.h"
@@ -105,6 +108,14 @@ std::shared_ptr<QorProposal> QorSdk::provideProposal() { return rootComponent()-
 // Locations.
 std::shared_ptr<QorLocations> QorSdk::provideLocations() {
     return rootComponent()->locationsProvider()->get()->provideLocations();
+}
+
+std::shared_ptr<QorNotifications> QorSdk::provideNotifications() {
+    return rootComponent()->notificationsComponent()->provideNotifications();
+}
+
+std::shared_ptr<QorNotificationsUnsubscribeFromPushes> QorSdk::provideNotificationsUnsubscribePush() {
+    return rootComponent()->notificationsComponent()->provideNotificationsUnsubscribePush();
 }
 
 }  // namespace qorsdk

@@ -22,6 +22,8 @@ class QorSdk;
 class QorAuthInteractor;
 class QorAuthorizedUserInteractor;
 class QorLocationsInteractor;
+class QorNotificationsInteractor;
+class QorNotificationsUnsubscribePush;
 class QorMigrationInteractor;
 class QorTokenInteractor;
 class QorToolsInteractor;
@@ -72,6 +74,10 @@ public:
 
     // Locations.
     std::shared_ptr<QorLocationsInteractor> provideLocationsInteractor();
+
+    // Notifications per location and the push unsubscription.
+    std::shared_ptr<QorNotificationsInteractor> provideNotifications();
+    std::shared_ptr<QorNotificationsUnsubscribePush> provideNotificationsUnsubscribePush();
 
 private:
     std::filesystem::path dataDirectory_;

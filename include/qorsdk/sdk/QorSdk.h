@@ -30,6 +30,8 @@ class RootComponent;
 class QorAuth;
 class QorAuthorizedUser;
 class QorLocations;
+class QorNotifications;
+class QorNotificationsUnsubscribeFromPushes;
 class QorMigration;
 class QorToken;
 class QorTools;
@@ -85,6 +87,10 @@ public:
 
     // Locations: a new feature object over a new component at every call.
     std::shared_ptr<QorLocations> provideLocations();
+
+    // Notifications per location and the push unsubscription: a new feature object at every call.
+    std::shared_ptr<QorNotifications> provideNotifications();
+    std::shared_ptr<QorNotificationsUnsubscribeFromPushes> provideNotificationsUnsubscribePush();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

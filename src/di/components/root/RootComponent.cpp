@@ -3,6 +3,7 @@
 #include "di/components/features/AuthComponent.h"
 #include "di/components/features/CategoriesComponent.h"
 #include "di/components/features/LocationsComponent.h"
+#include "di/components/features/NotificationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
 #include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
@@ -52,6 +53,12 @@ std::shared_ptr<ProposalComponent> RootComponent::proposalComponent() {
 // Locations.
 std::shared_ptr<LocationsProvider> RootComponent::locationsProvider() {
     return locationsProvider_.get([this] { return std::make_shared<LocationsProvider>(root_); });
+}
+
+// Notifications.
+std::shared_ptr<NotificationsComponent> RootComponent::notificationsComponent() {
+    return notificationsComponent_.get(
+        [this] { return std::make_shared<NotificationsComponent>(root_, root_->database()); });
 }
 
 }  // namespace qorsdk

@@ -17,6 +17,7 @@ class AuthComponent;
 class CategoriesProvider;
 class LocationsProvider;
 class MigrationComponent;
+class NotificationsComponent;
 class ProposalComponent;
 class SubscriberComponent;
 class ToolsComponent;
@@ -48,6 +49,9 @@ public:
     // Locations: one provider, which makes a new locations component at every request.
     std::shared_ptr<LocationsProvider> locationsProvider();
 
+    // Notifications per location and the push unsubscription.
+    std::shared_ptr<NotificationsComponent> notificationsComponent();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -62,6 +66,9 @@ private:
 
     // Locations.
     Lazy<LocationsProvider> locationsProvider_;
+
+    // Notifications.
+    Lazy<NotificationsComponent> notificationsComponent_;
 };
 
 }  // namespace qorsdk
