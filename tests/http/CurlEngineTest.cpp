@@ -47,6 +47,23 @@ Task<HttpResponseData> send(HttpEngine& engine, const HttpRequest& r) {
     return engine.execute(std::make_shared<const HttpRequest>(r), r.timeouts.value_or(Timeouts{}));
 }
 
+// Starts `count` GETs of `prefix` followed by their number, all at once, and waits for every
+// one: the body of each answer, none for a failure; nothing when they did not all end in time.
+std::vector<std::optional<std::string>> getAllAtOnce(HttpEngine& engine, const LoopbackServer& server,
+                                                     const std::string& prefix, int count) {
+    std::vector<std::optional<std::string>> bodies(count);
+    int finished = 0;
+    for (int i = 0; i < count; ++i) {
+        launch(MainLoop::instance().executor(), send(engine, request(HttpMethod::Get, server.url(prefix + std::to_string(i)))),
+               [&, i](std::exception_ptr e, HttpResponseData r) {
+                   if (!e) bodies[i] = r.bodyText();
+                   ++finished;
+               });
+    }
+    if (!test::runUntil([&] { return finished == count; }, std::chrono::seconds(60))) return {};
+    return bodies;
+}
+
 EngineFailureKind failureKindOf(const std::shared_ptr<HttpEngine>& engine, const HttpRequest& r) {
     try {
         test::runTask(send(*engine, r));
@@ -280,16 +297,8 @@ TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
     EXPECT_EQ(server.connectionCount(), 1u) << "sequential exchanges reuse the kept-alive connection";
 
     constexpr int kAtOnce = 16;
-    std::vector<std::optional<std::string>> bodies(kAtOnce);
-    int finished = 0;
-    for (int i = 0; i < kAtOnce; ++i) {
-        launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/par/" + std::to_string(i)))),
-               [&, i](std::exception_ptr e, HttpResponseData r) {
-                   if (!e) bodies[i] = r.bodyText();
-                   ++finished;
-               });
-    }
-    ASSERT_TRUE(test::runUntil([&] { return finished == kAtOnce; }));
+    const auto bodies = getAllAtOnce(*engine, server, "/par/", kAtOnce);
+    ASSERT_EQ(bodies.size(), std::size_t{kAtOnce});
     for (int i = 0; i < kAtOnce; ++i) EXPECT_EQ(bodies[i], "/par/" + std::to_string(i));
 }
 
@@ -403,6 +412,31 @@ TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
     server.fallback([](auto&) { return ScriptedReply::text("ok"); });
     EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/")))).status, 200);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// Exchanges started together to one host share at most the host's cap of connections (six
+// unless configured); the others wait their turn, and every one of them is answered.
+TEST(CurlEngineConnections, ExchangesAtOnceToOneHostOpenAtMostTheCapOfConnections) {
+    struct Case {
+        std::vector<EngineConfigurationStep> steps;
+        std::size_t cap;
+    };
+    const std::vector<Case> cases{
+        {{}, 6u},
+        {{[](EngineConfiguration& c) { c.maxConnectionsPerHost = 2; }}, 2u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cap);
+        LoopbackServer server;
+        server.fallback([](const test::RecordedRequest& r) { return ScriptedReply::text(r.target); });
+        auto engine = curlEngineFactory()(c.steps);
+        constexpr int kAtOnce = 200;
+        const auto bodies = getAllAtOnce(*engine, server, "/", kAtOnce);
+        ASSERT_EQ(bodies.size(), std::size_t{kAtOnce});
+        for (int i = 0; i < kAtOnce; ++i) EXPECT_EQ(bodies[i], "/" + std::to_string(i));
+        EXPECT_GE(server.connectionCount(), 1u);
+        EXPECT_LE(server.connectionCount(), c.cap);
+    }
 }
 
 // The server closes every third connection right after its answer, so now and then a request

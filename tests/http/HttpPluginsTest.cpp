@@ -69,6 +69,36 @@ TEST(AuthorizationHeaderFeature, NoBaseAddressMeansNoAuthorizationAnywhere) {
     EXPECT_TRUE(lastRequest(stack).header("X-User-Details"));
 }
 
+// The authorization list is built once per change of the base addresses: a request reads the
+// settings it puts into its headers, never the base addresses; a new base address is seen by
+// the very next request.
+TEST(AuthorizationHeaderFeature, TheListIsBuiltOncePerChangeOfTheBaseAddresses) {
+    HttpStack stack;
+    stack.useServerAsBase();
+    stack.signIn();
+    stack.server.fallback([](auto&) { return ScriptedReply::json("{}"); });
+    const auto profile = stack.urlProvider->provideUserProfile();
+    test::runTask(stack.client->execute({HttpMethod::Get, profile}));
+
+    constexpr int kRequests = 10;
+    stack.store->takeCalls();
+    for (int i = 0; i < kRequests; ++i) test::runTask(stack.client->execute({HttpMethod::Get, profile}));
+    const auto reads = stack.store->takeCalls();
+    // The session's token, read by the header and renewal plug-ins: a few reads, none of them for the list.
+    EXPECT_LE(reads.size(), 4u * kRequests) << ::testing::PrintToString(reads);
+    for (const auto& read : reads) EXPECT_EQ(read.find("Url"), std::string::npos) << read;
+    EXPECT_EQ(lastRequest(stack).header("Authorization"), "Bearer AT1");
+
+    // Another authorized base address: the old one gets no authorization any more.
+    test::LoopbackServer other;
+    other.fallback([](auto&) { return ScriptedReply::json("{}"); });
+    stack.urlSettings->setQoAuthorizedUrl(other.baseUrl());
+    test::runTask(stack.client->execute({HttpMethod::Get, profile}));
+    EXPECT_FALSE(lastRequest(stack).header("Authorization"));
+    test::runTask(stack.client->execute({HttpMethod::Get, stack.urlProvider->provideUserProfile()}));
+    EXPECT_EQ(other.requests().back().header("Authorization"), "Bearer AT1");
+}
+
 TEST(AuthorizationHeaderFeature, UserDetailsKeepEightFieldsWithEmptyValues) {
     test::DeviceValues values;
     values.deviceTitle = "";

@@ -334,6 +334,60 @@ TEST(LocationsFacade, FailuresOfTheServiceReachTheHostAsPublicExceptions) {
     EXPECT_EQ(unknown->message(), "List is empty.");
 }
 
+namespace {
+
+/// A locations feature whose every operation raises `failure` instead of giving a result.
+struct RaisingLocations final : QorLocations {
+    explicit RaisingLocations(std::exception_ptr failure) : failure(std::move(failure)) {}
+
+    template <class T>
+    Task<Result<T>> raise() {
+        co_await delay(1);
+        std::rethrow_exception(failure);
+    }
+
+    Task<Result<DistrictsPage>> getDistrictsPage(std::int32_t, std::int32_t, std::string) override {
+        return raise<DistrictsPage>();
+    }
+    Task<Result<std::optional<FirstLocation>>> getFirstLocationOrNull() override {
+        return raise<std::optional<FirstLocation>>();
+    }
+    Task<Result<Location>> getLocationById(std::int32_t) override { return raise<Location>(); }
+    Task<Result<Location>> getLocationByStoreId(std::string) override { return raise<Location>(); }
+    Task<Result<std::vector<Note>>> getLocationNotes(std::int32_t) override { return raise<std::vector<Note>>(); }
+    Task<Result<LocationsPage>> getLocationsPage(std::int32_t, std::int32_t, std::string, std::optional<double>,
+                                                 std::optional<double>) override {
+        return raise<LocationsPage>();
+    }
+    Task<Result<std::optional<Location>>> getStoreLocationByFeatureKey(std::string) override {
+        return raise<std::optional<Location>>();
+    }
+    Task<Result<Unit>> updateLocationNotes(std::int32_t, std::pair<std::string, std::string>) override {
+        return raise<Unit>();
+    }
+    Task<Result<Unit>> updateStoreLocation(std::string, Location) override { return raise<Unit>(); }
+
+    std::exception_ptr failure;
+};
+
+}  // namespace
+
+TEST(LocationsFacade, AFailureTheFeatureRaisesReachesTheHostOnceAsThatFailure) {
+    Service service;
+    Host host(service);
+    const std::vector<std::exception_ptr> failures{
+        std::make_exception_ptr(SdkException::UnknownException(std::string("raised"), nullptr)),
+        std::make_exception_ptr(CancellationException()),
+    };
+    for (const auto& failure : failures) {
+        QorLocationsInteractor locations(std::make_shared<RaisingLocations>(failure));
+        for (const auto& operation : kNine) {
+            SCOPED_TRACE(std::string(operation.name) + ": " + describeFailure(failure));
+            EXPECT_EQ(operation.call(host, locations), failure);
+        }
+    }
+}
+
 TEST(LocationsFacade, TwoFacadesHaveTwoFeatureObjectsOverOneStore) {
     Service service;
     Host host(service);

@@ -7,6 +7,10 @@
 #include "ErrorTestSupport.h"
 #include "LocationsTestSupport.h"
 #include "LoopHelpers.h"
+#include "ReaderFailure.h"
+#include "exceptions/FailureMapperImpl.h"
+#include "qorsdk/api/exceptions/SdkException.h"
+#include "qorsdk/http/ContentConvertException.h"
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
@@ -215,21 +219,77 @@ TEST_F(LocationsRemote, FailuresLeaveThroughTheHttpExceptionMapping) {
     EXPECT_EQ(held<CoreException::Network::Response>(failure).httpCode(), 404);
     EXPECT_EQ(held<CoreException::Network::Response>(failure).message(), "No such location");
 
-    // One location without its id fails the whole page; the reading failure passes unchanged.
+    // One location without its id fails the whole page; the reading failure is the cause of the
+    // conversion failure, which passes the mapping unchanged.
     answer("GET", "/GetLocationsMobile", R"({"Locations":[{"Id":1},{"Name":"x"}],"Page":1,"TotalPages":1})");
     failure = failureOf(remote->getLocationsPage(1, 10, "", std::nullopt, std::nullopt, true));
-    ASSERT_TRUE(holds<json::MissingFieldException>(failure));
-    EXPECT_EQ(held<json::MissingFieldException>(failure).missingFields(), std::vector<std::string>{"Id"});
-    EXPECT_EQ(held<json::MissingFieldException>(failure).serialName(),
+    const auto reader = readerFailure(failure);
+    ASSERT_TRUE(holds<json::MissingFieldException>(reader));
+    EXPECT_EQ(held<json::MissingFieldException>(reader).missingFields(), std::vector<std::string>{"Id"});
+    EXPECT_EQ(held<json::MissingFieldException>(reader).serialName(),
               "com.velmora.qorsdk.data.core.remote.models.response.locations.LocationRemote");
 
     // An accepted update whose answer is no note update is a failed update.
     answer("POST", "/locations/42/notes", R"({"Id":5})");
-    EXPECT_TRUE(holds<json::MissingFieldException>(failureOf(remote->updateLocationNotes(42, {}))));
+    EXPECT_TRUE(holds<json::MissingFieldException>(readerFailure(failureOf(remote->updateLocationNotes(42, {})))));
     answer("POST", "/locations/42/notes", "");
     EXPECT_TRUE(failureOf(remote->updateLocationNotes(42, {})));
 
     // Nothing answers: the connection failure of the network layer.
     http.stack.urlSettings->setQoAuthorizedUrl("http://127.0.0.1:1");
     EXPECT_TRUE(holds<CoreException::Network::NetworkConnection>(failureOf(remote->getDistrictsPage(1, 1, ""))));
+}
+
+TEST_F(LocationsRemote, OnlyJsonAnswersAreReadAndEveryOtherFailsAsAConversionFailure) {
+    const auto reply = [](std::optional<std::string> contentType, std::string body) {
+        ScriptedReply r;
+        if (contentType) r.headers = {{"Content-Type", *contentType}};
+        r.body = std::move(body);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        ScriptedReply answer;
+        /// Empty when the answer is read; otherwise the conversion failure's message.
+        std::string failure;
+        /// Whether the conversion failure's cause is the JSON reader's failure.
+        bool readerCause;
+    };
+    const std::string notJson = "Expected JSON content (application/json), got ";
+    const std::vector<Case> cases{
+        {"JSON", reply("application/json", R"({"Id":42})"), "", false},
+        {"JSON with a charset", reply("Application/JSON; charset=utf-8", R"({"Id":42})"), "", false},
+        {"a JSON subtype", reply("application/problem+json", R"({"Id":42})"), "", false},
+        {"an HTML page with 200", reply("text/html; charset=utf-8", "<html>Sign in</html>"),
+         notJson + "text/html; charset=utf-8", false},
+        {"plain text", reply("text/plain", R"({"Id":42})"), notJson + "text/plain", false},
+        {"no content type", reply(std::nullopt, R"({"Id":42})"), notJson + "an answer without a content type", false},
+        {"not quite JSON", reply("application/jsonx", R"({"Id":42})"), notJson + "application/jsonx", false},
+        {"text after the value", reply("application/json", R"({"Id":42} {"Id":43})"), "Illegal input", true},
+        {"white space after the value", reply("application/json", "{\"Id\":42} \r\n\t"), "", false},
+        {"a truncated body", reply("application/json", R"({"Id":4)"), "Illegal input", true},
+    };
+    const FailureMapperImpl hostMapper;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().route("GET", "/locations/42", [answer = c.answer](const RecordedRequest&) { return answer; });
+        if (c.failure.empty()) {
+            EXPECT_EQ(runTask(remote->getLocationById(42)).id, 42);
+            continue;
+        }
+        const auto failure = failureOf(remote->getLocationById(42));
+        ASSERT_TRUE(holds<http::ContentConvertException>(failure)) << describeFailure(failure);
+        const auto& conversion = held<http::ContentConvertException>(failure);
+        EXPECT_EQ(conversion.message(), c.failure);
+        EXPECT_EQ(holds<json::JsonDecodingException>(readerFailure(failure)), c.readerCause);
+        if (!c.readerCause) {
+            EXPECT_FALSE(conversion.cause());
+        }
+
+        // The host sees the library's unknown failure, its cause the conversion failure.
+        const auto host = hostMapper.map(failure);
+        ASSERT_TRUE(holds<SdkException::UnknownException>(host)) << describeFailure(host);
+        EXPECT_EQ(held<SdkException::UnknownException>(host).message(), c.failure);
+        EXPECT_EQ(held<SdkException::UnknownException>(host).cause(), failure);
+    }
 }

@@ -1,5 +1,6 @@
 // The categories lookup and the categories repository with its in-memory cache, over a
 // loopback server.
+#include "ReaderFailure.h"
 #include "LookupTestSupport.h"
 #include "data/core/local/categories/CategoriesLocalDataSourceImpl.h"
 #include "data/core/remote/categories/CategoriesRemoteDataSourceImpl.h"
@@ -82,11 +83,11 @@ TEST_F(CategoriesLookup, AFailedFetchKeepsTheHeldMap) {
         std::function<bool(const std::exception_ptr&)> expected;
     };
     const std::vector<Case> cases = {
-        {ScriptedReply::json(R"([{"Id":1}])"), [](auto f) { return as<json::MissingFieldException>(f) != nullptr; }},
-        {ScriptedReply::json(R"([{"Name":"x"}])"), [](auto f) { return as<json::MissingFieldException>(f) != nullptr; }},
-        {ScriptedReply::json(R"([{"Id":1,"Name":null}])"), [](auto f) { return as<json::JsonDecodingException>(f) != nullptr; }},
-        {ScriptedReply::json(R"({"Id":1,"Name":"x"})"), [](auto f) { return as<json::JsonDecodingException>(f) != nullptr; }},
-        {ScriptedReply::json("null"), [](auto f) { return as<json::JsonDecodingException>(f) != nullptr; }},
+        {ScriptedReply::json(R"([{"Id":1}])"), [](auto f) { return as<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"([{"Name":"x"}])"), [](auto f) { return as<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"([{"Id":1,"Name":null}])"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"({"Id":1,"Name":"x"})"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json("null"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
         {ScriptedReply::text("no", 404), [](auto f) { return as<CoreException::Network::Response>(f) != nullptr; }},
         {ScriptedReply::text("down", 502), [](auto f) { return as<CoreException::Network::ServerError>(f) != nullptr; }},
     };

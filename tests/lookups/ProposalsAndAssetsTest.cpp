@@ -2,6 +2,7 @@
 // every lookup without a stored base address.
 #include <climits>
 
+#include "ReaderFailure.h"
 #include "LookupTestSupport.h"
 #include "data/core/local/categories/CategoriesLocalDataSourceImpl.h"
 #include "data/core/remote/ProposalRemoteDataSourceImpl.h"
@@ -66,12 +67,12 @@ TEST_F(ProposalsLookup, ProposalsInTheServicesOrder) {
 TEST_F(ProposalsLookup, ABadElementFailsTheWholeList) {
     serve("GET", kProposals, ScriptedReply::json(R"([{"ID":1},{"Id":1}])"));
     const auto missing = failureOf(repository.getProposalByWorkOrderId(7));
-    EXPECT_NE(as<json::MissingFieldException>(missing), nullptr) << describeFailure(missing);
+    EXPECT_NE(as<json::MissingFieldException>(readerFailure(missing)), nullptr) << describeFailure(missing);
 
     serve("GET", kProposals, ScriptedReply::json(R"({"ID":1})"));
-    EXPECT_NE(as<json::JsonDecodingException>(failureOf(repository.getProposalByWorkOrderId(7))), nullptr);
+    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
     serve("GET", kProposals, ScriptedReply::json("null"));
-    EXPECT_NE(as<json::JsonDecodingException>(failureOf(repository.getProposalByWorkOrderId(7))), nullptr);
+    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
     serve("GET", kProposals, ScriptedReply::text("down", 500));
     EXPECT_NE(as<CoreException::Network::ServerError>(failureOf(repository.getProposalByWorkOrderId(7))), nullptr);
 }
@@ -127,12 +128,12 @@ TEST_F(AssetSearch, AnswersAndFailures) {
 
     serve("POST", kAssets, ScriptedReply::json(R"({"Assets":[]})"));
     const auto noCount = failureOf(source.getFilteredAsset({1}, "", 20, 0));
-    const auto* missing = as<json::MissingFieldException>(noCount);
+    const auto* missing = as<json::MissingFieldException>(readerFailure(noCount));
     ASSERT_NE(missing, nullptr) << describeFailure(noCount);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"AssetsCount"});
 
     serve("POST", kAssets, ScriptedReply::json(R"({"AssetsCount":2,"Assets":[{"Id":1},{"Tag":"x"}]})"));
-    EXPECT_NE(as<json::MissingFieldException>(failureOf(source.getFilteredAsset({1}, "", 20, 0))), nullptr);
+    EXPECT_NE(as<json::MissingFieldException>(readerFailure(failureOf(source.getFilteredAsset({1}, "", 20, 0)))), nullptr);
     serve("POST", kAssets, ScriptedReply::text("no", 400));
     EXPECT_NE(as<CoreException::Network::Response>(failureOf(source.getFilteredAsset({1}, "", 20, 0))), nullptr);
 }

@@ -1,5 +1,6 @@
 // The subscriber, GL-code and approval-code lookups over a loopback server, and the
 // subscribers repository over them and a real subsidiaries table.
+#include "ReaderFailure.h"
 #include "LookupTestSupport.h"
 #include "TemporaryDirectory.h"
 #include "data/core/local/createworkorder/SubscribersLocalDataSourceImpl.h"
@@ -120,7 +121,7 @@ TEST_F(SubscribersLookups, ApprovalCodeDefaultsAndTypes) {
 TEST_F(SubscribersLookups, AnApprovalCodeWithoutNameFailsTheWholeAnswer) {
     serve("GET", kApprovalCodes, ScriptedReply::json(R"({"ApprovalCodes":[{"Id":1,"Name":"a"},{"Id":2}]})"));
     const auto failure = failureOf(repository.getApprovalCodes(3, "Repair"));
-    const auto* missing = as<json::MissingFieldException>(failure);
+    const auto* missing = as<json::MissingFieldException>(readerFailure(failure));
     ASSERT_NE(missing, nullptr) << describeFailure(failure);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"Name"});
 }
@@ -164,7 +165,7 @@ TEST_F(SubscribersLookups, ErrorAnswersBecomeNetworkFailures) {
 
     // A 2xx answer that is not the expected shape fails with the reading failure itself.
     serve("GET", kGlCode, ScriptedReply::json(R"(["6100"])"));
-    EXPECT_NE(as<json::JsonDecodingException>(failureOf(repository.getGlCode(1, 2, "t", "c"))), nullptr);
+    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getGlCode(1, 2, "t", "c")))), nullptr);
 }
 
 TEST_F(SubscribersLookups, NoteAddressesPrimaryFirstInAnswerOrder) {
@@ -192,7 +193,7 @@ TEST_F(SubscribersLookups, NoteAddressesPrimaryFirstInAnswerOrder) {
                                     "providerId=-1&trade=");
 
     serve("GET", kNoteAddresses, ScriptedReply::json(R"({"PrimaryEmails":[)" + noteEntry("a") + "]}"));
-    EXPECT_NE(as<json::MissingFieldException>(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, ""))), nullptr);
+    EXPECT_NE(as<json::MissingFieldException>(readerFailure(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, "")))), nullptr);
 }
 
 TEST_F(SubscribersLookups, SubsidiariesAreStoredAsTheWholeSet) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "ReaderFailure.h"
 #include "LoopHelpers.h"
 #include "ProvidersTestSupport.h"
 #include "data/core/remote/feature/AuthorizationHeaderFeature.h"
@@ -137,11 +138,11 @@ TEST_F(ProvidersRemote, AnswersReadAndMapped) {
         const std::string path = c.path;
         if (std::holds_alternative<Refused>(c.expected)) {
             if (path == kDetailsPath) {
-                EXPECT_THROW(runTask(source->getProviderById(7)), json::SerializationException);
+                EXPECT_THROW(runTask(source->getProviderById(7)), http::ContentConvertException);
             } else if (path == kByTradePath) {
-                EXPECT_THROW(runTask(source->getProviderByTrade(5, "HVAC", std::nullopt)), json::SerializationException);
+                EXPECT_THROW(runTask(source->getProviderByTrade(5, "HVAC", std::nullopt)), http::ContentConvertException);
             } else {
-                EXPECT_THROW(runTask(source->getProviders()), json::SerializationException);
+                EXPECT_THROW(runTask(source->getProviders()), http::ContentConvertException);
             }
         } else if (path == kDetailsPath) {
             EXPECT_EQ(runTask(source->getProviderById(7)), std::get<provider::ProviderData>(c.expected));
@@ -159,9 +160,15 @@ TEST_F(ProvidersRemote, AnswersReadAndMapped) {
 
 TEST_F(ProvidersRemote, AMissingKeyIsNamedWithItsRecord) {
     answer(kAssignedPath, R"({"value":[{"Id":3},{"Name":"B"}]})");
+    std::exception_ptr failure;
     try {
         runTask(source->getProviders());
         FAIL() << "accepted";
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        std::rethrow_exception(readerFailure(failure));
     } catch (const json::MissingFieldException& e) {
         EXPECT_EQ(e.missingFields(), std::vector<std::string>{"Id"});
         EXPECT_EQ(e.serialName(),

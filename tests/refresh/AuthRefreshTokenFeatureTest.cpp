@@ -13,6 +13,7 @@
 #include "data/core/settings/NotSignedInException.h"
 #include "domain/exceptions/CoreException.h"
 #include "providers/ExceptionsProviderImpl.h"
+#include "qorsdk/http/ContentConvertException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/json/JsonException.h"
 
@@ -674,7 +675,7 @@ TEST(AuthRefreshTokenFeature, AFailedRenewalKeepsTheSessionFreesTheLockAndTheNex
         {"404", ScriptedReply::text("", 404), isResponse(404, 0)},
         {"500", ScriptedReply::text("", 500), isServerError(500)},
         {"answer without a token type", ScriptedReply::json(R"({"access_token":"X","refresh_token":"Y"})"),
-         isA<json::SerializationException>()},
+         isA<http::ContentConvertException>()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The authentication and token-renewal exchanges as the service sees them.
 #include <gtest/gtest.h>
 
+#include "ReaderFailure.h"
 #include "SignInStack.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 #include "domain/exceptions/CoreException.h"
@@ -148,7 +149,7 @@ TEST(AuthRemoteDataSource, ATokenAnswerTurnsIntoItsThreeTextsAndAnIncompleteOneF
     stack.server.route("POST", test::kJwtPath,
                        [](auto&) { return ScriptedReply::json(R"({"access_token":"A","token_type":"bearer"})"); });
     const auto failure = test::failureOf(discard(stack.authRemote->retrieveJwtToken("u", "p", "Basic C")));
-    const auto* missing = test::as<json::MissingFieldException>(failure);
+    const auto* missing = test::as<json::MissingFieldException>(test::readerFailure(failure));
     ASSERT_NE(missing, nullptr) << describeFailure(failure);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"refresh_token"});
 }

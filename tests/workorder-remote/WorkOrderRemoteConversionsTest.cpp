@@ -1,5 +1,6 @@
 // What the work-order remote data source makes of the answers: defaults for absent keys, the
 // order of the answer, the weather-type map and the two operations that return results.
+#include "ReaderFailure.h"
 #include "WorkOrderRemoteFixture.h"
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
@@ -128,7 +129,7 @@ TEST_F(WorkOrderRemoteTest, UploadAnswersBecomeFileRecordsOrAFailedResult) {
     const auto unreadable = runTask(dataSource->uploadWorkOrderAttachment(file));
     ASSERT_TRUE(unreadable.isFailure());
     try {
-        std::rethrow_exception(unreadable.exceptionOrNull());
+        std::rethrow_exception(readerFailure(unreadable.exceptionOrNull()));
     } catch (const json::MissingFieldException& e) {
         EXPECT_NE(std::string(e.what()).find("Attachments"), std::string::npos) << e.what();
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 
+#include "ReaderFailure.h"
 #include "WorkOrderRemoteFixture.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "data/core/settings/SettingsKeys.h"
@@ -60,25 +61,25 @@ TEST_F(WorkOrderRemoteTest, AnUnknownWorkOrderIsANotFoundResponse) {
 }
 
 TEST_F(WorkOrderRemoteTest, AnAnswerWithoutItsRequiredKeysFailsWithTheReadingFailure) {
-    // The mapping passes a reading failure through unchanged.
+    // The mapping passes the conversion failure, the reading failure its cause, through unchanged.
     answerJson("{}");
     const auto statuses = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderStatusList(5, std::nullopt);
     }(*dataSource));
-    ASSERT_NE(as<json::MissingFieldException>(statuses), nullptr) << describeFailure(statuses);
-    EXPECT_NE(describeFailure(statuses).find("Items"), std::string::npos) << describeFailure(statuses);
+    ASSERT_NE(as<json::MissingFieldException>(readerFailure(statuses)), nullptr) << describeFailure(statuses);
+    EXPECT_NE(describeFailure(readerFailure(statuses)).find("Items"), std::string::npos) << describeFailure(statuses);
 
     const auto feedbacks = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         std::vector<std::int32_t> ids{1};
         co_await ds.getFeedbacksByWorkOrderIds(ids);
     }(*dataSource));
-    EXPECT_NE(as<json::MissingFieldException>(feedbacks), nullptr) << describeFailure(feedbacks);
+    EXPECT_NE(as<json::MissingFieldException>(readerFailure(feedbacks)), nullptr) << describeFailure(feedbacks);
 
     answerJson("null");
     const auto nullWorkOrder = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderById(1);
     }(*dataSource));
-    EXPECT_NE(as<json::SerializationException>(nullWorkOrder), nullptr) << describeFailure(nullWorkOrder);
+    EXPECT_NE(as<json::SerializationException>(readerFailure(nullWorkOrder)), nullptr) << describeFailure(nullWorkOrder);
 }
 
 TEST_F(WorkOrderRemoteTest, EmptyListsAndTextsWhereTheAnswerLeavesOptionalKeysOut) {

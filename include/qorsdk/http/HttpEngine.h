@@ -63,6 +63,9 @@ struct EngineConfiguration {
     /// Extra text engine options as (option, value) pairs, applied to every request, with the
     /// same exceptions.
     std::vector<std::pair<int, std::string>> textOptions;
+    /// The most connections open at once to one host (host and port); further exchanges to it
+    /// wait in order for one of them. 0: no limit. Six, as the platform's URL session keeps.
+    int maxConnectionsPerHost = 6;
 };
 
 /// A step that adjusts the engine's configuration when the engine sets up its session.

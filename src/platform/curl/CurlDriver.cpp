@@ -23,10 +23,18 @@ void initCurlOnce() {
 
 }  // namespace
 
+// Connections curl keeps open once their exchanges are over, to all hosts together. curl's own
+// default follows the number of handles in the multi handle, which here rises and falls with
+// every exchange, so connections would close under a burst and be opened anew.
+constexpr long kCachedConnections = 64;
+
 CurlDriver::CurlDriver(EngineConfiguration config)
-    : handles_(std::move(config), SocketHooks{onOpenSocket, onCloseSocket, this}, &actedAt_) {
+    : handles_(config, SocketHooks{onOpenSocket, onCloseSocket, this}, &actedAt_) {
     initCurlOnce();
     multi_ = curl_multi_init();
+    const long perHost = std::max(config.maxConnectionsPerHost, 0);
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, perHost);
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, std::max(kCachedConnections, perHost));
     curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, onSocket);
     curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, onTimer);
@@ -73,6 +81,7 @@ void CurlDriver::start(const std::shared_ptr<Exchange>& exchange) {
         resumeFinishedLater();
         return;
     }
+    exchange->activeSlot = active_.size();
     active_.push_back(exchange);
     watchFrom(firstCheck(*exchange));
     if (std::exchange(kickNow_, false)) act(CURL_SOCKET_TIMEOUT, 0, now);
@@ -292,13 +301,15 @@ void CurlDriver::failUsersOf(curl_socket_t s) {
     if (!used) act(s, CURL_CSELECT_ERR);
 }
 
-// Takes `raw` out of the exchanges in flight; null when it is not one of them. There are few at
-// a time, so a plain list serves.
+// Takes `raw` out of the exchanges in flight; null when it is not one of them. Each exchange
+// knows its place in the list, and the last one moves into the gap it leaves.
 std::shared_ptr<Exchange> CurlDriver::takeActive(const Exchange* raw) {
-    auto it = std::find_if(active_.begin(), active_.end(), [raw](const auto& e) { return e.get() == raw; });
-    if (it == active_.end()) return nullptr;
-    auto exchange = std::move(*it);
-    *it = std::move(active_.back());
+    if (!raw || raw->activeSlot >= active_.size() || active_[raw->activeSlot].get() != raw) return nullptr;
+    auto exchange = std::move(active_[raw->activeSlot]);
+    if (exchange->activeSlot + 1 != active_.size()) {
+        active_[exchange->activeSlot] = std::move(active_.back());
+        active_[exchange->activeSlot]->activeSlot = exchange->activeSlot;
+    }
     active_.pop_back();
     return exchange;
 }

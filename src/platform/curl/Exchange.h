@@ -3,6 +3,7 @@
 // arrives, and the task waiting for the outcome. Lives on the loop.
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -51,6 +52,8 @@ struct Exchange {
     std::optional<Resumer> resumer;
     boost::asio::cancellation_slot cancelSlot;
     bool finished = false;
+    // The exchange's place in the driver's list of exchanges in flight, while it is there.
+    std::size_t activeSlot = 0;
 
     Exchange() = default;
     Exchange(const Exchange&) = delete;

@@ -5,6 +5,9 @@
 #include <boost/url/scheme.hpp>
 #include <boost/url/url_view.hpp>
 
+#include <atomic>
+
+#include "data/core/settings/BaseAddressesVersion.h"
 #include "data/core/settings/SettingsKeys.h"
 #include "data/core/settings/SettingsValidationException.h"
 
@@ -42,7 +45,11 @@ bool isLoopbackHost(const boost::urls::url_view& url) noexcept {
     }
 }
 
+std::atomic<std::uint64_t> baseAddressChanges{0};
+
 }  // namespace
+
+std::uint64_t baseAddressesVersion() noexcept { return baseAddressChanges.load(std::memory_order_acquire); }
 
 void requireValidBaseUrl(std::string_view setting, std::string_view value) {
     const auto parsed = boost::urls::parse_absolute_uri(value);
@@ -66,7 +73,9 @@ void requireValidBaseUrl(std::string_view setting, std::string_view value) {
     }
 }
 
-UrlSettingsImpl::UrlSettingsImpl(std::shared_ptr<SettingsStore> settings) : settings_(std::move(settings)) {}
+UrlSettingsImpl::UrlSettingsImpl(std::shared_ptr<SettingsStore> settings) : settings_(std::move(settings)) {
+    baseAddressChanges.fetch_add(1, std::memory_order_acq_rel);
+}
 
 std::string UrlSettingsImpl::jwtAuthorizationUrl() const { return settings_->getString(keys::kJwtAuthorizationUrl, ""); }
 std::string UrlSettingsImpl::qoAuthorizationUrl() const { return settings_->getString(keys::kQoAuthorizationUrl, ""); }
@@ -81,6 +90,7 @@ void UrlSettingsImpl::setQoUnAuthorizedUrl(std::string_view value) { store(keys:
 void UrlSettingsImpl::store(std::string_view key, std::string_view value) {
     requireValidBaseUrl(key, value);
     settings_->putString(key, value);
+    baseAddressChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace qorsdk

@@ -1,16 +1,29 @@
 #include "data/core/remote/feature/AuthorizationHeaderFeature.h"
 
-#include "http/Address.h"
+#include <algorithm>
+
+#include "data/core/settings/BaseAddressesVersion.h"
 
 namespace qorsdk {
+
+namespace {
+
+/// `entry` with its path's trailing slash taken off.
+http::Address asEntry(http::Address entry) {
+    if (!entry.path.empty() && entry.path.back() == '/') entry.path.pop_back();
+    return entry;
+}
+
+bool isUnder(const http::Address& request, const http::Address& entry) {
+    return request.sameOrigin(entry) && std::string_view(request.path).starts_with(entry.path);
+}
+
+}  // namespace
 
 bool addressIsUnder(const std::string& url, const std::string& entry) {
     const auto request = http::parseAddress(url);
     const auto base = http::parseAddress(entry);
-    if (!request || !base || !request->sameOrigin(*base)) return false;
-    std::string_view prefix = base->path;
-    if (!prefix.empty() && prefix.back() == '/') prefix.remove_suffix(1);
-    return std::string_view(request->path).substr(0, prefix.size()) == prefix;
+    return request && base && isUnder(*request, asEntry(*base));
 }
 
 AuthorizationHeaderFeature::AuthorizationHeaderFeature(std::shared_ptr<DeviceProvider> deviceProvider,
@@ -35,10 +48,26 @@ void AuthorizationHeaderFeature::install(std::shared_ptr<AuthorizationHeaderFeat
     });
 }
 
+std::shared_ptr<const std::vector<http::Address>> AuthorizationHeaderFeature::authorizationList() const {
+    std::lock_guard lock(listMutex_);
+    // The version is read before the addresses: a change while the list is built leaves the
+    // list marked old, and the next request builds it again.
+    const std::uint64_t version = baseAddressesVersion();
+    if (!list_ || listVersion_ != version) {
+        auto list = std::make_shared<std::vector<http::Address>>();
+        for (const auto& entry : urlProvider_->provideAuthorizationUrls())
+            if (auto address = http::parseAddress(entry)) list->push_back(asEntry(std::move(*address)));
+        list_ = std::move(list);
+        listVersion_ = version;
+    }
+    return list_;
+}
+
 bool AuthorizationHeaderFeature::isAuthorizedAddress(const std::string& url) const {
-    for (const auto& entry : urlProvider_->provideAuthorizationUrls())
-        if (addressIsUnder(url, entry)) return true;
-    return false;
+    const auto request = http::parseAddress(url);
+    if (!request) return false;
+    const auto list = authorizationList();
+    return std::any_of(list->begin(), list->end(), [&](const http::Address& entry) { return isUnder(*request, entry); });
 }
 
 std::string AuthorizationHeaderFeature::userDetailsHeader() const {

@@ -2,11 +2,15 @@
 // Puts the library's own headers on every outgoing request: the signed-in user's
 // authorization and the user agent on the service's authorized addresses, and the device
 // details, accepted languages and the host's locale headers on every request.
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "data/core/providers/UrlProvider.h"
 #include "data/datasources/settings/AuthSettings.h"
+#include "http/Address.h"
 #include "qorsdk/http/HttpClient.h"
 #include "qorsdk/providers/DeviceProvider.h"
 
@@ -41,9 +45,16 @@ public:
     bool isAuthorizedAddress(const std::string& url) const;
 
 private:
+    /// The authorization list, its entries taken apart; built from the URL provider when the
+    /// base addresses have changed since it was built last.
+    std::shared_ptr<const std::vector<http::Address>> authorizationList() const;
+
     std::shared_ptr<DeviceProvider> deviceProvider_;
     std::shared_ptr<AuthSettings> authSettings_;
     std::shared_ptr<UrlProvider> urlProvider_;
+    mutable std::mutex listMutex_;
+    mutable std::shared_ptr<const std::vector<http::Address>> list_;
+    mutable std::uint64_t listVersion_ = 0;
 };
 
 /// Whether `url` lies under `entry` (both absolute addresses), as the authorization list uses it.
