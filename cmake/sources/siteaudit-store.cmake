@@ -2,4 +2,6 @@
 list(APPEND QORSDK_SOURCES
   src/db/siteaudit/AuditRowRecords.cpp
   src/db/siteaudit/AuditQueries.cpp
+  src/db/siteaudit/TemplateQueries.cpp
+  src/db/siteaudit/WorkOrderQueries.cpp
 )

@@ -44,6 +44,32 @@ AuditCheckItemLocal checkItemRow(const std::string& checkItemId, const std::stri
     return row;
 }
 
+SiteAuditWorkOrderTemplateLocal workOrderTemplateRow(std::int32_t id, const std::string& auditCheckItemId) {
+    SiteAuditWorkOrderTemplateLocal row;
+    row.id = id;
+    row.serverId = -1;
+    row.auditCheckItemId = auditCheckItemId;
+    row.description = "Leaking tap";
+    row.scheduledDate = "2024-05-10";
+    row.priority = "High";
+    row.callerName = "Ann";
+    row.problemCode = "LEAK";
+    row.callDate = "2024-05-02";
+    row.comment = "Kitchen";
+    row.nte = 1.1f;
+    row.currencyId = 1;
+    row.problemSource = "Audit";
+    row.primaryValue = "Open";
+    row.extended = "Dispatched";
+    row.category = "Repair";
+    row.selection = "sel";
+    row.recallWorkOrderSelection = "recall";
+    row.glCode = "GL1";
+    row.providerEmails = "p@x.com";
+    row.workOrderNumber = "WO-1";
+    return row;
+}
+
 void SiteAuditStore::startFromVersion(int version) { buildFileAtVersion(dir.file("qorsdkdatabase.db"), version); }
 
 void SiteAuditStore::saveSmallAudit(std::int64_t auditId) {

@@ -18,6 +18,12 @@
 #include "db/siteaudit/AuditInfoQueries.h"
 #include "db/siteaudit/CheckItemCommentQueries.h"
 #include "db/siteaudit/CommentAttachmentQueries.h"
+#include "db/siteaudit/AuditCheckItemTemplateQueries.h"
+#include "db/siteaudit/AuditCheckListTemplateQueries.h"
+#include "db/siteaudit/SearchHistoryQueries.h"
+#include "db/siteaudit/StatisticItemQueries.h"
+#include "db/siteaudit/WorkOrderDetailQueries.h"
+#include "db/siteaudit/WorkOrderTemplateQueries.h"
 
 namespace qorsdk::test {
 
@@ -41,6 +47,7 @@ AuditAreaLocal areaRow(const std::string& auditAreaId, std::int64_t auditInfoId)
 AuditCheckListLocal checkListRow(const std::string& checkListId, const std::string& auditAreaId);
 AuditCheckItemLocal checkItemRow(const std::string& checkItemId, const std::string& auditCheckListId,
                                  std::int32_t score = -1, bool isUnlisted = false);
+SiteAuditWorkOrderTemplateLocal workOrderTemplateRow(std::int32_t id, const std::string& auditCheckItemId);
 
 /// A new database file in a temporary folder, or one opened over a file already there.
 class SiteAuditStore : public ::testing::Test {
@@ -54,6 +61,7 @@ protected:
     AuditCheckItemQueries& checkItems() { return db->queries<AuditCheckItemQueries>(); }
     CheckItemCommentQueries& comments() { return db->queries<CheckItemCommentQueries>(); }
     CommentAttachmentQueries& attachments() { return db->queries<CommentAttachmentQueries>(); }
+    WorkOrderTemplateQueries& workOrders() { return db->queries<WorkOrderTemplateQueries>(); }
     template <class Q>
     Q& queries() {
         return db->queries<Q>();
