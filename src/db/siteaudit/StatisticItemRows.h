@@ -24,12 +24,12 @@
 #define QORSDK_STATISTIC_WORK_ORDER_COLUMNS(X, SEP)                                                         \
     X(id) SEP() X(serverId) SEP() X(statisticItemId) SEP() X(auditCheckItemId) SEP() X(description) SEP() \
     X(priority) SEP() X(scheduleDate) SEP() X(problemCode)
-// An upgraded file ends these two tables with `fileName` before `urlResized`; the statements
-// name their columns, so either order reads and writes the same.
-#define QORSDK_STATISTIC_COMMENT_ATTACHMENT_COLUMNS(X, SEP) \
-    X(id) SEP() X(serverId) SEP() X(statisticCommentId) SEP() X(remoteName) SEP() X(url) SEP() X(urlResized) SEP() X(fileName)
-#define QORSDK_STATISTIC_WORK_ORDER_ATTACHMENT_COLUMNS(X, SEP) \
-    X(id) SEP() X(serverId) SEP() X(statisticWoId) SEP() X(remoteName) SEP() X(url) SEP() X(urlResized) SEP() X(fileName)
+// An upgraded file ends the two attachment tables with `fileName` before `urlResized`; the
+// statements name their columns, so either order reads and writes the same.
+#define QORSDK_STATISTIC_ATTACHMENT_COLUMNS(parent, X, SEP) \
+    X(id) SEP() X(serverId) SEP() X(parent) SEP() X(remoteName) SEP() X(url) SEP() X(urlResized) SEP() X(fileName)
+#define QORSDK_STATISTIC_COMMENT_ATTACHMENT_COLUMNS(X, SEP) QORSDK_STATISTIC_ATTACHMENT_COLUMNS(statisticCommentId, X, SEP)
+#define QORSDK_STATISTIC_WORK_ORDER_ATTACHMENT_COLUMNS(X, SEP) QORSDK_STATISTIC_ATTACHMENT_COLUMNS(statisticWoId, X, SEP)
 
 namespace qorsdk {
 
@@ -67,18 +67,6 @@ struct StatisticItemCommentLocal {
     QORSDK_ROW_COLUMNS(QORSDK_STATISTIC_COMMENT_COLUMNS)
 };
 
-struct StatisticItemCommentAttachmentLocal {
-    std::int32_t id = 0;
-    std::int32_t serverId = 0;
-    std::int32_t statisticCommentId = 0;
-    std::string remoteName{};
-    std::string url{};
-    std::string urlResized{};
-    std::optional<std::string> fileName{};
-    QORSDK_ROW_RECORD(StatisticItemCommentAttachmentLocal)
-    QORSDK_ROW_COLUMNS(QORSDK_STATISTIC_COMMENT_ATTACHMENT_COLUMNS)
-};
-
 struct StatisticItemQuantityLocal {
     std::int32_t id = 0;
     std::int32_t serverId = 0;
@@ -103,16 +91,23 @@ struct StatisticItemWorkOrderLocal {
     QORSDK_ROW_COLUMNS(QORSDK_STATISTIC_WORK_ORDER_COLUMNS)
 };
 
-struct StatisticItemWorkOrderAttachmentLocal {
-    std::int32_t id = 0;
-    std::int32_t serverId = 0;
-    std::int32_t statisticWoId = 0;
-    std::string remoteName{};
-    std::string url{};
-    std::string urlResized{};
-    std::optional<std::string> fileName{};
-    QORSDK_ROW_RECORD(StatisticItemWorkOrderAttachmentLocal)
-    QORSDK_ROW_COLUMNS(QORSDK_STATISTIC_WORK_ORDER_ATTACHMENT_COLUMNS)
-};
+// A file of a statistic comment or work order, which `parent` names by its id.
+#define QORSDK_STATISTIC_ATTACHMENT_ROW(Type, parent, COLUMNS) \
+    struct Type {                                             \
+        std::int32_t id = 0;                                  \
+        std::int32_t serverId = 0;                            \
+        std::int32_t parent = 0;                              \
+        std::string remoteName{};                             \
+        std::string url{};                                    \
+        std::string urlResized{};                             \
+        std::optional<std::string> fileName{};                \
+        QORSDK_ROW_RECORD(Type)                               \
+        QORSDK_ROW_COLUMNS(COLUMNS)                           \
+    };
+QORSDK_STATISTIC_ATTACHMENT_ROW(StatisticItemCommentAttachmentLocal, statisticCommentId,
+                                QORSDK_STATISTIC_COMMENT_ATTACHMENT_COLUMNS)
+QORSDK_STATISTIC_ATTACHMENT_ROW(StatisticItemWorkOrderAttachmentLocal, statisticWoId,
+                                QORSDK_STATISTIC_WORK_ORDER_ATTACHMENT_COLUMNS)
+#undef QORSDK_STATISTIC_ATTACHMENT_ROW
 
 }  // namespace qorsdk
