@@ -90,6 +90,17 @@ public:
 
     const Statement& statement() const noexcept { return statement_; }
 
+    /// Gives the query a name for its text form and failure messages: the statement group and
+    /// the select joined by a colon ("AuditInfo:getById"). `name` must outlive the query (a
+    /// string literal).
+    Query named(std::string_view name) && {
+        name_ = name;
+        return std::move(*this);
+    }
+    std::string_view name() const noexcept { return name_; }
+    /// The name, or the statement text for an unnamed query.
+    std::string toString() const { return std::string(name_.empty() ? statement_.sql() : name_); }
+
     std::vector<T> executeAsList() const {
         std::vector<T> rows;
         driver_->select(statement_, parameterCount_, bind_, [&](const Row& row) { rows.push_back(mapper_(row)); });
@@ -97,10 +108,14 @@ public:
     }
 
     /// The one row; fails with NoSuchElementException when there is none and with
-    /// DatabaseException when there are several.
+    /// DatabaseException when there are several. A named query says "ResultSet returned null
+    /// for " and "ResultSet returned more than 1 row for " followed by its name.
     T executeAsOne() const {
         auto row = executeAsOneOrNull();
-        if (!row) throw NoSuchElementException("The query returned no row: " + std::string(statement_.sql()));
+        if (!row) {
+            throw NoSuchElementException(name_.empty() ? "The query returned no row: " + std::string(statement_.sql())
+                                                       : "ResultSet returned null for " + std::string(name_));
+        }
         return std::move(*row);
     }
 
@@ -115,7 +130,11 @@ public:
                 result.emplace(mapper_(row));
             }
         });
-        if (several) throw DatabaseException("The query returned more than one row: " + std::string(statement_.sql()));
+        if (several) {
+            throw DatabaseException(name_.empty()
+                                        ? "The query returned more than one row: " + std::string(statement_.sql())
+                                        : "ResultSet returned more than 1 row for " + std::string(name_));
+        }
         return result;
     }
 
@@ -130,6 +149,7 @@ private:
     Mapper mapper_;
     std::size_t parameterCount_;
     std::function<void(Binder&)> bind_;
+    std::string_view name_;
 };
 
 }  // namespace qorsdk
