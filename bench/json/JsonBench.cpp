@@ -82,11 +82,15 @@ BENCHMARK(BM_RapidJsonDomParse)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadTree(benchmark::State& state) {
     const std::string& text = page();
+    std::size_t treeBytes = 0;
     for (auto _ : state) {
         auto doc = j::Document::parse(text, {true, 200});
+        treeBytes = doc.memoryUsage();
         benchmark::DoNotOptimize(doc);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    // What the tree holds beside the body it reads, per byte of that body.
+    state.counters["tree_bytes_per_body_byte"] = static_cast<double>(treeBytes) / static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadTree)->Unit(benchmark::kMicrosecond);
 

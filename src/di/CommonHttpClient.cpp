@@ -1,5 +1,6 @@
 #include "di/CommonHttpClient.h"
 
+#include "data/core/remote/feature/AccountGenerationFeature.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 #include "data/core/remote/feature/AuthorizationHeaderFeature.h"
 #include "data/core/remote/feature/UpdateApplicationFeature.h"
@@ -39,6 +40,9 @@ std::shared_ptr<http::HttpClient> createHttpClient(http::HttpEngineFactory httpC
             if (enableLogging) {
                 config.trafficLogger = [](const std::string& text) { Log::v(kHttpClientLogTag, text); };
             }
+            // First, so that it sees the answer every other plug-in passed on, the retry's included.
+            config.install<AccountGenerationFeature>(
+                [&](AccountGenerationFeature::Config& c) { c.authSettings = authSettings; });
             config.install<AuthRefreshTokenFeature>([&](AuthRefreshTokenFeature::Config& c) {
                 c.deviceProvider = deviceProvider;
                 c.authSettings = authSettings;

@@ -118,8 +118,7 @@ public:
 
     void run() {
         if (static_cast<std::uint64_t>(end_ - begin_) >= 0xFFFFFFFFull) fail(begin_, "the text is too long");
-        // About one node per dozen characters in typical answers; growth covers the rest.
-        doc_.nodes_.reserve(std::min<std::size_t>(static_cast<std::size_t>(end_ - begin_) / 12 + 4, std::size_t{1} << 20));
+        doc_.nodes_.reserve(nodeBound());
         skipSpace();
         parseValue(0);
         skipSpace();
@@ -127,6 +126,15 @@ public:
     }
 
 private:
+    // Every node but the first follows one of '[', '{', ',' and ':' (characters inside
+    // strings only raise the bound), so the nodes fit in one array of this size, allocated
+    // once: no growth, no copy, no unused half.
+    std::size_t nodeBound() const noexcept {
+        std::size_t marks = 0;
+        for (const char* c = begin_; c != end_; ++c) marks += (*c == ',') + (*c == ':') + (*c == '[') + (*c == '{');
+        return marks + 1;
+    }
+
     [[noreturn]] void fail(const char* at, std::string_view what) const {
         const auto offset = static_cast<std::size_t>(at - begin_);
         throw JsonDecodingException(offset, "$",
@@ -140,8 +148,35 @@ private:
 
     std::uint32_t push(NodeKind kind, const char* at) {
         const auto index = static_cast<std::uint32_t>(doc_.nodes_.size());
-        doc_.nodes_.push_back({nullptr, 0, index + 1, static_cast<std::uint32_t>(at - begin_), kind, false});
+        const auto offset = static_cast<std::uint32_t>(at - begin_);
+        if (kind == NodeKind::Object || kind == NodeKind::Array)
+            doc_.nodes_.push_back({offset, 0, index + 1, kind, 0});
+        else
+            doc_.nodes_.push_back({0, 0, offset, kind, 0});
         return index;
+    }
+
+    // Points a scalar's node at its characters in the source.
+    void inPlace(detail::Node& node, const char* start, const char* stop) const noexcept {
+        node.text = static_cast<std::uint32_t>(start - begin_);
+        node.size = static_cast<std::uint32_t>(stop - start);
+    }
+
+    // Room for `capacity` bytes at the end of the unescaped texts; `finishUnescaped` trims it to what
+    // was written and points the node there.
+    char* reserveUnescaped(std::size_t capacity, const char* at) {
+        const std::size_t used = doc_.unescaped_.size();
+        if (used + capacity >= 0xFFFFFFFFull) fail(at, "the text is too long");
+        doc_.unescaped_.resize(used + capacity);
+        return doc_.unescaped_.data() + used;
+    }
+    void finishUnescaped(detail::Node& node, std::size_t capacity, const char* written) {
+        const std::size_t start = doc_.unescaped_.size() - capacity;
+        const auto length = static_cast<std::size_t>(written - (doc_.unescaped_.data() + start));
+        doc_.unescaped_.resize(start + length);
+        node.text = static_cast<std::uint32_t>(start);
+        node.size = static_cast<std::uint32_t>(length);
+        node.flags |= detail::Node::kUnescaped;
     }
 
     void parseValue(std::uint32_t depth) {
@@ -201,7 +236,7 @@ private:
         }
         detail::Node& node = doc_.nodes_[index];
         node.size = count;
-        node.end = static_cast<std::uint32_t>(doc_.nodes_.size());
+        node.link = static_cast<std::uint32_t>(doc_.nodes_.size());
     }
 
     void parseArray(std::uint32_t depth) {
@@ -233,7 +268,7 @@ private:
         }
         detail::Node& node = doc_.nodes_[index];
         node.size = count;
-        node.end = static_cast<std::uint32_t>(doc_.nodes_.size());
+        node.link = static_cast<std::uint32_t>(doc_.nodes_.size());
     }
 
     void parseString(NodeKind kind) {
@@ -265,19 +300,15 @@ private:
         const char* stop = p_;
         ++p_;  // closing quote
         const std::uint32_t index = push(kind, quote);
-        detail::Node& node = doc_.nodes_[index];
-        node.quoted = true;
+        doc_.nodes_[index].flags = detail::Node::kQuoted;
         if (!escaped && illFormed == 0) {
-            node.text = start;
-            node.size = static_cast<std::uint32_t>(stop - start);
+            inPlace(doc_.nodes_[index], start, stop);
             return;
         }
         // Unescaped text is never longer than its source; a replaced sequence (one byte at
         // least) takes three.
         const std::size_t capacity = static_cast<std::size_t>(stop - start) + 2 * illFormed;
-        if (capacity >= 0xFFFFFFFFull) fail(quote, "the text is too long");
-        auto buffer = std::make_unique<char[]>(capacity + 1);
-        char* out = buffer.get();
+        char* out = reserveUnescaped(capacity, quote);
         for (const char* s = start; s < stop;) {
             if (*s != '\\') {
                 if (illFormed == 0 || static_cast<unsigned char>(*s) < 0x80) {
@@ -325,27 +356,20 @@ private:
                     fail(s - 2, "invalid escape sequence in a string");
             }
         }
-        node.text = buffer.get();
-        node.size = static_cast<std::uint32_t>(out - buffer.get());
-        doc_.unescaped_.push_back(std::move(buffer));
+        finishUnescaped(doc_.nodes_[index], capacity, out);
     }
 
     // Points a bare word's node at its characters, or at a repaired copy when they hold
     // ill-formed UTF-8.
     void setWord(std::uint32_t index, const char* start, const char* stop, bool nonAscii) {
         const std::string_view word(start, static_cast<std::size_t>(stop - start));
-        detail::Node& node = doc_.nodes_[index];
         if (!nonAscii || detail::isWellFormedUtf8(word)) {
-            node.text = start;
-            node.size = static_cast<std::uint32_t>(word.size());
+            inPlace(doc_.nodes_[index], start, stop);
             return;
         }
-        if (3 * word.size() >= 0xFFFFFFFFull) fail(start, "the text is too long");
-        auto buffer = std::make_unique<char[]>(3 * word.size() + 1);
-        char* out = copyRepairingUtf8(start, stop, buffer.get());
-        node.text = buffer.get();
-        node.size = static_cast<std::uint32_t>(out - buffer.get());
-        doc_.unescaped_.push_back(std::move(buffer));
+        const std::size_t capacity = 3 * word.size();
+        char* out = copyRepairingUtf8(start, stop, reserveUnescaped(capacity, start));
+        finishUnescaped(doc_.nodes_[index], capacity, out);
     }
 
     char32_t readHex4(const char* s, const char* stop) const {
@@ -382,6 +406,7 @@ private:
 };
 
 Document Document::parse(std::string_view text, ParseOptions options) {
+    options.maxDepth = std::min(options.maxDepth, ParseOptions::kMaxNestingLimit);
     Document doc;
     doc.source_ = text;
     Parser(doc, text, options).run();

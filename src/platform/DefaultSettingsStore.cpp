@@ -47,4 +47,6 @@ void DefaultSettingsStore::putBoolean(std::string_view key, bool value) { file()
 
 void DefaultSettingsStore::remove(std::string_view key) { file().remove(key); }
 
+void DefaultSettingsStore::apply(const SettingsChanges& changes) { file().apply(changes); }
+
 }  // namespace qorsdk

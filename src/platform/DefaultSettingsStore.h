@@ -26,6 +26,7 @@ public:
     void putString(std::string_view key, std::string_view value) override;
     void putBoolean(std::string_view key, bool value) override;
     void remove(std::string_view key) override;
+    void apply(const SettingsChanges& changes) override;
 
 private:
     FileSettingsStore& file() const;

@@ -512,6 +512,22 @@ void FileSettingsStore::remove(std::string_view key) {
            [this](const auto& t) { beforeReplace(t); });
 }
 
+void FileSettingsStore::apply(const SettingsChanges& changes) {
+    std::lock_guard lock(state_->mutex);
+    Values next = state_->values;
+    for (const auto& change : changes.changes()) {
+        if (const auto* text = std::get_if<std::string>(&change.value))
+            next.insert_or_assign(change.key, Value(*text));
+        else if (const auto* flag = std::get_if<bool>(&change.value))
+            next.insert_or_assign(change.key, Value(*flag));
+        else
+            next.erase(change.key);
+    }
+    if (next == state_->values) return;
+    commit(state_->directory, state_->directoryFd, state_->file, state_->values, std::move(next),
+           [this](const auto& t) { beforeReplace(t); });
+}
+
 void FileSettingsStore::beforeReplace(const std::filesystem::path&) {}
 
 }  // namespace qorsdk

@@ -1,5 +1,9 @@
 #include "AccountStack.h"
 
+#include "qorsdk/api/invoices/InvoicesState.h"
+#include "qorsdk/api/workorder/WorkOrderLocation.h"
+#include "qorsdk/providers/GlobalCacheProviderImpl.h"
+
 #include <cctype>
 #include <string>
 
@@ -65,7 +69,8 @@ AccountStack::AccountStack(bool enableLogging) : HttpStack(enableLogging) {
         authSettings, profileSettings, userLocal, subscribersLocal, userRemote, UserMapper{}, UserPermissionsMapper{},
         FeaturesMapper{}, UserSettingsMapper{}, SubscriberMapper{}, AccountMapper{}, AppSettingsMapper{},
         AppConfirmSettingsMapper{}, NoteSettingsMapper{}, invoiceFiltersLocal, categoriesLocal, providersLocal,
-        storeLocationsLocal, FeedbackDashboardSettingsMapper{}, workOrderLocal);
+        storeLocationsLocal, FeedbackDashboardSettingsMapper{}, workOrderLocal,
+        std::make_shared<GlobalCacheProviderImpl>(), db);
     childUserRepository = std::make_shared<ChildUserRepositoryImpl>(userLocal, userRemote);
 
     authRemote = std::make_shared<AuthRemoteDataSourceImpl>(urlProvider, client, httpExceptionMapper,

@@ -130,11 +130,11 @@ TEST_F(SettingsViews, ClearRemovesTheEightSessionKeysInOrderAndKeepsTheRest) {
     EXPECT_THAT(store->takeWrites(),
                 ElementsAre("remove isAuthorized", "remove accessToken", "remove tokenType", "remove refreshToken",
                             "remove parentAccessToken", "remove parentRefreshToken", "remove parentTokenType",
-                            "remove localTokenType"));
+                            "remove localTokenType", "putString accountGeneration"));
 
     std::vector<std::string> survivors;
     for (const auto& [key, value] : store->values()) survivors.push_back(key);
-    EXPECT_THAT(survivors, ElementsAre("currentSubscriberId", "email", "fullName", "jwtAuthorizationUrl", "name",
+    EXPECT_THAT(survivors, ElementsAre("accountGeneration", "currentSubscriberId", "email", "fullName", "jwtAuthorizationUrl", "name",
                                        "qoAuthorizationUrl", "qoAuthorizedUrl", "qoUnAuthorizedUrl", "uniqueId"));
     EXPECT_FALSE(auth.isAuthorized());
     EXPECT_THROW((void)auth.accessToken(), NotSignedInException);

@@ -26,8 +26,11 @@ TEST(AuthRepository, TheChildSubscriberTokenKeepsTheParentAndRecordsTheSubscribe
               (AccessTokenLocal{"CAT", "Bearer", "CRT", AccessTokenType::JWT_CHILD_SUBSCRIBER, "PAT", "PRT", "Bearer"}));
     EXPECT_EQ(stack.store->getString("localTokenType", ""), "jwt-child-subscriber");
     EXPECT_EQ(stack.authSettings->currentSubscriberId(), "57");
+    // One group: the token set, then the subscriber and the account's raised generation.
     const auto writes = stack.store->takeWrites();
-    EXPECT_EQ(writes.back(), "putString currentSubscriberId") << "after the token set";
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(writes[writes.size() - 2], "putString currentSubscriberId") << "after the token set";
+    EXPECT_EQ(writes.back(), "putString accountGeneration");
 }
 
 TEST(AuthRepository, ARefusedChildSubscriberTokenChangesNothing) {

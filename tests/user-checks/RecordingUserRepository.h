@@ -31,6 +31,8 @@ public:
         return note("addNoteSettings", inner_->addNoteSettings(std::move(ids)));
     }
     Task<void> clearProfileData() override { return note("clearProfileData", inner_->clearProfileData()); }
+    Task<void> clearAccountData() override { return note("clearAccountData", inner_->clearAccountData()); }
+    Task<void> clearSubscriberData() override { return note("clearSubscriberData", inner_->clearSubscriberData()); }
     Task<void> deleteAllAppConfirmSettings() override {
         return note("deleteAllAppConfirmSettings", inner_->deleteAllAppConfirmSettings());
     }

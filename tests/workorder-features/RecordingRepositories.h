@@ -263,6 +263,8 @@ public:
     Task<void> addAppSettings(std::vector<std::int32_t>) override { return unused<void>(); }
     Task<void> addNoteSettings(std::vector<std::int32_t>) override { return unused<void>(); }
     Task<void> clearProfileData() override { return unused<void>(); }
+    Task<void> clearAccountData() override { return unused<void>(); }
+    Task<void> clearSubscriberData() override { return unused<void>(); }
     Task<void> deleteAllAppConfirmSettings() override { return unused<void>(); }
     Task<void> deleteAllAppSettings() override { return unused<void>(); }
     Task<void> deleteAllNoteSettings() override { return unused<void>(); }

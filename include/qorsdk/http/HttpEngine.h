@@ -56,6 +56,12 @@ struct EngineConfiguration {
     /// The largest answer body the engine takes, in bytes; a larger one, announced or
     /// arriving, fails the exchange with a transport failure. 0: no limit.
     std::int64_t maxResponseBodyBytes = 256 * 1024 * 1024;
+    /// The largest JSON answer body the engine takes, in bytes: an answer whose Content-Type
+    /// is "application/json" or another "+json" type. A larger one, announced or arriving,
+    /// fails the exchange with the same transport failure as the general limit, before
+    /// anything is decoded; reading a JSON answer takes memory of about three times its size.
+    /// Other answers (byte downloads) keep `maxResponseBodyBytes`. 0: the general limit only.
+    std::int64_t maxJsonResponseBodyBytes = 32 * 1024 * 1024;
     /// Extra numeric engine options as (option, value) pairs, applied to every request. The
     /// options the engine's rules rest on (no redirects of curl's own, no credentials sent on
     /// to other hosts, TLS verification, the http and https protocols only) cannot be changed.

@@ -113,6 +113,8 @@ struct JsonConfig {
     bool isLenient = false;
     bool explicitNulls = true;
     bool encodeDefaults = false;
+    /// Containers nested deeper fail the reading; values above ParseOptions::kMaxNestingLimit
+    /// count as that limit.
     std::uint32_t maxDepth = 200;
 
     /// Column adapters and local records.

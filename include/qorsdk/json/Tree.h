@@ -1,7 +1,7 @@
 #pragma once
-// The JSON reader's tree: one flat array of nodes per document. Scalars keep their source
-// characters (strings unescaped) and whether they were quoted, so "12.50" read into a text
-// stays "12.50". Texts are well-formed UTF-8: each ill-formed sequence in a string, a key
+// The JSON reader's tree: one flat array of 16-byte nodes per document, with no allocation
+// per node. Scalars keep their source characters (strings unescaped) and whether they were
+// quoted, so "12.50" read into a text stays "12.50". Texts are well-formed UTF-8: each ill-formed sequence in a string, a key
 // or a bare word reads as U+FFFD (one per maximal subpart, as Unicode recommends), in both
 // the strict and the lenient reading. Texts that needed no unescaping or repair point into
 // the source, which must outlive the document.
@@ -20,20 +20,40 @@ enum class NodeKind : std::uint8_t { Null, Literal, String, Object, Array };
 
 /// Options of the tokenizer.
 struct ParseOptions {
+    /// The deepest nesting any caller may ask for. The reader descends one level of its own
+    /// call stack per level of nesting, so a larger `maxDepth` is taken as this value: a
+    /// document nested deeper fails the reading instead of overflowing the stack.
+    static constexpr std::uint32_t kMaxNestingLimit = 1000;
+
     /// Also accept unquoted keys and unquoted string values, and raw control characters in strings.
     bool lenient = false;
-    /// Containers nested deeper than this fail the reading.
+    /// Containers nested deeper than this fail the reading (at most kMaxNestingLimit).
     std::uint32_t maxDepth = 200;
 };
 
 namespace detail {
+/// 16 bytes per node, all in one array sized once from the text, so that the tree of a text
+/// takes about twice the text's size. Texts are offsets: into the source when they needed no
+/// unescaping or repair, otherwise into the document's one buffer of unescaped texts.
 struct Node {
-    const char* text;     // scalars and keys: their characters; containers: unused
-    std::uint32_t size;   // scalars and keys: length of text; containers: element or member count
-    std::uint32_t end;    // index one past this node's subtree
-    std::uint32_t offset; // byte offset of the node in the source
+    std::uint32_t text;   // scalars and keys: offset of their characters; containers: source offset
+    std::uint32_t size;   // scalars and keys: length of the text; containers: element or member count
+    std::uint32_t link;   // containers: index one past the subtree; scalars: source offset
     NodeKind kind;
-    bool quoted;
+    std::uint8_t flags;   // kQuoted, kUnescaped
+    static constexpr std::uint8_t kQuoted = 1;
+    static constexpr std::uint8_t kUnescaped = 2;
+
+    bool isContainer() const noexcept { return kind == NodeKind::Object || kind == NodeKind::Array; }
+    std::uint32_t end(std::uint32_t index) const noexcept { return isContainer() ? link : index + 1; }
+};
+static_assert(sizeof(Node) == 16);
+
+/// Where a document's nodes and texts are; stable when the document is moved.
+struct TreeView {
+    const Node* nodes;
+    const char* source;
+    const char* unescaped;
 };
 }  // namespace detail
 
@@ -44,18 +64,23 @@ class ElementIterator;
 /// A view of one node of a Document; valid as long as the document.
 class NodeRef {
 public:
-    NodeRef(const detail::Node* nodes, std::uint32_t index) noexcept : nodes_(nodes), index_(index) {}
+    NodeRef(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
 
     NodeKind kind() const noexcept { return node().kind; }
     bool isNull() const noexcept { return kind() == NodeKind::Null; }
     bool isObject() const noexcept { return kind() == NodeKind::Object; }
     bool isArray() const noexcept { return kind() == NodeKind::Array; }
     /// True for scalars written between quotes.
-    bool quoted() const noexcept { return node().quoted; }
+    bool quoted() const noexcept { return (node().flags & detail::Node::kQuoted) != 0; }
     /// The characters of a scalar (unescaped for strings).
-    std::string_view text() const noexcept { return {node().text, node().size}; }
+    std::string_view text() const noexcept {
+        const detail::Node& n = node();
+        if (n.isContainer()) return {};
+        const char* base = (n.flags & detail::Node::kUnescaped) ? tree_.unescaped : tree_.source;
+        return {base + n.text, n.size};
+    }
     /// Byte offset of the node in the source text.
-    std::size_t offset() const noexcept { return node().offset; }
+    std::size_t offset() const noexcept { return node().isContainer() ? node().text : node().link; }
     /// Number of elements of an array or members of an object.
     std::size_t size() const noexcept { return node().size; }
 
@@ -75,8 +100,8 @@ public:
     std::optional<NodeRef> find(std::string_view key) const noexcept;
 
 private:
-    const detail::Node& node() const noexcept { return nodes_[index_]; }
-    const detail::Node* nodes_;
+    const detail::Node& node() const noexcept { return tree_.nodes[index_]; }
+    detail::TreeView tree_;
     std::uint32_t index_;
 };
 
@@ -89,42 +114,44 @@ struct JsonMember {
 
 class MemberIterator {
 public:
-    MemberIterator(const detail::Node* nodes, std::uint32_t index) noexcept : nodes_(nodes), index_(index) {}
-    JsonMember operator*() const noexcept { return {NodeRef(nodes_, index_), NodeRef(nodes_, index_ + 1)}; }
+    MemberIterator(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
+    JsonMember operator*() const noexcept { return {NodeRef(tree_, index_), NodeRef(tree_, index_ + 1)}; }
     MemberIterator& operator++() noexcept {
-        index_ = nodes_[index_ + 1].end;
+        index_ = tree_.nodes[index_ + 1].end(index_ + 1);
         return *this;
     }
     bool operator==(const MemberIterator& o) const noexcept { return index_ == o.index_; }
 
 private:
-    const detail::Node* nodes_;
+    detail::TreeView tree_;
     std::uint32_t index_;
 };
 
 class ElementIterator {
 public:
-    ElementIterator(const detail::Node* nodes, std::uint32_t index) noexcept : nodes_(nodes), index_(index) {}
-    NodeRef operator*() const noexcept { return NodeRef(nodes_, index_); }
+    ElementIterator(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
+    NodeRef operator*() const noexcept { return NodeRef(tree_, index_); }
     ElementIterator& operator++() noexcept {
-        index_ = nodes_[index_].end;
+        index_ = tree_.nodes[index_].end(index_);
         return *this;
     }
     bool operator==(const ElementIterator& o) const noexcept { return index_ == o.index_; }
 
 private:
-    const detail::Node* nodes_;
+    detail::TreeView tree_;
     std::uint32_t index_;
 };
 
 inline NodeRef::Range<MemberIterator> NodeRef::members() const noexcept {
-    const std::uint32_t first = isObject() ? index_ + 1 : node().end;
-    return {{nodes_, first}, {nodes_, node().end}};
+    const std::uint32_t end = node().end(index_);
+    const std::uint32_t first = isObject() ? index_ + 1 : end;
+    return {{tree_, first}, {tree_, end}};
 }
 
 inline NodeRef::Range<ElementIterator> NodeRef::elements() const noexcept {
-    const std::uint32_t first = isArray() ? index_ + 1 : node().end;
-    return {{nodes_, first}, {nodes_, node().end}};
+    const std::uint32_t end = node().end(index_);
+    const std::uint32_t first = isArray() ? index_ + 1 : end;
+    return {{tree_, first}, {tree_, end}};
 }
 
 inline std::optional<NodeRef> NodeRef::find(std::string_view key) const noexcept {
@@ -139,8 +166,10 @@ class Document {
 public:
     static Document parse(std::string_view text, ParseOptions options = {});
 
-    NodeRef root() const noexcept { return NodeRef(nodes_.data(), 0); }
+    NodeRef root() const noexcept { return NodeRef({nodes_.data(), source_.data(), unescaped_.data()}, 0); }
     std::string_view source() const noexcept { return source_; }
+    /// Bytes the document holds beyond the source text: its nodes and unescaped texts.
+    std::size_t memoryUsage() const noexcept { return nodes_.capacity() * sizeof(detail::Node) + unescaped_.capacity(); }
 
     Document(Document&&) noexcept = default;
     Document& operator=(Document&&) noexcept = default;
@@ -149,7 +178,7 @@ private:
     Document() = default;
     friend class Parser;
     std::vector<detail::Node> nodes_;
-    std::vector<std::unique_ptr<char[]>> unescaped_;
+    std::vector<char> unescaped_;  // every text that needed unescaping or repair, one after another
     std::string_view source_;
 };
 

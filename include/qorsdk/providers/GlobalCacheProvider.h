@@ -31,6 +31,8 @@ public:
     /// Merges `state` into the stored locations by id; a later location of the list replaces
     /// an earlier one with the same id; nothing is ever removed.
     virtual void setWorkOrderLocationsState(std::vector<LocationT> state) = 0;
+    /// Forgets every stored location (the signed-in account changed).
+    virtual void clearWorkOrderLocationsState() = 0;
 };
 
 using GlobalCacheProvider = BasicGlobalCacheProvider<InvoicesState, WorkOrderLocation>;

@@ -38,6 +38,8 @@ public:
         locations_.store(std::move(merged));
     }
 
+    void clearWorkOrderLocationsState() override { locations_.store(std::make_shared<const LocationMap>()); }
+
 private:
     static std::int32_t idOf(const LocationT& location) {
         if constexpr (requires { location.id(); })

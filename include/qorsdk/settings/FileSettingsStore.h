@@ -10,7 +10,7 @@
 namespace qorsdk {
 
 /// Keeps every value in memory and writes the whole set to "settings.json" in its directory
-/// after each change. A write goes to a temporary file in the same directory, which is synced
+/// after each change, or once after each group of changes (`apply`). A write goes to a temporary file in the same directory, which is synced
 /// and then renamed over the settings file, and the directory is synced after the rename, so
 /// the file always holds either the old or the new content. The file has mode 0600; a missing
 /// directory is created with mode 0700, and an existing one that grants the group or others
@@ -52,6 +52,8 @@ public:
     void putString(std::string_view key, std::string_view value) override;
     void putBoolean(std::string_view key, bool value) override;
     void remove(std::string_view key) override;
+    /// One replacement of the file for the whole group (none when the group changes nothing).
+    void apply(const SettingsChanges& changes) override;
 
 protected:
     /// Runs after the new content has been written and synced to `temporaryFile` and before

@@ -19,7 +19,7 @@ bool AuthRepositoryImpl::isAuthorized() const { return authSettings_->isAuthoriz
 void AuthRepositoryImpl::setIsAuthorized(bool value) { authSettings_->setIsAuthorized(value); }
 
 void AuthRepositoryImpl::store(const AccessTokenData& answer, AccessTokenType kind) {
-    authSettings_->updateAccessToken(userTokenLocalMapper_->map(answer, kind));
+    authSettings_->startSession(userTokenLocalMapper_->map(answer, kind));
 }
 
 Task<void> AuthRepositoryImpl::authMobileAccessCodeWithJwtToken(std::string clientIdentifier, std::string accessCode,
@@ -41,8 +41,8 @@ Task<void> AuthRepositoryImpl::authWithChildSubscriberJwtToken(std::string subsi
     if (authSettings_->accessToken().parentUserToken.empty()) throw MissingParentTokenException();
     const AccessTokenData answer =
         co_await authRemoteDataSource_->retrieveChildSubscriberJwtToken(subsidiaryId, std::move(userAgent));
-    store(answer, AccessTokenType::JWT_CHILD_SUBSCRIBER);
-    authSettings_->setCurrentSubscriberId(subsidiaryId);
+    authSettings_->switchSession(userTokenLocalMapper_->map(answer, AccessTokenType::JWT_CHILD_SUBSCRIBER),
+                                 subsidiaryId);
 }
 
 Task<void> AuthRepositoryImpl::authWithJwtToken(std::string userId, std::string password, std::string authorization) {
@@ -70,7 +70,7 @@ Task<void> AuthRepositoryImpl::replaceTokenForUniversalUser() {
     parent.currentUserToken = stored.parentUserToken;
     parent.currentUserTokenType = stored.parentUserTokenType;
     parent.currentUserRefreshToken = stored.parentUserRefreshToken;
-    authSettings_->updateAccessToken(parent);
+    authSettings_->switchSession(parent, authSettings_->currentSubscriberId());
     co_return;
 }
 
@@ -85,8 +85,7 @@ void AuthRepositoryImpl::restoreSession(const StoredSession& previous) {
     } catch (const NotSignedInException&) {
         return;  // signed out meanwhile: the sign-out stands
     }
-    authSettings_->updateAccessToken(previousWithRenewedParent(previous.token, stored));
-    authSettings_->setCurrentSubscriberId(previous.currentSubscriberId);
+    authSettings_->switchSession(previousWithRenewedParent(previous.token, stored), previous.currentSubscriberId);
 }
 
 }  // namespace qorsdk

@@ -45,7 +45,7 @@ Task<void> TokenRepositoryImpl::refreshToken(std::string userAgent, std::string 
 }
 
 Task<void> TokenRepositoryImpl::saveAccessToken(std::string token, std::string tokenType, std::string refreshToken) {
-    authSettings_->updateAccessToken(AccessTokenLocal{
+    authSettings_->startSession(AccessTokenLocal{
         .currentUserToken = std::move(token),
         .currentUserTokenType = std::move(tokenType),
         .currentUserRefreshToken = std::move(refreshToken),
@@ -58,7 +58,7 @@ Task<void> TokenRepositoryImpl::saveAccessToken(std::string token, std::string t
 }
 
 Task<void> TokenRepositoryImpl::saveJwtToken(std::string token, std::string tokenType, std::string refreshToken) {
-    authSettings_->updateAccessToken(AccessTokenLocal{
+    authSettings_->startSession(AccessTokenLocal{
         .currentUserToken = token,
         .currentUserTokenType = tokenType,
         .currentUserRefreshToken = refreshToken,
@@ -73,7 +73,7 @@ Task<void> TokenRepositoryImpl::saveJwtToken(std::string token, std::string toke
 Task<void> TokenRepositoryImpl::saveParentJwtToken(std::string token, std::string tokenType, std::string refreshToken,
                                                    std::string parentToken, std::string parentRefreshToken,
                                                    std::string parentTokenType) {
-    authSettings_->updateAccessToken(AccessTokenLocal{
+    authSettings_->startSession(AccessTokenLocal{
         .currentUserToken = std::move(token),
         .currentUserTokenType = std::move(tokenType),
         .currentUserRefreshToken = std::move(refreshToken),

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "data/core/local/account/AccountTables.h"
 #include "data/repositories/NoteSettingsFetch.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
+#include "qorsdk/api/invoices/InvoicesState.h"
+#include "qorsdk/api/workorder/WorkOrderLocation.h"
 #include "qorsdk/core/Throwable.h"
 #include "tools/TextCase.h"
 
@@ -34,7 +37,8 @@ UserRepositoryImpl::UserRepositoryImpl(
     std::shared_ptr<ProvidersLocalDataSource> providersLocalDataSource,
     std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocalDataSource,
     FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper,
-    std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource)
+    std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource,
+    std::shared_ptr<GlobalCacheProvider> globalCacheProvider, std::shared_ptr<QorSdkDatabase> database)
     : authSettings_(std::move(authSettings)), profileSettings_(std::move(profileSettings)),
       userLocal_(std::move(userLocalDataSource)), subscribersLocal_(std::move(subscribersLocalDataSource)),
       userRemote_(std::move(userRemoteDataSource)), userMapper_(userMapper),
@@ -45,7 +49,8 @@ UserRepositoryImpl::UserRepositoryImpl(
       categoriesLocal_(std::move(categoriesLocalDataSource)), providersLocal_(std::move(providersLocalDataSource)),
       storeLocationsLocal_(std::move(storeLocationsLocalDataSource)),
       feedbackDashboardSettingsMapper_(feedbackDashboardSettingsMapper),
-      workOrderLocal_(std::move(workOrderLocalDataSource)) {}
+      workOrderLocal_(std::move(workOrderLocalDataSource)), globalCacheProvider_(std::move(globalCacheProvider)),
+      database_(std::move(database)) {}
 
 bool UserRepositoryImpl::isAuthorized() const { return authSettings_->isAuthorized(); }
 
@@ -102,24 +107,32 @@ Task<void> UserRepositoryImpl::loadProfile() {
 
 // Clearing ---------------------------------------------------------------------------------
 
+// A sign-out: the settings of the account go in one write, its tables in one transaction.
+// The settings go first: once the session and its flag are gone, an interrupted wipe is
+// finished at the next start.
 Task<void> UserRepositoryImpl::clearProfileData() {
-    authSettings_->clear();
-    profileSettings_->clear();
-    co_await userLocal_->deleteApplicationAccess();
-    co_await userLocal_->deleteUser();
-    co_await userLocal_->deleteFeatures();
-    co_await userLocal_->deleteAllAppSettings();
-    co_await userLocal_->deleteAllAppConfirmSettings();
-    co_await userLocal_->deleteAllNoteSettings();
-    co_await userLocal_->deleteFeedbackDashboardSettings();
-    co_await userLocal_->deleteDashboardId();
-    co_await userLocal_->clearAccount();
-    co_await subscribersLocal_->clear();
-    co_await invoiceFiltersLocal_->clear();
+    authSettings_->clearAccount();
+    co_await clearAccountData();
+}
+
+Task<void> UserRepositoryImpl::clearAccountData() {
+    wipeAccountTables(*database_);
+    co_await userLocal_->clearChildData();
+    co_await clearSubscriberCaches();
+}
+
+Task<void> UserRepositoryImpl::clearSubscriberData() {
+    wipeSubscriberTables(*database_);
+    co_await clearSubscriberCaches();
+}
+
+Task<void> UserRepositoryImpl::clearSubscriberCaches() {
+    LinkedMap<std::int32_t, std::string> noTrades;
+    co_await subscribersLocal_->saveTrades(std::move(noTrades));
     co_await categoriesLocal_->clear();
-    co_await providersLocal_->clear();
-    co_await storeLocationsLocal_->deleteAll();
-    co_await workOrderLocal_->deleteAll();
+    globalCacheProvider_->clearWorkOrderLocationsState();
+    // The state before any invoice page was loaded: a next page, no invoices, no totals.
+    globalCacheProvider_->setInvoicesState(InvoicesState{true, {}, 0, {}});
 }
 
 Task<void> UserRepositoryImpl::deleteAllAppConfirmSettings() { co_await userLocal_->deleteAllAppConfirmSettings(); }

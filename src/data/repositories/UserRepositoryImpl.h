@@ -21,6 +21,8 @@
 #include "data/mapper/account/UserPermissionsMapper.h"
 #include "data/mapper/account/UserSettingsMapper.h"
 #include "domain/repository/UserRepository.h"
+#include "db/QorSdkDatabase.h"
+#include "qorsdk/providers/GlobalCacheProvider.h"
 #include "qorsdk/settings/ProfileSettings.h"
 
 namespace qorsdk {
@@ -42,13 +44,17 @@ public:
                        std::shared_ptr<ProvidersLocalDataSource> providersLocalDataSource,
                        std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocalDataSource,
                        FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper,
-                       std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource);
+                       std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource,
+                       std::shared_ptr<GlobalCacheProvider> globalCacheProvider,
+                       std::shared_ptr<QorSdkDatabase> database);
 
     bool isAuthorized() const override;
     Task<void> addAppConfirmSettings(std::vector<std::int32_t> setupIds) override;
     Task<void> addAppSettings(std::vector<std::int32_t> setupIds) override;
     Task<void> addNoteSettings(std::vector<std::int32_t> setupIds) override;
     Task<void> clearProfileData() override;
+    Task<void> clearAccountData() override;
+    Task<void> clearSubscriberData() override;
     Task<void> deleteAllAppConfirmSettings() override;
     Task<void> deleteAllAppSettings() override;
     Task<void> deleteAllNoteSettings() override;
@@ -79,6 +85,9 @@ public:
     Task<void> reloadDashboardSettings(std::vector<std::int32_t> setupIds) override;
 
 private:
+    /// Empties the in-memory trades, categories, work-order locations and invoice state.
+    Task<void> clearSubscriberCaches();
+
     std::shared_ptr<AuthSettings> authSettings_;
     std::shared_ptr<ProfileSettings> profileSettings_;
     std::shared_ptr<UserLocalDataSource> userLocal_;
@@ -99,6 +108,8 @@ private:
     std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocal_;
     FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper_;
     std::shared_ptr<WorkOrderLocalDataSource> workOrderLocal_;
+    std::shared_ptr<GlobalCacheProvider> globalCacheProvider_;
+    std::shared_ptr<QorSdkDatabase> database_;
 };
 
 }  // namespace qorsdk

@@ -167,6 +167,8 @@ Task<void> AuthInteractor::authWithAuthenticationCode(std::string authentication
 Task<void> AuthInteractor::loadProfile() {
     std::exception_ptr failure;
     try {
+        // A sign-in over another account's session: none of that account's data may stay.
+        co_await userRepository_->clearAccountData();
         GetAccountDataUseCase::Params params{.subscriberId = -1, .reason = UpdateProfileReason::LOGIN};
         co_await getAccountDataUseCase_->invoke(params);
         co_return;

@@ -45,6 +45,7 @@ Task<void> MigrationInteractor::takeOver(ConfigurationMigrationParams params) {
 
     std::exception_ptr failure;
     try {
+        co_await userRepository_->clearAccountData();  // nothing of a previous account stays
         GetAccountDataUseCase::Params load{.subscriberId = params.defaultSubscribeId, .reason = UpdateProfileReason::LOGIN};
         co_await getAccountDataUseCase_->invoke(load);
         co_return;

@@ -43,6 +43,13 @@ public:
     /// the profile settings, profile, permissions, feature switches, dashboard settings,
     /// account, subsidiaries and the cached reference data. Ends at the first failing step.
     virtual Task<void> clearProfileData() = 0;
+    /// Wipes what `clearProfileData` wipes apart from the settings store's keys: a sign-in
+    /// calls it once its new session is stored, so nothing of the previous account stays.
+    virtual Task<void> clearAccountData() = 0;
+    /// Wipes the current subscriber's reference data (priorities, trades, weather types,
+    /// providers, categories, store locations, invoice filters) and the in-memory location
+    /// and invoice caches: a subscriber switch calls it once the new subscriber is current.
+    virtual Task<void> clearSubscriberData() = 0;
 
     virtual Task<void> deleteAllAppConfirmSettings() = 0;
     virtual Task<void> deleteAllAppSettings() = 0;

@@ -1,5 +1,6 @@
 #include "platform/curl/AnswerReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -71,6 +72,23 @@ size_t checkLength(Exchange& t, std::string_view value, curl_off_t limit, size_t
     return taken;
 }
 
+// "application/json", "text/json" or any "+json" type, parameters and letter case aside.
+bool namesJson(std::string_view contentType) {
+    std::string_view type = trim(contentType.substr(0, contentType.find(';')));
+    const auto slash = type.find('/');
+    if (slash == std::string_view::npos) return false;
+    const std::string_view subtype = type.substr(slash + 1);
+    if (equalsIgnoreCase(subtype, "json")) return true;
+    return subtype.size() > 5 && equalsIgnoreCase(subtype.substr(subtype.size() - 5), "+json");
+}
+
+// The body limit of this answer: the JSON limit, when it names JSON and is the tighter one.
+curl_off_t bodyLimit(const Exchange& t, void* handle) {
+    const auto& h = *static_cast<EasyHandle*>(handle);
+    if (!t.jsonAnswer || h.maxJsonBodyBytes <= 0) return h.maxBodyBytes;
+    return h.maxBodyBytes > 0 ? std::min(h.maxBodyBytes, h.maxJsonBodyBytes) : h.maxJsonBodyBytes;
+}
+
 }  // namespace
 
 size_t AnswerReader::onHeader(char* data, size_t size, size_t count, void* handle) {
@@ -82,6 +100,7 @@ size_t AnswerReader::onHeader(char* data, size_t size, size_t count, void* handl
         // A new status line (after an interim 1xx answer): start over.
         t.response.headers = Headers();
         t.declaredLength = -1;
+        t.jsonAnswer = false;
         t.response.headers.reserve(kTypicalHeaderCount);
         const auto sp1 = line.find(' ');
         if (sp1 != std::string_view::npos) {
@@ -99,15 +118,20 @@ size_t AnswerReader::onHeader(char* data, size_t size, size_t count, void* handl
     const auto name = line.substr(0, colon);
     const auto value = trim(line.substr(colon + 1));
     t.response.headers.append(std::string(name), std::string(value));
-    if (name.size() == 14 && equalsIgnoreCase(name, "Content-Length"))
-        return checkLength(t, value, static_cast<EasyHandle*>(handle)->maxBodyBytes, n);
+    if (name.size() == 14 && equalsIgnoreCase(name, "Content-Length")) return checkLength(t, value, bodyLimit(t, handle), n);
+    if (name.size() == 12 && equalsIgnoreCase(name, "Content-Type")) {
+        t.jsonAnswer = namesJson(value);
+        // A length announced before the type is held to the JSON limit now.
+        const curl_off_t limit = bodyLimit(t, handle);
+        if (limit > 0 && t.declaredLength > limit && carriesBody(t)) return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
+    }
     return n;
 }
 
 size_t AnswerReader::onBody(char* data, size_t size, size_t count, void* handle) {
     auto& t = exchangeOf(handle);
     const size_t n = size * count;
-    const curl_off_t limit = static_cast<EasyHandle*>(handle)->maxBodyBytes;
+    const curl_off_t limit = bodyLimit(t, handle);
     if (limit > 0 && static_cast<curl_off_t>(t.response.body.size() + n) > limit)
         return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
     t.response.body.append(data, n);

@@ -24,6 +24,8 @@ struct EasyHandle {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // The largest answer body taken (0: no limit).
     curl_off_t maxBodyBytes = 0;
+    // The largest JSON answer body taken (0: the general limit only).
+    curl_off_t maxJsonBodyBytes = 0;
     // Per-exchange options as last set, so unchanged ones are not set again (-1: unknown).
     long connectTimeoutMs = -1;
     long noProgress = -1;

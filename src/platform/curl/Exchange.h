@@ -34,6 +34,8 @@ struct Exchange {
     HttpResponseData response;
     // The answer's Content-Length as declared so far (-1: none).
     curl_off_t declaredLength = -1;
+    // Whether the answer's Content-Type names JSON, which has a limit of its own.
+    bool jsonAnswer = false;
     // Why the engine refused the answer while it arrived, and curl's code for the refusal.
     CURLcode refusedWith = CURLE_OK;
     std::string refusal;

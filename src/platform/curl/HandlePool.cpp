@@ -80,6 +80,7 @@ void HandlePool::configure(EasyHandle& h) {
     h.plainGetMode = false;
     h.actedAt = actedAt_;
     h.maxBodyBytes = std::max<std::int64_t>(config_.maxResponseBodyBytes, 0);
+    h.maxJsonBodyBytes = std::max<std::int64_t>(config_.maxJsonResponseBodyBytes, 0);
 
     // The host's options first: what the engine sets after them cannot be changed by them.
     if (config_.proxy) curl_easy_setopt(e, CURLOPT_PROXY, config_.proxy->c_str());

@@ -1,5 +1,6 @@
 #include "data/core/settings/AuthSettingsImpl.h"
 
+#include <charconv>
 #include <string>
 
 #include "data/core/settings/NotSignedInException.h"
@@ -22,6 +23,15 @@ void requireNoControlCharacter(std::string_view field, std::string_view value) {
                                               " contains a control character and was not stored");
         }
     }
+}
+
+// The stored generation; a missing or unreadable value counts as 0.
+std::uint64_t readGeneration(const SettingsStore& settings) {
+    const std::string text = settings.getString(keys::kAccountGeneration, "");
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return 0;
+    return value;
 }
 
 std::string joinWithBlank(std::string first, std::string_view second) {
@@ -82,32 +92,90 @@ void AuthSettingsImpl::setCurrentSubscriberId(std::string_view value) {
 
 void AuthSettingsImpl::setIsAuthorized(bool value) { settings_->putBoolean(keys::kIsAuthorized, value); }
 
+std::uint64_t AuthSettingsImpl::accountGeneration() const { return readGeneration(*settings_); }
+
+// The group ends with the raised generation, so that the group's other keys and the new
+// generation are stored together.
+void AuthSettingsImpl::writeRaisingGeneration(SettingsChanges& changes) {
+    changes.putString(keys::kAccountGeneration, std::to_string(readGeneration(*settings_) + 1));
+    settings_->apply(changes);
+}
+
+void AuthSettingsImpl::startSession(const AccessTokenLocal& token) {
+    requireStorable(token);
+    SettingsChanges changes;
+    removeAccountKeys(changes);
+    changes.putBoolean(keys::kIsAuthorized, false);
+    addTokens(changes, token);
+    writeRaisingGeneration(changes);
+}
+
+void AuthSettingsImpl::switchSession(const AccessTokenLocal& token, std::string_view subscriberId) {
+    requireStorable(token);
+    SettingsChanges changes;
+    addTokens(changes, token);
+    changes.putString(keys::kCurrentSubscriberId, subscriberId);
+    writeRaisingGeneration(changes);
+}
+
 void AuthSettingsImpl::clear() {
-    settings_->remove(keys::kIsAuthorized);
-    settings_->remove(keys::kAccessToken);
-    settings_->remove(keys::kTokenType);
-    settings_->remove(keys::kRefreshToken);
-    settings_->remove(keys::kParentAccessToken);
-    settings_->remove(keys::kParentRefreshToken);
-    settings_->remove(keys::kParentTokenType);
-    settings_->remove(keys::kLocalTokenType);
+    SettingsChanges changes;
+    removeSessionKeys(changes);
+    writeRaisingGeneration(changes);
+}
+
+void AuthSettingsImpl::clearAccount() {
+    SettingsChanges changes;
+    removeAccountKeys(changes);
+    writeRaisingGeneration(changes);
 }
 
 void AuthSettingsImpl::updateAccessToken(const AccessTokenLocal& token) {
+    requireStorable(token);
+    SettingsChanges changes;
+    addTokens(changes, token);
+    settings_->apply(changes);
+}
+
+void AuthSettingsImpl::requireStorable(const AccessTokenLocal& token) {
     requireNoControlCharacter("currentUserToken", token.currentUserToken);
     requireNoControlCharacter("currentUserRefreshToken", token.currentUserRefreshToken);
     requireNoControlCharacter("currentUserTokenType", token.currentUserTokenType);
     requireNoControlCharacter("parentUserToken", token.parentUserToken);
     requireNoControlCharacter("parentUserRefreshToken", token.parentUserRefreshToken);
     requireNoControlCharacter("parentUserTokenType", token.parentUserTokenType);
+}
 
-    settings_->putString(keys::kAccessToken, token.currentUserToken);
-    settings_->putString(keys::kRefreshToken, token.currentUserRefreshToken);
-    settings_->putString(keys::kTokenType, token.currentUserTokenType);
-    settings_->putString(keys::kLocalTokenType, accessTokenTypeText(token.localTokenType));
-    settings_->putString(keys::kParentAccessToken, token.parentUserToken);
-    settings_->putString(keys::kParentRefreshToken, token.parentUserRefreshToken);
-    settings_->putString(keys::kParentTokenType, token.parentUserTokenType);
+void AuthSettingsImpl::addTokens(SettingsChanges& changes, const AccessTokenLocal& token) {
+    changes.putString(keys::kAccessToken, token.currentUserToken)
+        .putString(keys::kRefreshToken, token.currentUserRefreshToken)
+        .putString(keys::kTokenType, token.currentUserTokenType)
+        .putString(keys::kLocalTokenType, accessTokenTypeText(token.localTokenType))
+        .putString(keys::kParentAccessToken, token.parentUserToken)
+        .putString(keys::kParentRefreshToken, token.parentUserRefreshToken)
+        .putString(keys::kParentTokenType, token.parentUserTokenType);
+}
+
+void AuthSettingsImpl::removeSessionKeys(SettingsChanges& changes) {
+    changes.remove(keys::kIsAuthorized)
+        .remove(keys::kAccessToken)
+        .remove(keys::kTokenType)
+        .remove(keys::kRefreshToken)
+        .remove(keys::kParentAccessToken)
+        .remove(keys::kParentRefreshToken)
+        .remove(keys::kParentTokenType)
+        .remove(keys::kLocalTokenType);
+}
+
+void AuthSettingsImpl::removeAccountKeys(SettingsChanges& changes) {
+    removeSessionKeys(changes);
+    changes.remove(keys::kName)
+        .remove(keys::kFullName)
+        .remove(keys::kEmail)
+        .remove(keys::kDashboardId)
+        .remove(keys::kFeedbackSettings)
+        .remove(keys::kQuestionOptional)
+        .remove(keys::kChildFeedbackSettings);
 }
 
 }  // namespace qorsdk

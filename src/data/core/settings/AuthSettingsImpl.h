@@ -21,10 +21,24 @@ public:
     void setCurrentSubscriberId(std::string_view value) override;
     void setIsAuthorized(bool value) override;
 
+    std::uint64_t accountGeneration() const override;
+    void startSession(const AccessTokenLocal& token) override;
+    void switchSession(const AccessTokenLocal& token, std::string_view subscriberId) override;
+
     void clear() override;
+    void clearAccount() override;
     void updateAccessToken(const AccessTokenLocal& token) override;
 
+    /// Adds the removal of every key of the signed-in account: the eight session keys, the
+    /// user's names, the dashboard id and the feedback settings.
+    static void removeAccountKeys(SettingsChanges& changes);
+
 private:
+    static void requireStorable(const AccessTokenLocal& token);
+    static void addTokens(SettingsChanges& changes, const AccessTokenLocal& token);
+    static void removeSessionKeys(SettingsChanges& changes);
+    void writeRaisingGeneration(SettingsChanges& changes);
+
     std::shared_ptr<SettingsStore> settings_;
 };
 

@@ -17,15 +17,14 @@ ProfileSettingsLocal ProfileSettingsImpl::profileSettings() const {
 }
 
 void ProfileSettingsImpl::clear() {
-    settings_->remove(keys::kName);
-    settings_->remove(keys::kFullName);
-    settings_->remove(keys::kEmail);
+    settings_->apply(SettingsChanges().remove(keys::kName).remove(keys::kFullName).remove(keys::kEmail));
 }
 
 Task<void> ProfileSettingsImpl::updateProfileSettings(ProfileSettingsLocal model) {
-    settings_->putString(keys::kName, model.name);
-    settings_->putString(keys::kFullName, model.fullName);
-    settings_->putString(keys::kEmail, model.email);
+    settings_->apply(SettingsChanges()
+                         .putString(keys::kName, model.name)
+                         .putString(keys::kFullName, model.fullName)
+                         .putString(keys::kEmail, model.email));
     co_return;
 }
 

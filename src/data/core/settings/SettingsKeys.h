@@ -13,10 +13,17 @@ inline constexpr std::string_view kParentAccessToken = "parentAccessToken";
 inline constexpr std::string_view kParentRefreshToken = "parentRefreshToken";
 inline constexpr std::string_view kParentTokenType = "parentTokenType";
 inline constexpr std::string_view kCurrentSubscriberId = "currentSubscriberId";
+/// Raised by every sign-in, sign-out and subscriber switch; see AuthSettings::accountGeneration.
+inline constexpr std::string_view kAccountGeneration = "accountGeneration";
 
 inline constexpr std::string_view kName = "name";
 inline constexpr std::string_view kFullName = "fullName";
 inline constexpr std::string_view kEmail = "email";
+
+inline constexpr std::string_view kDashboardId = "userDashboardId";
+inline constexpr std::string_view kQuestionOptional = "userQuestionOptional";
+inline constexpr std::string_view kFeedbackSettings = "KEY_USER_FEEDBACK_DASHBOARD_SETTINGS";
+inline constexpr std::string_view kChildFeedbackSettings = "KEY_CHILD_USER_FEEDBACK_DASHBOARD_SETTINGS";
 
 inline constexpr std::string_view kQoUnAuthorizedUrl = "qoUnAuthorizedUrl";
 inline constexpr std::string_view kQoAuthorizationUrl = "qoAuthorizationUrl";

@@ -19,7 +19,9 @@
 #include "data/core/remote/mapper/workorder/WorkOrderRemoteMapper.h"
 #include "data/core/remote/mapper/workorder/WorkOrderStatusRemoteMapper.h"
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
+#include "data/core/local/account/AccountTables.h"
 #include "data/core/settings/AuthSettingsImpl.h"
+#include "data/core/settings/SessionSettingsStore.h"
 #include "data/core/settings/UrlSettingsImpl.h"
 #include "data/mapper/notes/NotesMapper.h"
 #include "data/mapper/workorder/PriorityMapper.h"
@@ -36,11 +38,20 @@
 
 namespace qorsdk {
 
-// The host's store when it gave one, otherwise the settings file beside the database file.
+// The host's store when it gave one, otherwise the settings file beside the database file;
+// seen through the session rules, whose start-up repair also empties the account's tables
+// (when the database file exists: a start that never signed in creates no file).
 std::shared_ptr<SettingsStore> RootContainer::settingsStore() {
     return singletons_.get<SettingsStore>([this]() -> std::shared_ptr<SettingsStore> {
-        if (values_.settingsStore) return values_.settingsStore;
-        return std::make_shared<DefaultSettingsStore>(values_.database->driver().config().directory);
+        std::shared_ptr<SettingsStore> store = values_.settingsStore;
+        if (!store) store = std::make_shared<DefaultSettingsStore>(values_.database->driver().config().directory);
+        auto repair = [database = values_.database](SettingsStore& stored) {
+            repairInterruptedSession(stored, [&database] {
+                const SqlDriver& driver = database->driver();
+                if (driver.isOpen() || std::filesystem::exists(driver.filePath())) wipeAccountTables(*database);
+            });
+        };
+        return std::make_shared<SessionSettingsStore>(std::move(store), std::move(repair));
     });
 }
 

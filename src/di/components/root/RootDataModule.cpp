@@ -73,7 +73,8 @@ std::shared_ptr<UserRepository> RootContainer::userRepository() {
             userRemoteDataSource(), userMapper(), userPermissionsMapper(), featuresMapper(), userSettingsMapper(),
             subscriberMapper(), accountMapper(), appSettingsMapper(), appConfirmSettingsMapper(), noteSettingsMapper(),
             invoiceFiltersLocalDataSource(), categoriesLocalDataSource(), providersLocalDataSource(),
-            storeLocationsLocalDataSource(), feedbackDashboardSettingsMapper(), workOrderLocalDataSource());
+            storeLocationsLocalDataSource(), feedbackDashboardSettingsMapper(), workOrderLocalDataSource(),
+            globalCacheProvider(), values_.database);
     });
 }
 

@@ -32,6 +32,8 @@ Task<void> AuthChildSubscriberUseCase::execute(std::int32_t subscriberId) {
     try {
         co_await getChildProfileUseCase_->invoke(subscriberId);
         co_await userRepository_->setCurrentSubscriber(subscriberId);
+        // The reference lists and caches were the previous subscriber's.
+        co_await userRepository_->clearSubscriberData();
         co_return;
     } catch (...) {
         failure = std::current_exception();

@@ -79,8 +79,9 @@ std::int32_t UserLocalDataSourceImpl::readDashboardId() const {
 }
 
 void UserLocalDataSourceImpl::writeUserFeedbackSettings(const FeedbackDashboardSettingsData& settings) {
-    settings_->putString(kFeedbackSettingsKey, feedbackJson().encode(settings));
-    settings_->putBoolean(kQuestionOptionalKey, settings.answeringCustomQuestionOptional);
+    settings_->apply(SettingsChanges()
+                         .putString(kFeedbackSettingsKey, feedbackJson().encode(settings))
+                         .putBoolean(kQuestionOptionalKey, settings.answeringCustomQuestionOptional));
 }
 
 Task<std::int32_t> UserLocalDataSourceImpl::getDashboardId() { co_return readDashboardId(); }
@@ -104,8 +105,7 @@ Task<void> UserLocalDataSourceImpl::setUserFeedbackDashboardSettings(FeedbackDas
 }
 
 Task<void> UserLocalDataSourceImpl::deleteFeedbackDashboardSettings() {
-    settings_->remove(kFeedbackSettingsKey);
-    settings_->remove(kQuestionOptionalKey);
+    settings_->apply(SettingsChanges().remove(kFeedbackSettingsKey).remove(kQuestionOptionalKey));
     co_return;
 }
 

@@ -16,6 +16,7 @@
 #include "data/datasources/local/user/SubsidiariesStore.h"
 #include "data/datasources/local/user/UserLocalDataSource.h"
 #include "qorsdk/settings/ProfileSettings.h"
+#include "data/core/settings/SettingsKeys.h"
 #include "qorsdk/settings/SettingsStore.h"
 
 namespace qorsdk {
@@ -36,10 +37,10 @@ using ProfileDiskCache = std::unordered_map<std::string, std::any>;
 class UserLocalDataSourceImpl final : public UserLocalDataSource {
 public:
     // Settings-store keys.
-    static constexpr std::string_view kDashboardIdKey = "userDashboardId";
-    static constexpr std::string_view kQuestionOptionalKey = "userQuestionOptional";
-    static constexpr std::string_view kFeedbackSettingsKey = "KEY_USER_FEEDBACK_DASHBOARD_SETTINGS";
-    static constexpr std::string_view kChildFeedbackSettingsKey = "KEY_CHILD_USER_FEEDBACK_DASHBOARD_SETTINGS";
+    static constexpr std::string_view kDashboardIdKey = settings_keys::kDashboardId;
+    static constexpr std::string_view kQuestionOptionalKey = settings_keys::kQuestionOptional;
+    static constexpr std::string_view kFeedbackSettingsKey = settings_keys::kFeedbackSettings;
+    static constexpr std::string_view kChildFeedbackSettingsKey = settings_keys::kChildFeedbackSettings;
 
     // Keys of the staged child records.
     static constexpr std::string_view kChildUserProfile = "childUserProfile";
