@@ -81,10 +81,10 @@ TEST_F(FilterRefresh, AllThreeReloadsAreUnderWayBeforeAnyAnswers) {
     const bool allAsked = runUntil([&] {
         return root.stack.server.count(kTradesPath) == 1 && root.stack.server.count(kCategoriesPath) == 1 &&
                root.stack.server.count(kProvidersPath) == 1;
-    });
+    }, std::chrono::seconds(30));
     gate->open();
     EXPECT_TRUE(allAsked) << "a chain waited for another one's answer";
-    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }, std::chrono::seconds(30)));
     EXPECT_EQ(*outcome, nullptr);
 
     const auto rows = root.storedRows();
@@ -111,10 +111,14 @@ TEST_F(FilterRefresh, AFailingProviderReloadFailsTheCallAfterTheOtherChainsArePr
     std::optional<std::exception_ptr> outcome;
     launch(MainLoop::instance().executor(), root.interactor->refreshInvoicesFiltersData(),
            [&](std::exception_ptr e) { outcome = e; });
-    const bool othersPruned = runUntil([&] { return writes.values().size() == 3; });
+    const auto othersPrunedNow = [&] {
+        const auto& latest = writes.last();
+        return latest.size() == 2 && latest[0].trades == Ids{14} && latest[0].categories == Ids{3};
+    };
+    const bool othersPruned = runUntil(othersPrunedNow, std::chrono::seconds(30));
     gate->open();
     EXPECT_TRUE(othersPruned) << "trades and categories prune while the providers are still asked";
-    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }, std::chrono::seconds(30)));
     const auto* response = failureAs<SdkException::NetworkException::ResponseException>(*outcome);
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->httpStatus(), 500);
