@@ -23,7 +23,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) noexcept {
            });
 }
 
-void Headers::append(std::string name, std::string value) { entries_.emplace_back(std::move(name), std::move(value)); }
+void Headers::append(std::string name, std::string value) { entries_.push_back(Entry{std::move(name), std::move(value)}); }
 
 void Headers::set(std::string name, std::string value) {
     auto first = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return equalsIgnoreCase(e.name, name); });

@@ -218,7 +218,7 @@ TEST_F(CurlEngineTest, SendsMultipartBodies) {
 }
 
 TEST_F(CurlEngineTest, ANullRequestIsRefusedAtOnce) {
-    EXPECT_THROW(engine->execute(nullptr, Timeouts{}), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(engine->execute(nullptr, Timeouts{})), std::invalid_argument);
 }
 
 TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {

@@ -265,7 +265,9 @@ struct Codec<std::optional<V>> {
         if (n.isNull()) {
             out.reset();
         } else {
-            Codec<V>::read(c, n, out.emplace());
+            // Brace-initialised, then moved in: clang reports a record nested in another as not
+            // default-constructible (std::optional::emplace() asks exactly that).
+            Codec<V>::read(c, n, out.emplace(V{}));
         }
     }
     static void write(Writer& w, const std::optional<V>& v) {

@@ -26,8 +26,9 @@ private:
     WeatherTypeLocalQueries& weatherTypes_;
     PriorityLocalQueries& priorities_;
     TradeLocalQueries& trades_;
-    [[no_unique_address]] TradeLocalMapper tradeMapper_;
-    [[no_unique_address]] PriorityLocalMapper priorityMapper_;
+    // Empty markers: the rows are copied into the records here.
+    [[no_unique_address, maybe_unused]] TradeLocalMapper tradeMapper_;
+    [[no_unique_address, maybe_unused]] PriorityLocalMapper priorityMapper_;
 };
 
 }  // namespace qorsdk
