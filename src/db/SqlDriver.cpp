@@ -66,7 +66,10 @@ void SqlDriver::open() {
     }
     std::unique_ptr<SQLite::Database> db;
     try {
-        db = std::make_unique<SQLite::Database>(filePath().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // The connection is used from the main loop's thread only, never from two threads at
+        // once, so SQLite's own locking around every call (serialised mode) is left out.
+        db = std::make_unique<SQLite::Database>(filePath().string(),
+                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
         // Connection settings first: they change nothing in the file and hold for every
         // transaction that follows (foreign_keys has no effect inside a transaction).
         db->setBusyTimeout(static_cast<int>(config_.busyTimeout.count()));

@@ -7,6 +7,7 @@
 // work-order models. Code that calls the cache includes those models' headers.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace qorsdk {
@@ -26,6 +27,11 @@ public:
 
     virtual InvoicesStateT getInvoicesState() const = 0;
     virtual LocationMap getWorkOrderLocationsState() const = 0;
+    /// The locations as one read-only snapshot, shared rather than copied where the cache can;
+    /// this default copies getWorkOrderLocationsState().
+    virtual std::shared_ptr<const LocationMap> shareWorkOrderLocationsState() const {
+        return std::make_shared<const LocationMap>(getWorkOrderLocationsState());
+    }
     /// Replaces the stored invoice state.
     virtual void setInvoicesState(InvoicesStateT state) = 0;
     /// Merges `state` into the stored locations by id; a later location of the list replaces

@@ -24,6 +24,7 @@ public:
 
     InvoicesStateT getInvoicesState() const override { return *invoices_.load(); }
     LocationMap getWorkOrderLocationsState() const override { return *locations_.load(); }
+    std::shared_ptr<const LocationMap> shareWorkOrderLocationsState() const override { return locations_.load(); }
 
     void setInvoicesState(InvoicesStateT state) override {
         invoices_.store(std::make_shared<const InvoicesStateT>(std::move(state)));

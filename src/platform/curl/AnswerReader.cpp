@@ -134,6 +134,10 @@ size_t AnswerReader::onBody(char* data, size_t size, size_t count, void* handle)
     const curl_off_t limit = bodyLimit(t, handle);
     if (limit > 0 && static_cast<curl_off_t>(t.response.body.size() + n) > limit)
         return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
+    // The body's first bytes: room for all it announced, up to a bound a liar cannot push.
+    constexpr curl_off_t kMaxReservation = 16 * 1024 * 1024;
+    if (t.response.body.empty() && t.declaredLength > 0)
+        t.response.body.reserve(static_cast<size_t>(std::min(t.declaredLength, kMaxReservation)));
     t.response.body.append(data, n);
     t.lastActivity = actedAt(handle);
     return n;

@@ -1,6 +1,7 @@
 #include "data/mapper/workorder/WorkOrderMapper.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "qorsdk/core/Throwable.h"
 #include "tools/TextCase.h"
@@ -13,10 +14,29 @@ const char* const kRequiredValueWasNull = "Required value was null.";
 
 // The first element of `items` that belongs to the work order `workOrderId`.
 template <class T>
-std::optional<T> firstOf(const std::vector<T>& items, std::int32_t workOrderId) {
+const T* firstOf(const std::vector<T>& items, std::int32_t workOrderId) {
     const auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.workOrderId == workOrderId; });
-    if (it == items.end()) return std::nullopt;
-    return *it;
+    return it == items.end() ? nullptr : &*it;
+}
+
+// The first element of `items` for each work order, by work-order id.
+template <class T>
+std::unordered_map<std::int32_t, const T*> firstByWorkOrder(const std::vector<T>& items) {
+    std::unordered_map<std::int32_t, const T*> index;
+    index.reserve(items.size());
+    for (const T& item : items) index.try_emplace(item.workOrderId, &item);
+    return index;
+}
+
+template <class T>
+const T* found(const std::unordered_map<std::int32_t, const T*>& index, std::int32_t workOrderId) {
+    const auto it = index.find(workOrderId);
+    return it == index.end() ? nullptr : it->second;
+}
+
+template <class T>
+std::optional<T> copyOf(const T* item) {
+    return item ? std::optional<T>(*item) : std::nullopt;
 }
 
 std::pair<std::int32_t, std::string> categoryOf(const WorkOrderCompositeData& composite) {
@@ -87,18 +107,39 @@ SdkWorkOrder WorkOrderMapper::map(const WorkOrderCompositeData& composite) const
         .assetCount = static_cast<std::int32_t>(composite.assets.size()),
         .assets = composite.assets,
         .lastNote = std::move(lastNote),
-        .validationStatus = firstOf(composite.validationStatuses, wo.id),
+        .validationStatus = copyOf(firstOf(composite.validationStatuses, wo.id)),
         .workOrderActivities = composite.workOrderActivities,
         .resolution = wo.resolution,
         .expirationDate = wo.expirationDate,
         .approvalCode = wo.approvalCode,
-        .feedback = firstOf(composite.feedbacks, wo.id),
+        .feedback = copyOf(firstOf(composite.feedbacks, wo.id)),
         .isInvoiced = wo.isInvoiced,
     };
 }
 
 SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
                                             WorkOrderLocation location) const {
+    return shortEntry(workOrder, composite, firstOf(composite.validationStatuses, workOrder.id),
+                      firstOf(composite.feedbacks, workOrder.id), std::move(location));
+}
+
+std::vector<SdkWorkOrderShort> WorkOrderMapper::mapShortList(const WorkOrderShortCompositeData& composite) const {
+    const auto statuses = firstByWorkOrder(composite.validationStatuses);
+    const auto feedbacks = firstByWorkOrder(composite.feedbacks);
+    std::vector<SdkWorkOrderShort> list;
+    list.reserve(composite.workOrders.size());
+    for (const WorkOrderData& workOrder : composite.workOrders) {
+        const auto location = composite.locations.find(workOrder.locationId);
+        if (location == composite.locations.end()) throw IllegalArgumentException(std::string(kRequiredValueWasNull));
+        list.push_back(shortEntry(workOrder, composite, found(statuses, workOrder.id), found(feedbacks, workOrder.id),
+                                  location->second));
+    }
+    return list;
+}
+
+SdkWorkOrderShort WorkOrderMapper::shortEntry(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
+                                              const ValidationStatus* validationStatus, const Feedback* feedback,
+                                              WorkOrderLocation location) const {
     const auto provider = composite.providers.find(workOrder.providerId);
     return SdkWorkOrderShort{
         .workOrderId = workOrder.id,
@@ -110,8 +151,8 @@ SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, cons
         .category = workOrder.categoryName,
         .scheduledDate = workOrder.scheduleDate,
         .callDate = workOrder.callDate,
-        .validationStatus = firstOf(composite.validationStatuses, workOrder.id),
-        .feedback = firstOf(composite.feedbacks, workOrder.id),
+        .validationStatus = copyOf(validationStatus),
+        .feedback = copyOf(feedback),
         .location = std::move(location),
         .isInvoiced = workOrder.isInvoiced,
     };

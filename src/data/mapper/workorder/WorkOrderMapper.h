@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "data/model/workorder/WorkOrderCompositeData.h"
 #include "data/model/workorder/WorkOrderData.h"
 #include "data/model/workorder/WorkOrderShortCompositeData.h"
@@ -29,6 +31,16 @@ public:
     /// names do not hold it), its first validation status and feedback, and `location`.
     SdkWorkOrderShort mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
                                WorkOrderLocation location) const;
+    /// The entries of a whole list page, in the order of its work orders, each as `mapShort`
+    /// makes it, with its location from `composite.locations`: a location missing there raises
+    /// IllegalArgumentException "Required value was null.". The statuses and feedbacks are
+    /// found through one index per page.
+    std::vector<SdkWorkOrderShort> mapShortList(const WorkOrderShortCompositeData& composite) const;
+
+private:
+    SdkWorkOrderShort shortEntry(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
+                                 const ValidationStatus* validationStatus, const Feedback* feedback,
+                                 WorkOrderLocation location) const;
 };
 
 }  // namespace qorsdk

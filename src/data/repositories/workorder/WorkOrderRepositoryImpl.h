@@ -106,8 +106,7 @@ private:
     Task<std::vector<Feedback>> fetchFeedbacks(std::vector<std::int32_t> workOrderIds);
     Task<WorkOrderShortCompositeData> fetchList(ChildScope& scope, WorkOrdersFilters filters,
                                                 std::optional<std::string> orderBy);
-    Task<GlobalCacheProvider::LocationMap> fetchMissingLocations(std::vector<std::int32_t> locationIds,
-                                                                 GlobalCacheProvider::LocationMap cached);
+    Task<GlobalCacheProvider::LocationMap> fetchMissingLocations(std::vector<std::int32_t> locationIds);
     Task<std::map<std::int32_t, std::string>> fetchProviderNames();
     Task<std::vector<SdkWorkOrderStatus>> mapStatuses(Task<std::vector<WorkOrderStatusData>> statuses);
 

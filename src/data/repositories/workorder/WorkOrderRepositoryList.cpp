@@ -17,16 +17,7 @@ Task<std::vector<SdkWorkOrderShort>> WorkOrderRepositoryImpl::getFilteredWorkOrd
         co_await withChildScope([this, filters = &filters, orderBy = &orderBy](ChildScope& scope) {
             return fetchList(scope, std::move(*filters), std::move(*orderBy));
         });
-    std::vector<SdkWorkOrderShort> list;
-    list.reserve(composite.workOrders.size());
-    for (const WorkOrderData& workOrder : composite.workOrders) {
-        // Read anew for each work order: the cache's map is replaced as a whole by its writers.
-        const GlobalCacheProvider::LocationMap locations = globalCacheProvider_->getWorkOrderLocationsState();
-        const auto location = locations.find(workOrder.locationId);
-        if (location == locations.end()) throw IllegalArgumentException(std::string("Required value was null."));
-        list.push_back(workOrderMapper_->mapShort(workOrder, composite, location->second));
-    }
-    co_return list;
+    co_return workOrderMapper_->mapShortList(composite);
 }
 
 Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilters filters,
@@ -45,7 +36,7 @@ Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope&
         ids.push_back(w.id);
         locationIds.push_back(w.locationId);
     }
-    auto locations = scope.async(fetchMissingLocations(std::move(locationIds), globalCacheProvider_->getWorkOrderLocationsState()));
+    auto locations = scope.async(fetchMissingLocations(std::move(locationIds)));
     auto feedbacks = scope.async(fetchFeedbacks(ids));
     auto validation = scope.async(getValidationStatuses(ids));
     auto providers = scope.async(fetchProviderNames());
@@ -59,21 +50,30 @@ Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope&
     co_return composite;
 }
 
-Task<GlobalCacheProvider::LocationMap> WorkOrderRepositoryImpl::fetchMissingLocations(std::vector<std::int32_t> locationIds,
-                                                                                     GlobalCacheProvider::LocationMap cached) {
+// The page's locations: those the cache lacks are fetched and cached first. The cache is read
+// as one shared snapshot before and one after, never copied whole.
+Task<GlobalCacheProvider::LocationMap> WorkOrderRepositoryImpl::fetchMissingLocations(std::vector<std::int32_t> locationIds) {
+    std::shared_ptr<const GlobalCacheProvider::LocationMap> cached = globalCacheProvider_->shareWorkOrderLocationsState();
     // The ids the cache does not hold, each once, in the order they first appear.
     std::vector<std::int32_t> missing;
     std::unordered_set<std::int32_t> seen;
     for (const std::int32_t id : locationIds)
-        if (!cached.contains(id) && seen.insert(id).second) missing.push_back(id);
-    if (missing.empty()) co_return globalCacheProvider_->getWorkOrderLocationsState();
-
-    const std::vector<WorkOrderLocationData> fetched = co_await remoteDataSource_->getLocationsForWorkOrders(std::move(missing));
-    std::vector<WorkOrderLocation> fresh;
-    fresh.reserve(fetched.size());
-    for (const WorkOrderLocationData& data : fetched) fresh.push_back(workOrderLocationMapper_->map(data));
-    globalCacheProvider_->setWorkOrderLocationsState(std::move(fresh));
-    co_return globalCacheProvider_->getWorkOrderLocationsState();
+        if (!cached->contains(id) && seen.insert(id).second) missing.push_back(id);
+    if (!missing.empty()) {
+        const std::vector<WorkOrderLocationData> fetched =
+            co_await remoteDataSource_->getLocationsForWorkOrders(std::move(missing));
+        std::vector<WorkOrderLocation> fresh;
+        fresh.reserve(fetched.size());
+        for (const WorkOrderLocationData& data : fetched) fresh.push_back(workOrderLocationMapper_->map(data));
+        globalCacheProvider_->setWorkOrderLocationsState(std::move(fresh));
+        cached = globalCacheProvider_->shareWorkOrderLocationsState();
+    }
+    GlobalCacheProvider::LocationMap page;
+    for (const std::int32_t id : locationIds) {
+        if (page.contains(id)) continue;
+        if (const auto it = cached->find(id); it != cached->end()) page.emplace(id, it->second);
+    }
+    co_return page;
 }
 
 Task<std::map<std::int32_t, std::string>> WorkOrderRepositoryImpl::fetchProviderNames() {
