@@ -33,7 +33,8 @@ TEST(InvoicesAvailableActionsMapper, ReturnOnlyWhenPermitted) {
     // Returning permitted, but not for this invoice: listed as unavailable.
     auto noReturn = actions;
     noReturn.canReturn = false;
-    EXPECT_EQ(InvoicesAvailableActionsMapper().map(noReturn, true).back(), (Action{InvoiceStatusAction::RETURN, false}));
+    EXPECT_EQ(InvoicesAvailableActionsMapper().map(noReturn, true).back(),
+              (Action{InvoiceStatusAction::RETURN, false}));
 }
 
 TEST(InvoicesCheckInOutInfoMapper, TotalIsTheSumOfTotalTimesNotHours) {
@@ -188,6 +189,7 @@ TEST(InvoicesWorkOrderMapper, CopiesAndCaller) {
                                          .calledByUser = InvoiceUserActionData{InvoiceUserData{"9", "Ann"}, "t"}};
     EXPECT_EQ(InvoicesWorkOrderMapper().map(workOrder),
               (InvoiceWorkOrder{5, "W", "x", "d", 7, "P", InvoiceUserAction{"Ann", "9", "t"}}));
-    EXPECT_EQ(InvoicesUserActionMapper().map({std::nullopt, "t"}), (InvoiceUserAction{std::nullopt, std::nullopt, "t"}));
+    EXPECT_EQ(InvoicesUserActionMapper().map({std::nullopt, "t"}),
+              (InvoiceUserAction{std::nullopt, std::nullopt, "t"}));
     EXPECT_FALSE(InvoicesWorkOrderMapper().map({.id = 5}).calledBy.has_value());
 }

@@ -48,7 +48,9 @@ TEST(InvoicesMapper, AbsentRatherThanEmpty) {
              EXPECT_FALSE(row.trade || row.category || row.currency || row.providerName);
          }},
         {"empty check-in list",
-         {.isTimeMismatch = true, .timeMismatchReason = "r", .workOrder = {.checkInOutHours = std::vector<InvoiceWorkOrderData::CheckInOutHours>{}}},
+         {.isTimeMismatch = true,
+          .timeMismatchReason = "r",
+          .workOrder = {.checkInOutHours = std::vector<InvoiceWorkOrderData::CheckInOutHours>{}}},
          [](const Invoice& row) {
              EXPECT_EQ(row.checkInOutInfo, (InvoiceCheckInOutInfo{{}, true, "r", 0}));
          }},
@@ -99,7 +101,8 @@ TEST(InvoicesMapper, FullRowAndTheReturnPermission) {
 
     auto withReturn = InvoicesMapper().map(data, true);
     ASSERT_EQ(withReturn.availableStatusActions.size(), 4u);
-    EXPECT_EQ(withReturn.availableStatusActions.back(), (InvoiceAvailableStatusAction{InvoiceStatusAction::RETURN, true}));
+    EXPECT_EQ(withReturn.availableStatusActions.back(),
+              (InvoiceAvailableStatusAction{InvoiceStatusAction::RETURN, true}));
     withReturn.availableStatusActions.pop_back();
     EXPECT_EQ(withReturn, row);
 }

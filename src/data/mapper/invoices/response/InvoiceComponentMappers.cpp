@@ -29,8 +29,8 @@ Info groupOf(Lines lines, const Group& group) {
 
 }  // namespace
 
-std::vector<InvoiceAvailableStatusAction> InvoicesAvailableActionsMapper::map(const InvoiceAvailableActionsData& actions,
-                                                                              bool canReturn) const {
+std::vector<InvoiceAvailableStatusAction> InvoicesAvailableActionsMapper::map(
+    const InvoiceAvailableActionsData& actions, bool canReturn) const {
     std::vector<InvoiceAvailableStatusAction> out{
         {InvoiceStatusAction::ON_HOLD, actions.canOnHold},
         {InvoiceStatusAction::APPROVE, actions.canApprove},
