@@ -354,18 +354,18 @@ TEST_F(UserRepo, ClearProfileDataWipesEveryStoreOfTheUser) {
     EXPECT_EQ(stack.urlSettings->qoAuthorizedUrl(), stack.server.baseUrl());
 }
 
-TEST_F(UserRepo, ClearProfileDataStopsAtTheFirstFailingStepAndStartsOverWhenCalledAgain) {
+TEST_F(UserRepo, ClearProfileDataWipesTheTablesInOneTransactionAndStartsOverWhenCalledAgain) {
     loadAll();
     run(stack.subscribersLocal->saveSubsidiaries({{5, "Five", "", true}}));
     run(stack.providersLocal->saveProviders({{5, "Fixers"}}));
     exec("CREATE TRIGGER refuse BEFORE DELETE ON AccountLocal BEGIN SELECT RAISE(ABORT, 'refused'); END;");
 
     EXPECT_NE(failureOf(repo.clearProfileData()), nullptr);
-    // Steps 1 to 10 ran, the account step (11) failed, 12 on did not run.
+    // The settings went in their one write; the refused deletion rolled every table back.
     EXPECT_EQ(stack.storedSession(), std::nullopt);
-    EXPECT_EQ(run(repo.getPermissions()), std::nullopt);
-    EXPECT_EQ(run(repo.getUserSettings()), std::nullopt);
     EXPECT_EQ(run(repo.getDashboardId()), 0);
+    EXPECT_NE(run(repo.getPermissions()), std::nullopt);
+    EXPECT_NE(run(repo.getUserSettings()), std::nullopt);
     EXPECT_EQ(run(repo.subscribeAccount().first()), (Account{42, false}));
     EXPECT_EQ(run(repo.subscribeSubsidiaries().first()).size(), 1u);
     EXPECT_EQ(run(stack.providersLocal->getProviders()).size(), 1u);

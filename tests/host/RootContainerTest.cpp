@@ -72,6 +72,7 @@
 #include "domain/usecase/auth/GetDeviceIdUseCase.h"
 #include "domain/validator/Validator.h"
 #include "exceptions/FailureMapperImpl.h"
+#include "data/core/settings/SessionSettingsStore.h"
 #include "platform/DefaultSettingsStore.h"
 #include "qorsdk/http/HttpClient.h"
 #include "qorsdk/settings/FileSettingsStore.h"
@@ -270,7 +271,9 @@ TEST(RootContainer, TheHostsStoreBacksEverySettingsView) {
     RootValues host;
     auto store = std::make_shared<MemorySettingsStore>();
     RootContainer root(host.values(store));
-    EXPECT_EQ(root.settingsStore(), store);
+    const auto* session = dynamic_cast<SessionSettingsStore*>(root.settingsStore().get());
+    ASSERT_NE(session, nullptr) << "the views see the host's store through the session rules";
+    EXPECT_EQ(session->store(), store);
     root.urlSettings()->setQoAuthorizedUrl("https://api.example.com");
     root.authSettings()->setIsAuthorized(true);
     EXPECT_EQ(std::get<std::string>(store->values().at("qoAuthorizedUrl")), "https://api.example.com");
@@ -282,8 +285,9 @@ TEST(RootContainer, WithoutAHostStoreTheSettingsFileLiesBesideTheDatabaseAndOpen
     RootValues host;
     {
         RootContainer root(host.values());
-        auto store = root.settingsStore();
-        ASSERT_NE(dynamic_cast<DefaultSettingsStore*>(store.get()), nullptr);
+        const auto* session = dynamic_cast<SessionSettingsStore*>(root.settingsStore().get());
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(dynamic_cast<DefaultSettingsStore*>(session->store().get()), nullptr);
         EXPECT_TRUE(host.files().empty());
         root.urlSettings()->setQoAuthorizedUrl("https://api.example.com");
         EXPECT_EQ(host.files(), std::vector<std::string>{std::string(FileSettingsStore::kFileName)});

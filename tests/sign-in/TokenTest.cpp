@@ -4,6 +4,7 @@
 #include "SignInStack.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
 #include "data/core/settings/NotSignedInException.h"
+#include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
 using namespace qorsdk;
@@ -166,7 +167,8 @@ TEST(TokenInteractor, ASessionStoredDuringTheRenewalWinsOverItsAnswer) {
 
         EXPECT_EQ(stack.storedSession(), afterwards) << "the renewal's answer is dropped";
         if (c.fails) {
-            EXPECT_EQ(*failure, SdkException::NetworkException::Unauthorized::shared()) << describeFailure(*failure);
+            // The sign-out raised the account's generation: the exchange's answer is dropped.
+            EXPECT_EQ(*failure, UserFeatureException::AuthorizedUserOnlyException::shared()) << describeFailure(*failure);
         } else {
             EXPECT_EQ(*failure, nullptr) << describeFailure(*failure);
             EXPECT_EQ(*pair, (QorSdkToken{"NEW-RT", "Bearer NEW"}));

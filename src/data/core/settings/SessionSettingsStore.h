@@ -31,6 +31,9 @@ public:
     void remove(std::string_view key) override;
     void apply(const SettingsChanges& changes) override;
 
+    /// The store this one writes to.
+    const std::shared_ptr<SettingsStore>& store() const noexcept { return store_; }
+
 private:
     void repairOnce() const;
     bool signInInProgress() const;
