@@ -43,24 +43,4 @@ SiteAuditRemoteTest::SiteAuditRemoteTest()
         std::make_shared<StatisticItemRemoteMapper>(), std::make_shared<AuditAttachmentRemoteMapper>());
 }
 
-void SiteAuditRemoteTest::answer(ScriptedReply reply) {
-    stack.server.fallback([reply](const RecordedRequest&) { return reply; });
-}
-
-RecordedRequest SiteAuditRemoteTest::onlyRequest() const {
-    const auto requests = stack.server.requests();
-    EXPECT_EQ(requests.size(), 1u);
-    return requests.empty() ? RecordedRequest{} : requests.front();
-}
-
-std::exception_ptr failureOf(Task<void> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    ADD_FAILURE() << "the call did not fail";
-    return nullptr;
-}
-
 }  // namespace qorsdk::test

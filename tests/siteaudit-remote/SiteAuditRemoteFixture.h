@@ -10,6 +10,7 @@
 
 #include "HttpStack.h"
 #include "LoopHelpers.h"
+#include "RemoteTestHelpers.h"
 #include "data/core/remote/siteaudit/SiteAuditRemoteDataSourceImpl.h"
 
 namespace qorsdk::test {
@@ -19,10 +20,10 @@ protected:
     SiteAuditRemoteTest();
 
     /// Every request gets this answer.
-    void answer(ScriptedReply reply);
+    void answer(ScriptedReply reply) { answerEvery(stack.server, std::move(reply)); }
     void answerJson(std::string body, int status = 200) { answer(ScriptedReply::json(std::move(body), status)); }
     /// The one request the server received.
-    RecordedRequest onlyRequest() const;
+    RecordedRequest onlyRequest() const { return onlyRequestOf(stack.server); }
     /// The base address of the loopback server.
     std::string base() const { return stack.server.baseUrl(); }
 
@@ -35,20 +36,5 @@ protected:
     std::shared_ptr<HttpExceptionMapper> exceptionMapper;
     std::shared_ptr<SiteAuditRemoteDataSourceImpl> dataSource;
 };
-
-/// Runs `task` and returns the failure it raised; fails the test when it raised none.
-std::exception_ptr failureOf(Task<void> task);
-
-/// The failure as E, or null when it is of another type.
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;  // lives as long as `failure`
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 }  // namespace qorsdk::test
