@@ -1,5 +1,7 @@
 #include "tools/TextBlank.h"
 
+#include <algorithm>
+
 #include "core/Utf8.h"
 
 namespace qorsdk {
@@ -18,6 +20,20 @@ bool isBlank(std::string_view text) noexcept {
         if (!isWhiteSpace(detail::decodeUtf8(text, i))) return false;
     }
     return true;
+}
+
+std::string_view trimWhiteSpace(std::string_view text) noexcept {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        if (!isWhiteSpace(detail::decodeUtf8(text, i))) {
+            begin = std::min(begin, start);
+            end = i;
+        }
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string_view{};
 }
 
 }  // namespace qorsdk

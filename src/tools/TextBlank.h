@@ -10,4 +10,7 @@ namespace qorsdk {
 /// U+2029, U+202F, U+205F, U+3000). Invalid UTF-8 bytes are not white space.
 bool isBlank(std::string_view text) noexcept;
 
+/// `text` without the white space (as for isBlank) at its start and end.
+std::string_view trimWhiteSpace(std::string_view text) noexcept;
+
 }  // namespace qorsdk

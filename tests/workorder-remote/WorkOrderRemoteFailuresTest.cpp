@@ -16,17 +16,6 @@ namespace {
 using Response = CoreException::Network::Response;
 using ServerError = CoreException::Network::ServerError;
 
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;  // lives as long as `failure`
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 TEST_F(WorkOrderRemoteTest, ActivitiesOfAnUnknownWorkOrderAreNoneWhileOtherFailuresAreRaised) {
     answerJson("", 404);
     EXPECT_TRUE(runTask(dataSource->getWorkOrderActivities(42)).empty());

@@ -44,24 +44,4 @@ WorkOrderRemoteTest::WorkOrderRemoteTest()
         std::make_shared<FeedbackRemoteMapper>(), std::make_shared<WorkOrderLocationRemoteMapper>());
 }
 
-void WorkOrderRemoteTest::answer(ScriptedReply reply) {
-    stack.server.fallback([reply](const RecordedRequest&) { return reply; });
-}
-
-RecordedRequest WorkOrderRemoteTest::onlyRequest() const {
-    const auto requests = stack.server.requests();
-    EXPECT_EQ(requests.size(), 1u);
-    return requests.empty() ? RecordedRequest{} : requests.front();
-}
-
-std::exception_ptr failureOf(Task<void> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    ADD_FAILURE() << "the call did not fail";
-    return nullptr;
-}
-
 }  // namespace qorsdk::test

@@ -9,6 +9,7 @@
 
 #include "HttpStack.h"
 #include "LoopHelpers.h"
+#include "RemoteTestHelpers.h"
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
 
 namespace qorsdk::test {
@@ -18,10 +19,10 @@ protected:
     WorkOrderRemoteTest();
 
     /// Every request gets this answer.
-    void answer(ScriptedReply reply);
+    void answer(ScriptedReply reply) { answerEvery(stack.server, std::move(reply)); }
     void answerJson(std::string body, int status = 200) { answer(ScriptedReply::json(std::move(body), status)); }
     /// The one request the server received.
-    RecordedRequest onlyRequest() const;
+    RecordedRequest onlyRequest() const { return onlyRequestOf(stack.server); }
 
     /// The time limits of every request the engine sent, in order.
     std::shared_ptr<std::vector<http::Timeouts>> limits = std::make_shared<std::vector<http::Timeouts>>();
@@ -29,8 +30,5 @@ protected:
     std::shared_ptr<HttpExceptionMapper> exceptionMapper;
     std::shared_ptr<WorkOrderRemoteDataSourceImpl> dataSource;
 };
-
-/// Runs `task` and returns the failure it raised; fails the test when it raised none.
-std::exception_ptr failureOf(Task<void> task);
 
 }  // namespace qorsdk::test

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the remote data-source tests over the loopback server: one answer for every
+// request, the one request sent, and the failure a call raised.
+#include <exception>
+
+#include <gtest/gtest.h>
+
+#include "LoopHelpers.h"
+#include "LoopbackServer.h"
+#include "qorsdk/core/Task.h"
+
+namespace qorsdk::test {
+
+/// Every request `server` receives gets `reply`.
+inline void answerEvery(LoopbackServer& server, ScriptedReply reply) {
+    server.fallback([reply](const RecordedRequest&) { return reply; });
+}
+
+/// The one request `server` received; fails the test when it received another number.
+inline RecordedRequest onlyRequestOf(const LoopbackServer& server) {
+    const auto requests = server.requests();
+    EXPECT_EQ(requests.size(), 1u);
+    return requests.empty() ? RecordedRequest{} : requests.front();
+}
+
+/// Runs `task` and returns the failure it raised; fails the test when it raised none.
+inline std::exception_ptr failureOf(Task<void> task) {
+    try {
+        runTask(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the call did not fail";
+    return nullptr;
+}
+
+/// The failure as E, or null when it is of another type.
+template <class E>
+const E* as(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const E& e) {
+        return &e;  // lives as long as `failure`
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace qorsdk::test
