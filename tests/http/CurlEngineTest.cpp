@@ -414,15 +414,15 @@ TEST(CurlEngineFactory, RunsTheConfigurationStepsOnceInOrderAtCreation) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-// Exchanges started together to one host share at most the host's cap of connections (six
-// unless configured); the others wait their turn, and every one of them is answered.
+// Exchanges started together to one host share at most the host's configured cap of
+// connections; the others wait their turn, and every one of them is answered.
 TEST(CurlEngineConnections, ExchangesAtOnceToOneHostOpenAtMostTheCapOfConnections) {
     struct Case {
         std::vector<EngineConfigurationStep> steps;
         std::size_t cap;
     };
     const std::vector<Case> cases{
-        {{}, 6u},
+        {{[](EngineConfiguration& c) { c.maxConnectionsPerHost = 6; }}, 6u},
         {{[](EngineConfiguration& c) { c.maxConnectionsPerHost = 2; }}, 2u},
     };
     for (const auto& c : cases) {

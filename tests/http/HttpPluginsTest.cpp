@@ -84,8 +84,9 @@ TEST(AuthorizationHeaderFeature, TheListIsBuiltOncePerChangeOfTheBaseAddresses) 
     stack.store->takeCalls();
     for (int i = 0; i < kRequests; ++i) test::runTask(stack.client->execute({HttpMethod::Get, profile}));
     const auto reads = stack.store->takeCalls();
-    // The session's token, read by the header and renewal plug-ins: a few reads, none of them for the list.
-    EXPECT_LE(reads.size(), 4u * kRequests) << ::testing::PrintToString(reads);
+    // The session's token, read by the header and renewal plug-ins, and the account generation
+    // the request is stamped with: a few reads, none of them for the list.
+    EXPECT_LE(reads.size(), 6u * kRequests) << ::testing::PrintToString(reads);
     for (const auto& read : reads) EXPECT_EQ(read.find("Url"), std::string::npos) << read;
     EXPECT_EQ(lastRequest(stack).header("Authorization"), "Bearer AT1");
 

@@ -132,6 +132,9 @@ TEST_F(FilterOperations, UpdatesKeepSelectedChoicesOrEveryItemOfAPart) {
 
 TEST(FilterOperationsSignedOut, EverySuspendingOperationFailsAndWritesNothing) {
     FiltersRoot root(false);
+    // The first use of the settings after a start wipes what an unfinished session left; let it
+    // run before the rows this test keeps are stored.
+    EXPECT_FALSE(root.container.userRepository()->isAuthorized());
     root.storeFilter(storedFilter(1, true));
     root.storeFilter(storedFilter(2));
     const auto before = root.storedRows();

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "LoopHelpers.h"
 #include "NotificationsTestSupport.h"
+#include "ReaderFailure.h"
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
@@ -165,9 +166,28 @@ TEST_F(NotificationRequests, AFailedExchangeIsRaisedMapped) {
     } catch (...) {
         ADD_FAILURE() << "another failure";
     }
-    // An answer that does not decode fails the whole read; nothing of it is returned.
+    // An answer that does not decode fails the whole read as the conversion failure "Illegal
+    // input", whose cause is the reader's own failure naming every missing key; nothing of the
+    // answer is returned.
     answer("GET", "/locations/42/push", R"([{"Id":1,"Enabled":true,"Rules":[]},{"Id":2}])");
-    EXPECT_NE(failureOf(drop(push->getPushNotificationSettings(42, "tok"))), nullptr);
+    const auto unreadable = failureOf(drop(push->getPushNotificationSettings(42, "tok")));
+    ASSERT_NE(unreadable, nullptr);
+    try {
+        std::rethrow_exception(readerFailure(unreadable));
+    } catch (const json::MissingFieldException& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "Fields [Enabled, Rules] are required for type with serial name "
+                      "'com.velmora.qorsdk.data.core.remote.models.response.notifications.NotificationSettingsRemote'"),
+                  std::string::npos)
+            << e.what();
+    } catch (...) {
+        ADD_FAILURE() << "not the conversion failure of the reader's failure";
+    }
+    // Text after the array fails the same way.
+    answer("GET", "/users/current/locations/42/email", "[] []");
+    const auto trailing = failureOf(drop(email->getEmailNotificationSettings(42)));
+    ASSERT_NE(trailing, nullptr);
+    EXPECT_THROW(std::rethrow_exception(readerFailure(trailing)), json::JsonDecodingException);
 }
 
 class LoggedNotificationRequests : public NotificationSources {

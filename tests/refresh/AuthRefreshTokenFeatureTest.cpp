@@ -10,6 +10,7 @@
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
+#include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "data/core/settings/NotSignedInException.h"
 #include "domain/exceptions/CoreException.h"
 #include "providers/ExceptionsProviderImpl.h"
@@ -819,7 +820,9 @@ TEST(AuthRefreshTokenFeature, ARenewalNeverOverwritesASessionStoredDuringTheExch
             ASSERT_FALSE(out->failure) << describeFailure(out->failure);
             EXPECT_EQ(out->body, R"({"seen":"Bearer AT9"})");
         } else {
-            EXPECT_EQ(out->failure, CoreException::Network::Unauthorized::shared()) << describeFailure(out->failure);
+            // The session the request was sent under is gone: its answer belongs to no account.
+            EXPECT_EQ(out->failure, UserFeatureException::AuthorizedUserOnlyException::shared())
+                << describeFailure(out->failure);
         }
         EXPECT_TRUE(lockIsFree());
     }

@@ -3,6 +3,7 @@
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 
+#include "ReaderFailure.h"
 #include "SiteAuditRemoteFixture.h"
 #include "data/core/settings/SettingsKeys.h"
 #include "domain/exceptions/CoreException.h"
@@ -124,7 +125,7 @@ TEST_F(SiteAuditRemoteTest, StatusFailuresAreMappedOnceAndReturnedOrRaisedAsEach
     }
 }
 
-TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsWithTheReadersFailureMappedOnce) {
+TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsAsAConversionOfTheReadersFailureMappedOnce) {
     // JSON null is no value of any model; the downloads read any body, and deleting reads none.
     answerJson("null");
     for (const Operation& operation : operations()) {
@@ -136,7 +137,8 @@ TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsWithTheReadersFailure
         const Outcome outcome = run(*dataSource, operation);
         ASSERT_TRUE(outcome.failure) << "the call did not fail";
         EXPECT_EQ(outcome.returned, returnsFailures(name));
-        EXPECT_NE(as<json::SerializationException>(outcome.failure), nullptr) << describeFailure(outcome.failure);
+        EXPECT_NE(as<json::SerializationException>(readerFailure(outcome.failure)), nullptr)
+            << describeFailure(outcome.failure);
         EXPECT_EQ(connectionChecks->load(), 1) << "mapped exactly once";
         EXPECT_EQ(stack.server.requests().size(), 1u);
     }
@@ -147,9 +149,9 @@ TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsWithTheReadersFailure
              remote::PostAuditParamsRemote audit;
              co_await ds.postAudit(audit);
          }(*dataSource));
-    const auto* missingField = as<json::MissingFieldException>(missing);
+    const auto* missingField = as<json::MissingFieldException>(readerFailure(missing));
     ASSERT_NE(missingField, nullptr) << describeFailure(missing);
-    EXPECT_NE(describeFailure(missing).find("Saved"), std::string::npos) << describeFailure(missing);
+    EXPECT_NE(describeFailure(readerFailure(missing)).find("Saved"), std::string::npos) << describeFailure(missing);
 }
 
 TEST_F(SiteAuditRemoteTest, WithoutABaseAddressNothingIsSentAndTheFailureIsALostConnection) {
