@@ -112,7 +112,7 @@ protected:
     /// Runs `statement` with the record's column values bound in column order.
     template <class R>
     void writeRow(const Statement& statement, const R& record) const {
-        std::apply([this, &statement](const auto&... values) { execute(statement, values...); }, record.columns());
+        std::apply([this, &statement](const auto&... values) { this->execute(statement, values...); }, record.columns());
     }
 };
 
