@@ -14,6 +14,10 @@
 #include <SQLiteCpp/Database.h>
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace account_load_test {
+
 using namespace qorsdk;
 using test::AccountStack;
 using test::ScriptedReply;
@@ -520,3 +524,5 @@ TEST(AccountLoadParams, EqualityHashAndTextForm) {
 }
 
 }  // namespace
+
+}  // namespace account_load_test

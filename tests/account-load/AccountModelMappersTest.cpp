@@ -7,6 +7,10 @@
 #include "data/mapper/account/UserPermissionsMapper.h"
 #include "qorsdk/json/Record.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace account_model_mappers_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -163,3 +167,5 @@ TEST(AccountModelMappers, TheUserCarriesItsIdentityLimitsAndDashboards) {
 }
 
 }  // namespace
+
+}  // namespace account_model_mappers_test

@@ -5,6 +5,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/core/Result.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace child_user_repository_test {
+
 using namespace qorsdk;
 using test::AccountStack;
 using test::ScriptedReply;
@@ -111,3 +115,5 @@ TEST_F(ChildRepo, LoadsFailWithoutWritingWhatTheyCouldNotComplete) {
 }
 
 }  // namespace
+
+}  // namespace child_user_repository_test

@@ -7,6 +7,10 @@
 #include "AccountStack.h"
 #include "domain/exceptions/CoreException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_remote_data_source_test {
+
 using namespace qorsdk;
 using test::AccountStack;
 using test::ScriptedReply;
@@ -215,3 +219,5 @@ TEST_F(UserRemote, AFailedExchangeIsRaisedAsTheFailureMappingMakesIt) {
 }
 
 }  // namespace
+
+}  // namespace user_remote_data_source_test

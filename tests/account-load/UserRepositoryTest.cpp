@@ -9,6 +9,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_repository_test {
+
 using namespace qorsdk;
 using test::AccountStack;
 using test::Emissions;
@@ -378,3 +382,5 @@ TEST_F(UserRepo, ClearProfileDataWipesTheTablesInOneTransactionAndStartsOverWhen
 }
 
 }  // namespace
+
+}  // namespace user_repository_test

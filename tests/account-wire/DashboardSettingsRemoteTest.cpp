@@ -12,6 +12,10 @@
 #include "qorsdk/api/account/NoteSettingsRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace dashboard_settings_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -245,3 +249,5 @@ TEST(InvoicesCommonDataRemoteJson, ReadCases) {
         {R"({"IsTaxValidationEnabled":0})", BadValue{"$.IsTaxValidationEnabled"}},
     });
 }
+
+}  // namespace dashboard_settings_remote_test

@@ -9,6 +9,10 @@
 #include "data/mapper/account/FeaturesRemoteMapper.h"
 #include "data/mapper/account/FeedbackDashboardSettingsRemoteMapper.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace features_remote_mapper_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -191,3 +195,5 @@ TEST(FeedbackDashboardSettingsRemoteMapper, DefaultsForWhatIsMissing) {
                                  .prioritiesToExclude = {{4, "Low"}, {0, "Unnamed"}, {4, "Low"}}}))
         << example.toString();
 }
+
+}  // namespace features_remote_mapper_test

@@ -13,6 +13,10 @@
 #include "qorsdk/api/account/UserPermissionParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace permissions_and_features_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -183,3 +187,5 @@ TEST(UserPermissionParams, EntriesAndExportedNames) {
         EXPECT_EQ(exportedName(names[i].value), expected[i].second);
     }
 }
+
+}  // namespace permissions_and_features_remote_test

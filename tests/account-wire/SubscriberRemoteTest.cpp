@@ -7,6 +7,10 @@
 #include "data/mapper/account/SubscriberRemoteMapper.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace subscriber_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -88,3 +92,5 @@ TEST(SubscriberRemoteJson, TheAnswerBecomesSubscribersInItsOrder) {
     EXPECT_EQ(subscribers, expected);
     EXPECT_TRUE(SubscriberRemoteMapper{}.map(List{}).empty());
 }
+
+}  // namespace subscriber_remote_test

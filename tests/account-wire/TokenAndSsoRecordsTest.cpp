@@ -10,6 +10,10 @@
 #include "data/core/remote/models/user/SamlLogoutRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace token_and_sso_records_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -122,3 +126,5 @@ TEST(SsoBodies, LookupAndLogoutAnswers) {
     });
     EXPECT_EQ(SamlLogoutRemote{}.toString(), "SamlLogoutRemote(redirectUrl=null)");
 }
+
+}  // namespace token_and_sso_records_test

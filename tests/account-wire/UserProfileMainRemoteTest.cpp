@@ -6,6 +6,10 @@
 #include "data/core/remote/models/user/UserProfileMainRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_profile_main_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -108,3 +112,5 @@ TEST(UserProfileMainRemoteJson, WritingAndValueMembers) {
     EXPECT_NE((Profile{.userId = 1, .name = "n", .roles = std::vector<std::int32_t>{}}), (Profile{.userId = 1, .name = "n"}));
     EXPECT_EQ((Main{.profile = p}).hashCode(), (Main{.profile = p}).hashCode());
 }
+
+}  // namespace user_profile_main_remote_test

@@ -20,6 +20,10 @@
 #include "qorsdk/api/account/MigrationTokenTypeParams.h"
 #include "qorsdk/api/account/UpdateProfileReason.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace account_defaults_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -147,3 +151,5 @@ TEST(AccountEnums, DeclarationOrders) {
     EXPECT_EQ(entriesInOrder<MigrationTokenTypeParams>(), (Names{"ACCESS_TOKEN", "JWT_TOKEN"}));
     EXPECT_EQ(entriesInOrder<UpdateProfileReason>(), (Names{"LOGIN", "REFRESH"}));
 }
+
+}  // namespace account_defaults_test

@@ -10,6 +10,10 @@
 #include "data/mapper/account/UserTokenLocalMapper.h"
 #include "MemorySettingsStore.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace account_mappers_test {
+
 using namespace qorsdk;
 
 TEST(UserSettingsMapper, CopiesTheSixSettingsAndNothingElse) {
@@ -109,3 +113,5 @@ TEST(UserTokenLocalMapper, ChildTokenWithoutAStoredSessionFails) {
     // The other kinds need nothing stored.
     EXPECT_EQ(mapper.map(answer, AccessTokenType::BEARER).localTokenType, AccessTokenType::BEARER);
 }
+
+}  // namespace account_mappers_test

@@ -23,6 +23,10 @@
 #include "qorsdk/api/account/Subscriber.h"
 #include "qorsdk/api/account/User.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace account_records_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -194,3 +198,5 @@ TEST(AccountRecords, EverySwitchTakesPartInEquality) {
     expectEveryMemberCounts<AppConfirmSettings>();
     expectEveryMemberCounts<NoteSettings>();
 }
+
+}  // namespace account_records_test

@@ -7,6 +7,10 @@
 #include "data/model/account/FeedbackDashboardSettingsData.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace feedback_dashboard_settings_data_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -106,3 +110,5 @@ TEST(FeedbackDashboardSettingsDataJson, RefusesTextsOfAnotherForm) {
         EXPECT_THROW(store.decode<Settings>(text), json::SerializationException);
     }
 }
+
+}  // namespace feedback_dashboard_settings_data_test

@@ -8,6 +8,10 @@
 #include "data/core/remote/models/asset/AssetsInfoRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace asset_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -217,3 +221,5 @@ TEST(AssetsInfoRemoteJson, ValueMembers) {
     const std::string warranted = R"({"Assets":[{"Id":1,"Warranty":{"NTE":5}}]})";
     EXPECT_NE(http.decode<AssetsInfoRemote>(warranted), http.decode<AssetsInfoRemote>(warranted));
 }
+
+}  // namespace asset_remote_test

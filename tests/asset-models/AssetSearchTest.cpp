@@ -6,6 +6,10 @@
 #include "data/core/remote/models/asset/FilteredAssetsRemoteParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace asset_search_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -140,3 +144,5 @@ TEST(AssetsRemoteJson, ValueMembers) {
     EXPECT_NE((Asset{.id = 1, .assetValidated = false}), (Asset{.id = 1}));
     EXPECT_EQ((Asset{.id = 1, .assetValidated = false}).hashCode(), (Asset{.id = 1}).hashCode());
 }
+
+}  // namespace asset_search_test

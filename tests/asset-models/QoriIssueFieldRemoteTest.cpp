@@ -5,6 +5,10 @@
 #include "data/core/remote/models/servicerequestinfo/QoriIssueFieldRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace qori_issue_field_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -118,3 +122,5 @@ TEST(IssueFieldDecisionJson, ReadCasesAndValueMembers) {
     EXPECT_EQ((Decision{.optionValue = "a", .priorityOverride = "b"}).hashCode(),
               hashStep(hashStep(hashStep(hashStep(hashText("a"), 0), 0), 0), hashText("b")));
 }
+
+}  // namespace qori_issue_field_remote_test

@@ -5,6 +5,10 @@
 #include "qorsdk/core/AsyncMutex.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace async_mutex_test {
+
 using namespace qorsdk;
 using qorsdk::test::runUntil;
 
@@ -71,3 +75,5 @@ TEST(AsyncMutex, CancelledWaiterNeverAcquires) {
     EXPECT_TRUE(isCancellation(cancelledOutcome));
     EXPECT_FALSE(mutex.isLocked());
 }
+
+}  // namespace async_mutex_test

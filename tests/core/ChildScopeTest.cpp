@@ -13,6 +13,10 @@
 #include "LoopHelpers.h"
 #include "core/ChildScope.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace child_scope_test {
+
 using namespace qorsdk;
 using qorsdk::test::drain;
 using qorsdk::test::runUntil;
@@ -161,3 +165,5 @@ TEST(ChildScope, AFailingBodyCancelsItsSubTasks) {
     EXPECT_EQ(messageOf(*run.outcome), "body failed");
     EXPECT_EQ(probe.events, (std::vector<std::string>{"start a", "cancel a"}));
 }
+
+}  // namespace child_scope_test

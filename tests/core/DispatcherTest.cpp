@@ -6,6 +6,10 @@
 #include "LoopHelpers.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace dispatcher_test {
+
 using namespace qorsdk;
 using namespace std::chrono;
 using qorsdk::test::runUntil;
@@ -56,3 +60,5 @@ TEST(MainLoopDispatcher, TaskCancelledWhileDelayedEndsWithCancellation) {
     ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }, milliseconds(1000)));
     EXPECT_TRUE(isCancellation(*outcome));
 }
+
+}  // namespace dispatcher_test

@@ -5,6 +5,10 @@
 #include "qorsdk/core/MainLoopDispatcher.h"
 #include "qorsdk/tools/Extensions.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace extensions_test {
+
 using namespace qorsdk;
 using qorsdk::test::runTask;
 
@@ -101,3 +105,5 @@ TEST(SplitEmails, Cases) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(splitEmails(text), expected) << "'" << text << "'";
 }
+
+}  // namespace extensions_test

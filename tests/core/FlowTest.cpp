@@ -6,6 +6,10 @@
 #include "qorsdk/core/QoFlow.h"
 #include "qorsdk/core/StateFlow.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace flow_test {
+
 using namespace qorsdk;
 using qorsdk::test::runTask;
 using qorsdk::test::runUntil;
@@ -124,3 +128,5 @@ TEST(QoFlowCollect, PassesValuesAndFailuresThrough) {
                  std::runtime_error);
     EXPECT_EQ(seen, std::vector<int>{1});
 }
+
+}  // namespace flow_test

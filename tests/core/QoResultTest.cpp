@@ -2,6 +2,10 @@
 
 #include "qorsdk/core/QoResult.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace qo_result_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -63,7 +67,7 @@ TEST(QoResult, FailureMembers) {
     EXPECT_EQ(&same, &r);
     EXPECT_EQ(successCalls, 0);
     EXPECT_EQ(failureCalls, 1);
-    EXPECT_EQ(r.toString(), "QoResult(value=Failure(exception=PlainError: nope))");
+    EXPECT_EQ(r.toString(), "QoResult(value=Failure(exception=qo_result_test.PlainError: nope))");
 }
 
 TEST(QoResult, CopyOfAFailureWithAValueIsASuccess) {
@@ -96,3 +100,5 @@ TEST(QoResult, EqualityHashAndTextForm) {
     EXPECT_EQ(QoResult<int>::failure(c1).toString(), "QoResult(value=Failure(exception=CodeError(code=7)))");
     EXPECT_NE(QoResult<int>::failure(c1), QoResult<int>::success(7));
 }
+
+}  // namespace qo_result_test

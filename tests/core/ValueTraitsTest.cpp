@@ -2,6 +2,10 @@
 
 #include "qorsdk/core/ValueTraits.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace value_traits_test {
+
 using namespace qorsdk;
 
 TEST(ValueTraits, TextHashIsOverUtf16Units) {
@@ -32,3 +36,5 @@ TEST(ValueTraits, FloatText) {
     EXPECT_EQ(doubleText(0.1), "0.1");
     EXPECT_EQ(textOf(std::vector<std::optional<int>>{1, std::nullopt}), "[1, null]");
 }
+
+}  // namespace value_traits_test

@@ -5,6 +5,10 @@
 #include "LoopHelpers.h"
 #include "qorsdk/core/Wrappers.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace wrappers_test {
+
 using namespace qorsdk;
 using qorsdk::test::runUntil;
 
@@ -102,7 +106,7 @@ TEST(WrapResult, CallbackThatThrowsOnSuccessIsCalledAgainWithThatFailure) {
     ASSERT_TRUE(runUntil([&] { return received.size() == 2; }));
     EXPECT_TRUE(received[0].isSuccess());
     ASSERT_TRUE(received[1].isFailure());
-    EXPECT_EQ(describeFailure(received[1].exceptionOrNull()), "SampleError: callback failed");
+    EXPECT_EQ(describeFailure(received[1].exceptionOrNull()), "wrappers_test.SampleError: callback failed");
 }
 
 TEST(WrapResult, CallbackThatThrowsOnFailureIsNotCalledAgainAndTheLoopGoesOn) {
@@ -313,3 +317,5 @@ TEST(OtherWrappers, DeliverValuesResultsAndFlows) {
     EXPECT_EQ(results[1].exceptionOrNull(), boom);
     EXPECT_EQ(test::runTask(flow->flow().toList()), (std::vector<int>{1, 2, 3}));
 }
+
+}  // namespace wrappers_test

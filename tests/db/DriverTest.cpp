@@ -6,6 +6,10 @@
 #include "db/DatabaseException.h"
 #include "db/QorSdkDatabase.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace driver_test {
+
 using namespace qorsdk;
 using test::TradeRow;
 
@@ -279,3 +283,5 @@ TEST_F(Driver, ARemovedListenerIsNotCalled) {
     EXPECT_EQ(second.calls, 0);
     EXPECT_EQ(db->driver().listenerCount(), 1u);
 }
+
+}  // namespace driver_test

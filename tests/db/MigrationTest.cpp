@@ -14,6 +14,10 @@
 #include "db/QorSdkDatabase.h"
 #include "db/schema/Schema.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace migration_test {
+
 using namespace qorsdk;
 using qorsdk::test::sqlite3Cli;
 
@@ -282,3 +286,5 @@ TEST_F(Upgrade, FileUpgradedByAnEarlierReleaseIsRepairedOnOpen) {
                                " WHERE name = 'isClosedLocationsEnabled';"),
               std::vector<std::string>{"1"});
 }
+
+}  // namespace migration_test

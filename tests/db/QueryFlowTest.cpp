@@ -9,6 +9,10 @@
 #include "qorsdk/core/Notifier.h"
 #include "qorsdk/core/QoFlow.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace query_flow_test {
+
 using namespace qorsdk;
 using qorsdk::test::runTask;
 using qorsdk::test::runUntil;
@@ -109,3 +113,5 @@ TEST_F(QueryFlow, EndingOrFailingCollectionsRemoveTheirListener) {
     EXPECT_THROW(runTask(failing.first()), std::runtime_error);
     EXPECT_EQ(db->driver().listenerCount(), 0u);
 }
+
+}  // namespace query_flow_test

@@ -15,6 +15,10 @@
 #include "db/QorSdkDatabase.h"
 #include "db/schema/Schema.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace schema_test {
+
 using namespace qorsdk;
 using qorsdk::test::sqlite3Cli;
 
@@ -244,3 +248,5 @@ TEST_F(NewDatabaseFile, FailedCreationLeavesTheFileAsItWas) {
               std::vector<std::string>{"AccountLocal"});
     EXPECT_EQ(sqlite3Cli(file, "SELECT id FROM AccountLocal;"), std::vector<std::string>{"5"});
 }
+
+}  // namespace schema_test

@@ -5,6 +5,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "domain/exceptions/InternalErrorCode.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace core_exception_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -72,3 +76,5 @@ TEST(CoreException, OtherKinds) {
     EXPECT_TRUE(test::holds<CoreException>(Network::EmptyResponse::shared()));
     EXPECT_FALSE(failuresEqual(Network::Unauthorized::shared(), Network::EmptyResponse::shared()));
 }
+
+}  // namespace core_exception_test

@@ -7,6 +7,10 @@
 #include "providers/DeviceProviderImpl.h"
 #include "providers/PreferredLanguages.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace device_provider_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -126,3 +130,5 @@ TEST(DeviceProviderImpl, LanguageCodeFromTheProcessLocale) {
     ::setenv("LANG", "C", 1);
     EXPECT_EQ(provider.languageCode(), "en");
 }
+
+}  // namespace device_provider_test

@@ -4,6 +4,10 @@
 
 #include "data/core/remote/errors/ErrorCodeMapper.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace error_code_mapper_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -121,3 +125,5 @@ TEST(ErrorCodeMapper, ErrorResponseModelReadsTheWholeAnswer) {
     EXPECT_EQ(getErrorResponseModel(answer, mapper), Response(400, 40002, {40002, 504}, "Bad credentials"));
     EXPECT_EQ(getErrorResponseModel(HttpResponseSnapshot(401, {}, ""), mapper), std::nullopt);
 }
+
+}  // namespace error_code_mapper_test

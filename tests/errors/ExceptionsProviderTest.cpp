@@ -7,6 +7,10 @@
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/exceptions/Exceptions.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace exceptions_provider_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -55,3 +59,5 @@ TEST(ExceptionsProviderImpl, EverythingElseIsNoConnectionError) {
         EXPECT_EQ(provider.getErrorMessage(failure), "Unknown connection error");
     }
 }
+
+}  // namespace exceptions_provider_test

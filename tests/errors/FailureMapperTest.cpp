@@ -10,6 +10,10 @@
 #include "exceptions/FailureMapperImpl.h"
 #include "qorsdk/api/exceptions/Exceptions.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace failure_mapper_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -139,3 +143,5 @@ TEST(FailureMapperImpl, ConnectTimeoutCauseCarriesOver) {
     const auto request = FailureMapperImpl().map(ptr(Core::Timeout(CoreTimeoutCause::HttpRequestTimeout::shared())));
     EXPECT_EQ(test::held<Public::TimeoutException>(request).timeoutCause(), TimeoutCause::HttpRequestTimeout::shared());
 }
+
+}  // namespace failure_mapper_test

@@ -5,6 +5,10 @@
 
 #include "qorsdk/providers/GlobalCacheProviderImpl.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace global_cache_provider_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -55,3 +59,5 @@ TEST(GlobalCacheProviderImpl, LocationsMergeById) {
     provider.setWorkOrderLocationsState({});
     EXPECT_EQ(provider.getWorkOrderLocationsState(), before);
 }
+
+}  // namespace global_cache_provider_test

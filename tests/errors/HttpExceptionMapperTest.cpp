@@ -8,6 +8,10 @@
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/exceptions/Exceptions.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace http_exception_mapper_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -168,3 +172,5 @@ TEST(HttpExceptionMapper, ExtraInfoIsAttachedOnlyToAGivenResponse) {
     EXPECT_TRUE(failuresEqual(fromClient, ptr(Network::Response(400, 503, {503}, "Bad request"))))
         << describeFailure(fromClient);
 }
+
+}  // namespace http_exception_mapper_test

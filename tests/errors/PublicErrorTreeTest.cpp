@@ -7,6 +7,10 @@
 #include "qorsdk/api/exceptions/Exceptions.h"
 #include "qorsdk/core/QoResult.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace public_error_tree_test {
+
 using namespace qorsdk;
 using test::holds;
 
@@ -310,3 +314,5 @@ TEST(PublicErrorTree, TimeoutCauses) {
     EXPECT_EQ(connect.hashCode(), Timeout(std::make_shared<const Connect>("timed out")).hashCode());
     EXPECT_EQ(connect.toString(), "TimeoutException(timeoutCause=ConnectTimeout(message=timed out, cause=null))");
 }
+
+}  // namespace public_error_tree_test

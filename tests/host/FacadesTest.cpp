@@ -12,6 +12,10 @@
 #include "qorsdk/adapters/QorUnauthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorUserAccessInteractor.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace facades_test {
+
 using namespace qorsdk;
 using test::drain;
 using test::runUntil;
@@ -443,3 +447,5 @@ TEST(Facades, AStreamIsHandedOutAtOnceAndReadOnlyWhenWatched) {
     EXPECT_EQ(facades.calls->made.back(), "user read");
     watch->close();
 }
+
+}  // namespace facades_test

@@ -20,6 +20,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace host_road_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -332,3 +336,5 @@ TEST(ExampleHost, HelpAndMissingArguments) {
     }
 }
 #endif
+
+}  // namespace host_road_test

@@ -8,6 +8,10 @@
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace ios_qor_sdk_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -65,3 +69,5 @@ TEST(IosQorSdk, WithoutADataDirectoryTheFilesLiveUnderXdgDataHome) {
     EXPECT_TRUE(stored->isSuccess()) << describeFailure(stored->exceptionOrNull());
     EXPECT_TRUE(std::filesystem::exists(home.path() / "qorsdk" / "settings.json"));
 }
+
+}  // namespace ios_qor_sdk_test

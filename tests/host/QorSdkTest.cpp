@@ -22,6 +22,10 @@
 #include "qorsdk/api/QorTools.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace qor_sdk_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -146,3 +150,5 @@ TEST(QorSdk, TheLogSinkIsInstalledOnlyWithLoggingOn) {
     EXPECT_EQ(second.sink->lines, std::vector<std::string>{"Test: one line"}) << "every installed sink gets each line";
     Log::uninstall();
 }
+
+}  // namespace qor_sdk_test

@@ -78,6 +78,10 @@
 #include "qorsdk/settings/FileSettingsStore.h"
 #include "qorsdk/settings/ProfileSettings.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace root_container_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -347,3 +351,5 @@ TEST(RootContainer, TheUserSourceAndTheSubscribersSourceKeepOneSubsidiariesTable
     runTask(user->deleteSubsidiaries());
     EXPECT_TRUE(all().empty());
 }
+
+}  // namespace root_container_test

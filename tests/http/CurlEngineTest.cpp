@@ -22,6 +22,10 @@
 #include "platform/curl/SocketFaults.h"
 #include "qorsdk/http/HttpEngine.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace curl_engine_test {
+
 using namespace qorsdk;
 using namespace qorsdk::http;
 using namespace std::chrono_literals;
@@ -657,3 +661,5 @@ TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
     }
     EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(closedPort) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
 }
+
+}  // namespace curl_engine_test

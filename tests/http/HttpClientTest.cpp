@@ -7,6 +7,10 @@
 #include "data/core/remote/errors/HttpFailures.h"
 #include "qorsdk/http/HttpClient.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace http_client_test {
+
 using namespace qorsdk;
 using namespace qorsdk::http;
 using namespace std::chrono_literals;
@@ -277,3 +281,5 @@ TEST(HttpClient, RandomUuidIsUpperCaseAndNew) {
     for (std::size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(a[i], '-');
     EXPECT_EQ(a.find_first_of("abcdef"), std::string::npos);
 }
+
+}  // namespace http_client_test

@@ -7,6 +7,10 @@
 #include "di/CommonHttpClient.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace http_plugins_test {
+
 using namespace qorsdk;
 using namespace qorsdk::http;
 using qorsdk::test::HttpStack;
@@ -306,3 +310,5 @@ TEST(CommonHttpClient, TheHookIsNotAppliedToAHostsOwnEngine) {
     HttpStack stack(true, values, hostFactory);
     EXPECT_EQ(hookCalls, 0);
 }
+
+}  // namespace http_plugins_test

@@ -9,6 +9,10 @@
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace reactor_test {
+
 using namespace std::chrono_literals;
 namespace asio = boost::asio;
 
@@ -50,3 +54,5 @@ TEST(Reactor, AReadinessThatArrivedWithNoWaitQueuedIsReportedToTheNextWait) {
     ::close(fds[0]);
     ::close(fds[1]);
 }
+
+}  // namespace reactor_test

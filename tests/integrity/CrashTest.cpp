@@ -22,6 +22,10 @@
 #include "qorsdk/sdk/IosQorSdk.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace crash_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -284,3 +288,5 @@ TEST(CrashDuringSession, ASignInOverAnotherAccountKilledAtRandomLeavesAWholeStat
 }
 
 TEST(CrashDuringSession, ASignOutKilledAtRandomLeavesAWholeStateAtTheNextStart) { killRepeatedly(Kind::SignOut); }
+
+}  // namespace crash_test

@@ -12,6 +12,10 @@
 #include "qorsdk/sdk/QorSdk.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace durable_flushes_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -76,3 +80,5 @@ TEST(DurableFlushes, ASignInFlushesAtMostTenTimes) {
     EXPECT_LE(flushes, 10);
     std::printf("[ sign-in ] %ld durable flushes\n", flushes);
 }
+
+}  // namespace durable_flushes_test

@@ -17,6 +17,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace held_answers_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -202,3 +206,5 @@ TEST(HeldAnswers, ASignInOverAnotherAccountsSessionLeavesNothingOfThatAccount) {
     host.signIn(service.stack.server);
     EXPECT_EQ(host.fetchBoth(service), std::make_pair(std::size_t{1}, std::size_t{1}));
 }
+
+}  // namespace held_answers_test

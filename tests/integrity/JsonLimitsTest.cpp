@@ -10,6 +10,10 @@
 #include "qorsdk/json/JsonException.h"
 #include "qorsdk/json/Tree.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace json_limits_test {
+
 using namespace qorsdk;
 using namespace qorsdk::http;
 using namespace std::chrono_literals;
@@ -109,3 +113,5 @@ TEST(JsonLimits, ANestingLimitBeyondWhatTheStackTakesIsClampedAndTheReadingFails
                                    std::string(json::ParseOptions::kMaxNestingLimit, ']');
     EXPECT_NO_THROW(json::Document::parse(atTheLimit, json::ParseOptions{false, std::numeric_limits<std::uint32_t>::max()}));
 }
+
+}  // namespace json_limits_test

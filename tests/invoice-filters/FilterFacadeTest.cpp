@@ -10,6 +10,10 @@
 #include "qorsdk/adapters/QorInvoiceFiltersInteractor.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace filter_facade_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Selection = InvoiceFilterSelectedItemsState;
@@ -233,3 +237,5 @@ TEST(InvoiceFiltersFacade, SignedOutEveryCallbackHoldsTheSignInFailureAndNoCallR
 }
 
 }  // namespace
+
+}  // namespace filter_facade_test

@@ -8,6 +8,10 @@
 #include "FiltersFixture.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace filter_operations_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Texts = std::vector<std::string>;
@@ -187,3 +191,5 @@ TEST(FilterOperationsTogether, TwoAdditionsStartedTogetherStoreTwoFiltersOneMark
 }
 
 }  // namespace
+
+}  // namespace filter_operations_test

@@ -4,6 +4,10 @@
 
 #include "FiltersFixture.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace filter_store_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Texts = std::vector<std::string>;
@@ -194,3 +198,5 @@ TEST_F(FilterStore, WholeFiltersPruningsAndCountsGoStraightToTheTable) {
 }
 
 }  // namespace
+
+}  // namespace filter_store_test

@@ -6,6 +6,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace filter_use_cases_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Texts = std::vector<std::string>;
@@ -149,3 +153,5 @@ TEST_F(FilterRefresh, TheFirstFailureCancelsTheChainsStillWaiting) {
 }
 
 }  // namespace
+
+}  // namespace filter_use_cases_test

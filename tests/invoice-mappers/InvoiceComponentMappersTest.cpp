@@ -9,6 +9,10 @@
 
 #include "data/mapper/invoices/response/InvoiceComponentMappers.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_component_mappers_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -193,3 +197,5 @@ TEST(InvoicesWorkOrderMapper, CopiesAndCaller) {
               (InvoiceUserAction{std::nullopt, std::nullopt, "t"}));
     EXPECT_FALSE(InvoicesWorkOrderMapper().map({.id = 5}).calledBy.has_value());
 }
+
+}  // namespace invoice_component_mappers_test

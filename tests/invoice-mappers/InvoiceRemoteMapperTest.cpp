@@ -8,6 +8,10 @@
 #include "data/core/remote/mapper/invoices/InvoiceRemoteMapper.h"
 #include "qorsdk/json/Record.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_remote_mapper_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -158,3 +162,5 @@ TEST(InvoiceRemoteMapper, UserActionsAndAdditionalGlCodes) {
     EXPECT_EQ(InvoicesAdditionalGlCodeRemoteMapper().map({.id = 3, .value = "v"}),
               (InvoiceAdditionalGlCodeData{3, "", "v"}));
 }
+
+}  // namespace invoice_remote_mapper_test

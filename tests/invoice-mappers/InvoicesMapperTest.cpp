@@ -8,6 +8,10 @@
 #include "data/mapper/invoices/response/InvoicesMapper.h"
 #include "data/model/invoices/InvoicesPageData.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoices_mapper_test {
+
 using namespace qorsdk;
 
 TEST(InvoicesMapper, StatusIgnoresLetterCaseOnly) {
@@ -124,3 +128,5 @@ TEST(InvoiceDataRecords, Semantics) {
     EXPECT_EQ((InvoiceUserActionData{}).toString(), "InvoiceUserActionData(user=null, actionDate=)");
     EXPECT_EQ((InvoiceFreightData::FreightData{"G", 1}).toString(), "FreightData(glCode=G, amount=1.0)");
 }
+
+}  // namespace invoices_mapper_test

@@ -11,6 +11,10 @@
 #include "workorder-json/ListReads.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_answer_remotes_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -110,3 +114,5 @@ TEST(InvoiceRejectionReasonRemoteJson, ValueMembers) {
               "InvoiceRejectionReasonListRemote(reasonList=[InvoiceRejectionReasonRemote(id=1, subscriberId=2, "
               "description=null, retired=false, reasonType=null)])");
 }
+
+}  // namespace invoice_answer_remotes_test

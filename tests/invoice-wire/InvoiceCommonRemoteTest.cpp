@@ -21,6 +21,10 @@
 #include "workorder-json/ListReads.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_common_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -282,3 +286,5 @@ TEST(InvoiceCommonRemoteJson, FloatsCompareByCanonicalBits) {
     EXPECT_EQ(*read.taxableAmount, 0.1f);
     EXPECT_NE(static_cast<double>(*read.taxableAmount), 0.1);
 }
+
+}  // namespace invoice_common_remote_test

@@ -8,6 +8,10 @@
 #include "invoice-wire/InvoiceWireSupport.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_details_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -194,3 +198,5 @@ TEST(InvoiceDetailsRemoteJson, ValueMembers) {
               "calledByUser=null, checkInHoursInfo=null), isAnyMismatch=null, isTimeMismatch=null, "
               "timeMismatchReason=null, disputeReason=null, lineItemsInfo=null)");
 }
+
+}  // namespace invoice_details_remote_test

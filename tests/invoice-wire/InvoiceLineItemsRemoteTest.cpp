@@ -8,6 +8,10 @@
 #include "invoice-wire/InvoiceWireSupport.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_line_items_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -157,3 +161,5 @@ TEST(InvoiceLineItemsInfoRemoteJson, ReadCases) {
     EXPECT_EQ((E{.others = InvoiceOthersRemote{.subtotal = 1.0f}}).hashCode(),
               static_cast<std::int32_t>(31u * static_cast<std::uint32_t>(freights.hashCode())));
 }
+
+}  // namespace invoice_line_items_remote_test

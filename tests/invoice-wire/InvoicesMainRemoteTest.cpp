@@ -10,6 +10,10 @@
 #include "invoice-wire/InvoiceWireSupport.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoices_main_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -172,3 +176,5 @@ TEST(InvoicesMainRemoteJson, ValueMembers) {
         EXPECT_EQ((Total{.totalSum = sum}).toString(),
                   "InvoiceTotalSumRemote(totalSum=" + text + ", currency=CurrencyRemote(alphabeticCode=null, decimalPlaces=null))");
 }
+
+}  // namespace invoices_main_remote_test

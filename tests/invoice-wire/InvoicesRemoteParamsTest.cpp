@@ -6,6 +6,10 @@
 #include "qorsdk/api/invoices/InvoicesRemoteParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoices_remote_params_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -97,3 +101,5 @@ TEST(InvoicesRemoteParamsJson, ValueMembers) {
     copy.filter.amountFrom.reset();
     EXPECT_NE(copy, kListBody);
 }
+
+}  // namespace invoices_remote_params_test

@@ -11,6 +11,10 @@
 #include "qorsdk/settings/ProfileSettingsLocal.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace column_adapter_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -93,3 +97,5 @@ TEST(LocalJsonRecords, TextForms) {
     EXPECT_EQ(json::defaultJson().encode(ProfileSettingsLocal{"a", "b", "c"}), R"({"name":"a","fullName":"b","email":"c"})");
     EXPECT_NE((DashboardDataLocal{1, "a"}).hashCode(), (DashboardDataLocal{1, "b"}).hashCode());
 }
+
+}  // namespace column_adapter_test

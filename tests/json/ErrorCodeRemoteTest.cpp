@@ -4,6 +4,10 @@
 
 #include "data/core/remote/models/ErrorCodeRemote.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace error_code_remote_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -53,3 +57,5 @@ TEST(ErrorCodeRemote, TextForm) {
     EXPECT_EQ(value.toString(), "ErrorCodeRemote(errorCode=502, errorCodes=[504], errorMessage=Not found)");
     EXPECT_EQ(ErrorCodeRemote{}.toString(), "ErrorCodeRemote(errorCode=, errorCodes=null, errorMessage=)");
 }
+
+}  // namespace error_code_remote_test

@@ -10,6 +10,10 @@
 #include "qorsdk/core/LinkedMap.h"
 #include "qorsdk/json/Record.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace record_kinds_test {
+
 using namespace qorsdk;
 using namespace qorsdk::json;
 
@@ -162,3 +166,5 @@ TEST(SpecialFloats, RefusedOnReadingAndWritingWithTheirOwnMessage) {
         }
     }
 }
+
+}  // namespace record_kinds_test

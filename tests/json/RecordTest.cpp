@@ -5,6 +5,10 @@
 
 #include "TestRecords.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace record_test {
+
 using namespace qorsdk;
 using namespace qorsdk::json;
 using namespace qorsdk::test;
@@ -299,3 +303,5 @@ TEST(RecordValue, PlainFieldsOfDataRecords) {
     EXPECT_EQ(a.toString(), "PlainData(bytes=[1, 2], source=AltRemote(code=c, message=m))");
     EXPECT_EQ(a.hashCode(), hashStep(hashOf(std::vector<std::uint8_t>{1, 2}), source->hashCode()));
 }
+
+}  // namespace record_test

@@ -4,6 +4,10 @@
 #include "qorsdk/json/JsonException.h"
 #include "qorsdk/json/Tree.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace tree_test {
+
 using namespace qorsdk::json;
 
 namespace {
@@ -106,3 +110,5 @@ TEST(JsonTree, NestingDepthIsBounded) {
     EXPECT_THROW(Document::parse(std::string(1'000'000, '[')), JsonDecodingException);
     EXPECT_THROW(Document::parse(std::string(1'000'000, '{'), kLenient), JsonDecodingException);
 }
+
+}  // namespace tree_test

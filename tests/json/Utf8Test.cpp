@@ -8,6 +8,10 @@
 #include "TestRecords.h"
 #include "json/Utf8.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace utf8_test {
+
 using namespace qorsdk;
 using namespace qorsdk::json;
 using namespace qorsdk::test;
@@ -127,3 +131,7 @@ TEST(Utf8, TextsFromTheHostAreWrittenWellFormed) {
               "{\"code\":\"" R R R R R "\",\"message\":\"ok\"}");
     for (const auto& text : texts) EXPECT_TRUE(json::detail::isWellFormedUtf8(strict.encode(text))) << text;
 }
+
+}  // namespace utf8_test
+
+#undef R

@@ -4,6 +4,10 @@
 
 #include "qorsdk/json/Record.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace writer_test {
+
 using namespace qorsdk::json;
 
 TEST(JsonWriter, FloatsUseTheShortestRoundTripText) {
@@ -50,3 +54,5 @@ TEST(JsonWriter, NestedContainersAreCompact) {
     w.endObject();
     EXPECT_EQ(w.text(), R"({"a":[{},[],null],"b":false})");
 }
+
+}  // namespace writer_test

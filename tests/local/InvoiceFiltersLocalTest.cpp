@@ -4,6 +4,10 @@
 #include "data/core/local/invoices/InvoiceFiltersLocalDataSourceImpl.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_filters_local_test {
+
 using namespace qorsdk;
 using qorsdk::test::Emissions;
 using qorsdk::test::runTask;
@@ -172,3 +176,5 @@ TEST_F(InvoiceFilters, UpdatesChangeOneColumnOfOneFilter) {
     runTask(source.clear());
     EXPECT_EQ(all(), Filters{});
 }
+
+}  // namespace invoice_filters_local_test

@@ -2,6 +2,10 @@
 #include "LocalTestSupport.h"
 #include "data/core/local/notifications/NotificationSettingsLocalDataSourceImpl.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace location_notifications_test {
+
 using namespace qorsdk;
 using qorsdk::test::Emissions;
 using qorsdk::test::runTask;
@@ -67,3 +71,5 @@ TEST_F(LocationNotifications, AFlagReadsTrueOnlyWhenItIsOne) {
     EXPECT_EQ(queries.getAllNotifications(1, [](std::int32_t id, auto&&...) { return id; }).executeAsList(),
               std::vector<std::int32_t>{5});
 }
+
+}  // namespace location_notifications_test

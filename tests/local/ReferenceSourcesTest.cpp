@@ -5,6 +5,10 @@
 #include "data/core/local/workorder/WorkOrderLocalDataSourceImpl.h"
 #include "qorsdk/core/Notifier.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace reference_sources_test {
+
 using namespace qorsdk;
 using qorsdk::test::Emissions;
 using qorsdk::test::runTask;
@@ -114,3 +118,5 @@ TEST(CategoriesLocal, TheStateSkipsEqualMaps) {
     EXPECT_EQ(seen.awaitCount(4), (std::vector<Names>{{}, {{1, "HVAC"}, {2, "Roofing"}}, {{2, "Roofing"}}, {}}));
     EXPECT_TRUE(runTask(source.getCategories()).empty());
 }
+
+}  // namespace reference_sources_test

@@ -7,6 +7,10 @@
 #include "db/workorder/TradeLocalQueries.h"
 #include "db/workorder/WeatherTypeLocalQueries.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace reference_tables_test {
+
 using namespace qorsdk;
 using qorsdk::test::Emissions;
 
@@ -84,3 +88,5 @@ TEST_F(ReferenceTables, AWriteTellsTheObserversOfItsOwnTableOnly) {
     EXPECT_EQ(all.awaitCount(3).size(), 3u) << "the trade write told nobody here; the delete did";
     EXPECT_TRUE(all.last().empty());
 }
+
+}  // namespace reference_tables_test

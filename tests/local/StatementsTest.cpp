@@ -15,6 +15,10 @@
 #include "db/workorder/TradeLocalQueries.h"
 #include "db/workorder/WeatherTypeLocalQueries.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace statements_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -144,3 +148,5 @@ TEST_F(QueryStatements, StatementsAreTheTablesOwnWithTheirColumnsNamedInOrder) {
         EXPECT_TRUE(c.statement.tables().contains(c.table)) << c.text;
     }
 }
+
+}  // namespace statements_test

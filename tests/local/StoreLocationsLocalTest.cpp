@@ -3,6 +3,10 @@
 #include "data/core/local/storelocations/StoreLocationsLocalDataSourceImpl.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace store_locations_local_test {
+
 using namespace qorsdk;
 using qorsdk::test::runTask;
 
@@ -86,3 +90,5 @@ TEST_F(StoreLocationsLocal, AStoredNoteWithoutAKeyFailsTheLookUp) {
     db->driver().execute(kBreakNotes);
     EXPECT_THROW(byKey("A"), json::SerializationException);
 }
+
+}  // namespace store_locations_local_test

@@ -3,6 +3,10 @@
 #include "LocalTestSupport.h"
 #include "data/core/local/createworkorder/SubscribersLocalDataSourceImpl.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace subscribers_local_test {
+
 using namespace qorsdk;
 using qorsdk::test::Emissions;
 using qorsdk::test::runTask;
@@ -107,3 +111,5 @@ TEST_F(SubscribersLocal, TradeNamesLiveInMemoryAndAreReplacedWhole) {
     runTask(source.deleteSubsidiaries());
     EXPECT_EQ(stored(), List{});
 }
+
+}  // namespace subscribers_local_test

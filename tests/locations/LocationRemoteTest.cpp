@@ -11,6 +11,10 @@
 #include "workorder-json/ListReads.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace location_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -190,3 +194,5 @@ TEST(DistrictsPageRemoteJson, ReadCases) {
     EXPECT_EQ((DistrictsPageRemote{.page = 1, .districts = {"A"}}).toString(),
               "DistrictsPageRemote(page=1, totalPages=0, districts=[A])");
 }
+
+}  // namespace location_remote_test

@@ -17,6 +17,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace locations_facade_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -403,3 +407,5 @@ TEST(LocationsFacade, TwoFacadesHaveTwoFeatureObjectsOverOneStore) {
     EXPECT_EQ(host.valueOf<Location>([&](auto cb) { second->getLocationById(77, cb); }), stored);
     EXPECT_TRUE(service.server.requests().empty()) << "the stored location answered";
 }
+
+}  // namespace locations_facade_test

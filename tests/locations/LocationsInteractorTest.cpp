@@ -13,6 +13,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace locations_interactor_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -186,3 +190,5 @@ TEST(LocationsInteractor, AFailedSwitchReadFailsThePagingCallsBeforeTheRepositor
     EXPECT_EQ(valueOf(stack.interactor->getDistrictsPage(1, 50, "")).districts.size(), 0u)
         << "the other operations read no switch";
 }
+
+}  // namespace locations_interactor_test

@@ -14,6 +14,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace locations_remote_data_source_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -293,3 +297,5 @@ TEST_F(LocationsRemote, OnlyJsonAnswersAreReadAndEveryOtherFailsAsAConversionFai
         EXPECT_EQ(held<SdkException::UnknownException>(host).cause(), failure);
     }
 }
+
+}  // namespace locations_remote_data_source_test

@@ -7,6 +7,10 @@
 #include "LoopHelpers.h"
 #include "domain/exceptions/CoreException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace locations_repository_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -150,3 +154,5 @@ TEST_F(LocationsRepo, FailuresPassUnchangedAndLeaveTheStoreAsItWas) {
     kept.distance = 0.0;
     EXPECT_EQ(runTask(repository->getStoreLocationByFeatureKey("k")), kept);
 }
+
+}  // namespace locations_repository_test

@@ -9,6 +9,10 @@
 #include "qorsdk/api/exceptions/WorkOrderException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace categories_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -142,3 +146,5 @@ TEST_F(CategoriesLookup, SubscribersSeeTheHeldMapThenEachNewOne) {
     runTask(repository.loadCategories(42));
     EXPECT_EQ(seen.awaitCount(3).back(), (Categories{{1, "A2"}}));
 }
+
+}  // namespace categories_test

@@ -11,6 +11,10 @@
 #include "qorsdk/api/workorder/ApprovalCodes.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace lookup_answers_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -185,3 +189,5 @@ TEST(ApprovalCodeType, ValuesInDeclarationOrder) {
     EXPECT_EQ(textOf(ApprovalCodeType::TEXT), "TEXT");
     EXPECT_EQ(textOf(ApprovalCodeType::LIST), "LIST");
 }
+
+}  // namespace lookup_answers_test

@@ -15,6 +15,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace proposals_and_assets_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -174,3 +178,5 @@ TEST_F(LookupTest, WithoutABaseAddressEveryLookupFailsCleanly) {
     EXPECT_NE(as<CoreException::Network::NetworkConnection>(failureOf(glCodes.getGlCode(1, 2, "t", "c"))), nullptr);
     EXPECT_TRUE(requests().empty());
 }
+
+}  // namespace proposals_and_assets_test

@@ -11,6 +11,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace subscribers_lookups_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -258,3 +262,5 @@ TEST_F(SubscribersLookups, EachCallReadsTheBaseAddressAnew) {
     EXPECT_EQ(runTask(repository.getGlCode(1, 2, "t", "c")), "B");
     EXPECT_EQ(requests().back().path, std::string("/tenant") + kGlCode);
 }
+
+}  // namespace subscribers_lookups_test

@@ -12,6 +12,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notification_data_sources_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -212,3 +216,5 @@ TEST_F(LoggedNotificationRequests, NoLogLineHoldsTheDeviceToken) {
     EXPECT_TRUE(logs.contains("BODY OMITTED"));
     EXPECT_FALSE(logs.contains(token));
 }
+
+}  // namespace notification_data_sources_test

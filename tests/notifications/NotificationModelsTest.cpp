@@ -14,6 +14,10 @@
 #include "qorsdk/api/notifications/LocationNotification.h"
 #include "qorsdk/api/notifications/SubscriptionEvent.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notification_models_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -142,3 +146,5 @@ TEST(NotificationSettingsMapping, OneTableOfCases) {
             << mapped.toString();
     }
 }
+
+}  // namespace notification_models_test

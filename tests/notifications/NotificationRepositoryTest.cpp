@@ -5,6 +5,10 @@
 #include "LoopHelpers.h"
 #include "NotificationsTestSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notification_repository_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -124,3 +128,5 @@ TEST_F(NotificationRepository, SavesDeletesAndWatchesLocationNotifications) {
     EXPECT_EQ(user1.awaitCount(5).size(), 5u) << "a new list after each write to the table";
     EXPECT_TRUE(http.server().requests().empty()) << "saved notifications stay on the device";
 }
+
+}  // namespace notification_repository_test

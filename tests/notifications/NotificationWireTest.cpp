@@ -16,6 +16,10 @@
 #include "qorsdk/json/JsonException.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notification_wire_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -205,3 +209,5 @@ TEST(WireRecordRules, LocationsAndDashboardRecordsFollowTheSameRules) {
     EXPECT_EQ(settings.hidePriority, std::optional<bool>(true));
     EXPECT_THROW(http.decode<AppSettingsRemote>(R"({"SetupId":4} {})"), json::JsonDecodingException);
 }
+
+}  // namespace notification_wire_test

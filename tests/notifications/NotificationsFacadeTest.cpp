@@ -19,6 +19,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notifications_facade_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -525,3 +529,5 @@ TEST_F(NotificationsFacade, UnsubscribeFromPushesSendsTheTokenAsItIs) {
     EXPECT_EQ(result.getOrNull(), std::optional<Unit>(Unit{}));
     EXPECT_EQ(service.sent(), Requests{"DELETE /unsubscribe?deviceToken="});
 }
+
+}  // namespace notifications_facade_test

@@ -9,6 +9,10 @@
 #include "qorsdk/api/provider/ProviderRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace provider_records_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -101,3 +105,5 @@ TEST(ProviderRemote, OneSharedSerializerPerRecord) {
     EXPECT_EQ(ProviderRemote::serializer().serialName(), kPackage + "ProviderRemote");
     EXPECT_EQ(Reviews::serializer().serialName(), kPackage + "ProviderRemote.ReviewsInfo");
 }
+
+}  // namespace provider_records_test

@@ -12,6 +12,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace providers_remote_data_source_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -217,3 +221,5 @@ TEST(ProviderDetailsAddress, LiesUnderItsAuthorizationEntryOnTheSameOriginOnly) 
     EXPECT_FALSE(addressIsUnder("http://api.test/v3/odata/detailedProviders/Service.Get(providerId=7)", entry));
     EXPECT_FALSE(addressIsUnder("https://api.test:8443/v3/odata/detailedProviders/Service.Get(providerId=7)", entry));
 }
+
+}  // namespace providers_remote_data_source_test

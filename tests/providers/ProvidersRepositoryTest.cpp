@@ -14,6 +14,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/WorkOrderException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace providers_repository_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -158,3 +162,5 @@ TEST_F(StoredProviders, TwoOverlappingFirstReadsStoreEveryProviderOnce) {
     EXPECT_EQ(*second, (Names{{3, "C"}, {1, ""}}));
     EXPECT_EQ(storedRows(), (std::vector<std::pair<std::int32_t, std::string>>{{3, "C"}, {1, ""}}));
 }
+
+}  // namespace providers_repository_test

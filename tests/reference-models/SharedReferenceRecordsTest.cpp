@@ -7,6 +7,10 @@
 #include "data/model/notifications/NotificationsUnsubscribePushDataParams.h"
 #include "qorsdk/api/provider/ProviderData.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace shared_reference_records_test {
+
 using namespace qorsdk;
 
 TEST(SharedReferenceRecords, LocationsCompareDistanceAndCoordinatesExactly) {
@@ -46,3 +50,5 @@ TEST(SharedReferenceRecords, TextFormsNameNestedRecordsByTheirOwnName) {
     EXPECT_EQ(AssetsData({1, {{.id = 9, .assetValidated = true}}}).assets.front().toString().substr(0, 18),
               "Asset(id=9, tagId=");
 }
+
+}  // namespace shared_reference_records_test

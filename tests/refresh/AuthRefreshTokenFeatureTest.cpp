@@ -18,6 +18,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace auth_refresh_token_feature_test {
+
 using namespace qorsdk;
 using namespace qorsdk::http;
 using qorsdk::test::RecordedRequest;
@@ -866,3 +870,5 @@ TEST(AuthRefreshTokenFeature, PreparationNamesTheFirstUnsetMember) {
               }),
               nullptr);
 }
+
+}  // namespace auth_refresh_token_feature_test

@@ -3,6 +3,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/RefreshTokenStatus.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace refresh_token_status_test {
+
 using namespace qorsdk;
 
 TEST(RefreshTokenStatus, EqualityHashAndTextForm) {
@@ -22,3 +26,5 @@ TEST(RefreshTokenStatus, EqualityHashAndTextForm) {
     EXPECT_EQ(unauthorized.toString(), "Unauthorized");
     EXPECT_EQ(error.toString(), "Error(throwable=ServerError(code=500, internalCode=12, message=down))");
 }
+
+}  // namespace refresh_token_status_test

@@ -4,6 +4,10 @@
 #include "data/core/remote/models/auth/RefreshJwtTokenRemoteParams.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace token_records_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -62,3 +66,5 @@ TEST(TokenRecords, RefreshBodyIsAlwaysWrittenAndTokensStayOutOfTheTextForm) {
     EXPECT_NE(t.toString().find("Bearer"), std::string::npos) << t.toString();
     EXPECT_EQ(params.toString().find("R1"), std::string::npos) << params.toString();
 }
+
+}  // namespace token_records_test

@@ -7,6 +7,10 @@
 
 #include "Support.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace asset_data_mapper_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -146,3 +150,5 @@ TEST(AssetData, ComparesAndHashesItsWarrantyByIdentity) {
                 ::testing::HasSubstr(
                     "warranty=com.velmora.qorsdk.data.model.siteaudit.workorder.asset.AssetData.AssetWarranty@"));
 }
+
+}  // namespace asset_data_mapper_test

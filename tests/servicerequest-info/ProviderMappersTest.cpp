@@ -4,6 +4,10 @@
 #include "Support.h"
 #include "data/mapper/servicerequestinfo/ProviderMapper.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace provider_mappers_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using qorsdk::servicerequestinfo::Provider;
@@ -120,3 +124,5 @@ TEST(ProviderMapper, KeepsEveryValue) {
     EXPECT_FALSE(other.reviewsInfo);
     EXPECT_FALSE(other.feedback);
 }
+
+}  // namespace provider_mappers_test

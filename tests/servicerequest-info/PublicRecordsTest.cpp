@@ -5,6 +5,10 @@
 #include "Support.h"
 #include "qorsdk/api/workorder/servicerequestinfo/ServiceRequestInfo.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace public_records_test {
+
 using namespace qorsdk;
 using namespace qorsdk::servicerequestinfo;
 
@@ -42,3 +46,5 @@ TEST(Asset, ComparesItsWarrantyByValue) {
     EXPECT_NE(makeAsset(0.0f), makeAsset(-0.0f));  // floats compare by bit pattern
     EXPECT_EQ(AssetsInfo{.assets = {makeAsset(1.0f)}}, AssetsInfo{.assets = {makeAsset(1.0f)}});
 }
+
+}  // namespace public_records_test

@@ -11,6 +11,10 @@
 
 #include "Support.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace service_request_info_data_mapper_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -265,3 +269,5 @@ TEST(ServiceRequestInfoDataMapper, ProvidersAndAssetsKeepTheAnswersOrder) {
     for (const AssetData& a : data.assetsInfo->assets) assets.push_back(a.id);
     EXPECT_EQ(assets, (std::vector<std::int32_t>{30, 10, 20}));
 }
+
+}  // namespace service_request_info_data_mapper_test

@@ -8,6 +8,10 @@
 #include "data/core/remote/models/createworkorder/CreateWorkOrderRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace create_work_order_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -141,3 +145,5 @@ TEST(CreateWorkOrderRemoteJson, ReadCases) {
     EXPECT_EQ((CreateWorkOrderRemote{.id = 42, .warning = "w"}).toString(), "CreateWorkOrderRemote(id=42, warning=w)");
     EXPECT_EQ((CreateWorkOrderRemote{.id = 42}).hashCode(), 42 * 31);
 }
+
+}  // namespace create_work_order_test

@@ -7,6 +7,10 @@
 #include "data/core/remote/models/servicerequestinfo/QoriProvidersRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace qori_provider_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -122,3 +126,5 @@ TEST(QoriProvidersRemoteJson, ReadCases) {
     EXPECT_NE((QoriProvidersRemote{.providers = Providers{{.id = 1}, {.id = 2}}}),
               (QoriProvidersRemote{.providers = Providers{{.id = 2}, {.id = 1}}}));
 }
+
+}  // namespace qori_provider_remote_test

@@ -9,6 +9,10 @@
 #include "data/core/remote/models/servicerequestinfo/ServiceRequestInfoRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace service_request_info_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -260,3 +264,5 @@ TEST(UserSettingsJson, AmountsByBitPattern) {
         EXPECT_EQ(std::string(e.what()).rfind("Unexpected special floating-point value ", 0), 0u) << e.what();
     }
 }
+
+}  // namespace service_request_info_remote_test

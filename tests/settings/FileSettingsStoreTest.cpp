@@ -17,6 +17,10 @@
 #include "TemporaryDirectory.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace file_settings_store_test {
+
 using namespace qorsdk;
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -393,3 +397,5 @@ TEST(FileSettingsStore, SafeToUseFromSeveralThreads) {
     }
     EXPECT_TRUE(filesBesideTheSettings(dir.path()).empty());
 }
+
+}  // namespace file_settings_store_test

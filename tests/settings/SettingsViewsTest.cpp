@@ -14,6 +14,10 @@
 #include "qorsdk/settings/FileSettingsStore.h"
 #include "qorsdk/settings/ProfileSettings.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace settings_views_test {
+
 using namespace qorsdk;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -334,3 +338,5 @@ TEST(SettingsViewsOnFile, SessionAndAddressesSurviveReopening) {
     EXPECT_THROW((void)AuthSettingsImpl(std::make_shared<FileSettingsStore>(dir.path())).accessToken(),
                  NotSignedInException);
 }
+
+}  // namespace settings_views_test

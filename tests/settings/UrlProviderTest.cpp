@@ -11,6 +11,10 @@
 #include "data/core/providers/UrlProviderImpl.h"
 #include "data/core/settings/UrlSettingsImpl.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace url_provider_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -510,3 +514,5 @@ TEST(UrlPaths, QueryParametersAreAddedInOrderAndEncoded) {
     EXPECT_EQ(withQuery("https://h/p#top", {{"a", "1"}}), "https://h/p?a=1#top");
     EXPECT_EQ(withQuery("", {{"a", "1"}}), "?a=1");
 }
+
+}  // namespace url_provider_test

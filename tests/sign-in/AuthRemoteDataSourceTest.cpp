@@ -7,6 +7,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace auth_remote_data_source_test {
+
 using namespace qorsdk;
 using test::ScriptedReply;
 using test::SignInStack;
@@ -246,3 +250,5 @@ TEST(RefreshTokenRemoteDataSource, BothRenewalsSendTheirBodiesAndHeadersInOrder)
 }
 
 }  // namespace
+
+}  // namespace auth_remote_data_source_test

@@ -10,6 +10,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace migration_and_tools_test {
+
 using namespace qorsdk;
 using test::SignInStack;
 
@@ -152,3 +156,5 @@ TEST(SetupUrls, OneAddressMissingOrRefusedStoresNone) {
 }
 
 }  // namespace
+
+}  // namespace migration_and_tools_test

@@ -5,6 +5,10 @@
 #include "data/core/settings/NotSignedInException.h"
 #include "domain/exceptions/CoreException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace session_repositories_test {
+
 using namespace qorsdk;
 using test::ScriptedReply;
 using test::SignInStack;
@@ -96,3 +100,5 @@ TEST(GetDeviceIdUseCase, WithoutVendorIdentifierOneIdIsMadeStoredAndKept) {
 }
 
 }  // namespace
+
+}  // namespace session_repositories_test

@@ -11,6 +11,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace sign_in_failure_mappers_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -124,3 +128,5 @@ TEST(SignInFailureMappers, ACancellationKeepsCancellingThroughEveryMapper) {
 }
 
 }  // namespace
+
+}  // namespace sign_in_failure_mappers_test

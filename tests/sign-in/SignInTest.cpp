@@ -10,6 +10,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace sign_in_test {
+
 using namespace qorsdk;
 using test::RecordedRequest;
 using test::ScriptedReply;
@@ -369,3 +373,5 @@ TEST(SignIn, TheCurrentTokenCannotBeReadWithoutASession) {
 }
 
 }  // namespace
+
+}  // namespace sign_in_test

@@ -7,6 +7,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace token_test {
+
 using namespace qorsdk;
 using test::ScriptedReply;
 using test::SignInStack;
@@ -178,3 +182,5 @@ TEST(TokenInteractor, ASessionStoredDuringTheRenewalWinsOverItsAnswer) {
 }
 
 }  // namespace
+
+}  // namespace token_test

@@ -1,6 +1,10 @@
 // Audit headers, the change flag, search history, areas and check lists on real database files.
 #include "SiteAuditLocalSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace audits_and_areas_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -132,3 +136,5 @@ TEST_F(SiteAuditLocal, StoresNoAreaOrCheckListOfAListWithOneThatCannotBeStored) 
          AuditCheckListInfoLocalParams{"l2", "no-area", "Orphan", 2, false, false, 0}})));
     EXPECT_TRUE(run(source.getAreasWithCheckLists(1)).at(0).checkLists.empty());
 }
+
+}  // namespace audits_and_areas_test

@@ -2,6 +2,10 @@
 // statistic items, and templates, on real database files.
 #include "SiteAuditLocalSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace check_items_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -198,3 +202,5 @@ TEST_F(SiteAuditLocal, FailsTheOperationsLeftToLaterWork) {
     EXPECT_ANY_THROW(run(source.deleteComment(1)));
     EXPECT_ANY_THROW(run(source.subscribeOnAuditInfo(7).collect([](std::vector<AuditData>) -> Task<void> { co_return; })));
 }
+
+}  // namespace check_items_test

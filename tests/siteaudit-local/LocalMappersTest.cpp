@@ -2,6 +2,10 @@
 // attachments and fresh work-order ids; and the parameter records' text form.
 #include "SiteAuditLocalSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace local_mappers_test {
+
 using namespace qorsdk;
 
 TEST(AuditInfoLocalMapper, JoinsTheAddressesAndEmptiesAbsentLocationTexts) {
@@ -112,3 +116,5 @@ TEST(SiteAuditLocalParams, ShowTheirFieldsInOrderAndCompareByValue) {
     EXPECT_EQ((AuditAreaGroupByLocal{"k", 1, "n", 2}).hashCode(), (AuditAreaGroupByLocal{"k", 1, "n", 2}).hashCode());
     EXPECT_TRUE(CheckItemsSourceData(CheckItemsSourceData::OpenAudit::shared()).is<CheckItemsSourceData::OpenAudit>());
 }
+
+}  // namespace local_mappers_test

@@ -2,6 +2,10 @@
 // with a run-time list, stored encodings, named failures and text forms.
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace audit_tree_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -275,3 +279,5 @@ TEST_F(SiteAuditStore, MappersReceiveTheDecodedColumnsInOrder) {
     EXPECT_EQ(text, "1-i/1-l/2");
     EXPECT_EQ(checkItems().getById("1-i").toString(), "AuditCheckItem:getById");
 }
+
+}  // namespace audit_tree_test

@@ -4,6 +4,10 @@
 #include "SchemaHistory.h"
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace migrated_file_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -96,3 +100,5 @@ TEST_F(SiteAuditStore, CreatedAndUpgradedFilesGiveTheSameRows) {
     }
     EXPECT_EQ(printed[0], printed[1]);
 }
+
+}  // namespace migrated_file_test

@@ -5,6 +5,10 @@
 
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace notification_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -104,3 +108,5 @@ TEST_F(Tells, ATransactionTellsOnceAfterItsCommitAndARollbackTellsNobody) {
     EXPECT_EQ(items.take(), 0);
     EXPECT_EQ(checkItems().getById("1-i").executeAsOne().score, 2);
 }
+
+}  // namespace notification_test

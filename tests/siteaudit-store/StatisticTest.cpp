@@ -2,6 +2,10 @@
 // replacement with its cascade, and the tellings of a check item's delete.
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace statistic_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -94,3 +98,5 @@ TEST_F(Statistics, DeletingACheckItemTellsTheSelectsThatReadItsChildrenOnly) {
     EXPECT_TRUE(commentFiles().getByCommentId(10).executeAsList().empty()) << "the cascade took them";
     EXPECT_TRUE(workOrderFiles().getById(40).executeAsList().empty());
 }
+
+}  // namespace statistic_test

@@ -2,6 +2,10 @@
 // replacement by a later insert of the same key, and searches kept apart per user.
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace templates_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -56,3 +60,5 @@ TEST_F(SiteAuditStore, SearchesAreKeptPerUserAndNumberedAboveEveryFormerId) {
     EXPECT_EQ(searches.getByUserId(1).executeAsList().size(), 0u) << "an insert with a stored id replaces the row";
     EXPECT_EQ(searches.getByUserId(2).executeAsList().size(), 2u);
 }
+
+}  // namespace templates_test

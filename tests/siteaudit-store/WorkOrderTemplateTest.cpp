@@ -5,6 +5,10 @@
 
 #include "SiteAuditStoreSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_template_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -175,3 +179,5 @@ TEST_F(WorkOrders, DetailRowsAreNumberedByTheDatabaseOrReplacedByTheirId) {
     EXPECT_ANY_THROW(issues.insert(std::nullopt, 999, 5, "Leak", "Tap", "Kitchen")) << "no template 999";
     EXPECT_ANY_THROW(workOrders().insert(workOrderTemplateRow(300, "no-such-item")));
 }
+
+}  // namespace work_order_template_test

@@ -11,6 +11,10 @@
 #include "siteaudit-wire/SiteAuditWireSupport.h"
 #include "workorder-json/ListReads.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace audit_lists_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -230,3 +234,5 @@ TEST(AuditTemplatesRemoteJson, TemplateTypes) {
               "AuditTemplateTypesInfoRemote(auditTemplateType=AuditTemplateTypeRemote(id=2, subscriberId=3, name=a))");
     EXPECT_EQ(AuditInfoTemplatesRemote{}.toString(), "AuditInfoTemplatesRemote(auditTemplateTypes=[])");
 }
+
+}  // namespace audit_lists_remote_test

@@ -6,6 +6,10 @@
 #include "data/core/remote/models/siteaudit/AuditInfoRootRemote.h"
 #include "siteaudit-wire/SiteAuditWireSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace audit_tree_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -243,3 +247,5 @@ TEST(AuditTreeRemote, EqualityAndHashFollowEveryMember) {
     // An empty list is not a missing one.
     EXPECT_NE((CheckItem{.range = std::vector<std::int32_t>{}}), CheckItem{});
 }
+
+}  // namespace audit_tree_remote_test

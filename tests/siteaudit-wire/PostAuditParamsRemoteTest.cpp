@@ -6,6 +6,10 @@
 #include "data/core/remote/models/siteaudit/PostAuditParamsRemote.h"
 #include "siteaudit-wire/SiteAuditWireSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace post_audit_params_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -189,3 +193,5 @@ TEST(PostAuditParamsRemote, ValueMembers) {
     EXPECT_EQ(Attachment{}.toString(), "Attachment(fileName=null, id=null, remoteName=null)");
     EXPECT_EQ((Quantity{.id = 0, .unit = "u", .value = 1}).toString(), "Quantity(id=0, unit=u, value=1)");
 }
+
+}  // namespace post_audit_params_remote_test

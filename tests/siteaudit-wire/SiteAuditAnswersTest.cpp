@@ -7,6 +7,10 @@
 #include "qorsdk/api/siteaudit/UpdateCompletedAuditRemote.h"
 #include "siteaudit-wire/SiteAuditWireSupport.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace site_audit_answers_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -80,3 +84,5 @@ TEST(SiteAuditAnswers, HostFacingRecords) {
     EXPECT_EQ(copy, (CheckAuditInfoRemote{true, std::nullopt, false}));
     EXPECT_EQ(json::httpClientJson().encode(copy), R"({"Success":true,"OpenAuditExists":false})");
 }
+
+}  // namespace site_audit_answers_test

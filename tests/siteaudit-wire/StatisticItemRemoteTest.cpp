@@ -7,6 +7,10 @@
 #include "siteaudit-wire/SiteAuditWireSupport.h"
 #include "workorder-json/ListReads.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace statistic_item_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -122,3 +126,5 @@ TEST(CommentAttachmentAnswersJson, ReadCases) {
     EXPECT_EQ((AttachmentUrlRemote{.id = 7, .url = "u", .urlResized = "r"}).toString(),
               "AttachmentUrlRemote(id=7, url=u, urlResized=r)");
 }
+
+}  // namespace statistic_item_remote_test

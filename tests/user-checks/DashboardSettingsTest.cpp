@@ -9,6 +9,10 @@
 #include "UserChecksStack.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace dashboard_settings_test {
+
 using namespace qorsdk;
 using test::ProfileFixture;
 using test::UserChecksStack;
@@ -186,3 +190,5 @@ TEST(AppSettingChecks, ParamsCompareAndShowTheirFields) {
 }
 
 }  // namespace
+
+}  // namespace dashboard_settings_test

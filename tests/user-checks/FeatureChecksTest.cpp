@@ -15,6 +15,10 @@
 #include "data/core/remote/models/user/FeaturesType.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace feature_checks_test {
+
 using namespace qorsdk;
 using test::ProfileFixture;
 using test::UserChecksStack;
@@ -375,3 +379,5 @@ TEST(FeatureChecks, AValueThatIsNoEntryIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace feature_checks_test

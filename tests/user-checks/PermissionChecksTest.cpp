@@ -8,6 +8,10 @@
 
 #include "UserChecksStack.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace permission_checks_test {
+
 using namespace qorsdk;
 using test::ProfileFixture;
 using test::UserChecksStack;
@@ -138,3 +142,5 @@ TEST(RoleChecks, ARoleIsHeldWhenTheStoredProfileListsItsId) {
 }
 
 }  // namespace
+
+}  // namespace permission_checks_test

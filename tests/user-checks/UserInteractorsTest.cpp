@@ -14,6 +14,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_interactors_test {
+
 using namespace qorsdk;
 using test::ProfileFixture;
 using test::ScriptedReply;
@@ -306,3 +310,5 @@ TEST(UserInteractors, AccessQuestionsAnswerFromTheStoreAndFailOnlyWithPublicErro
 }
 
 }  // namespace
+
+}  // namespace user_interactors_test

@@ -5,6 +5,10 @@
 #include "UserSourceFixture.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace child_move_test {
+
 using namespace qorsdk;
 using test::Watch;
 
@@ -234,3 +238,5 @@ TEST_F(ChildMove, ClearingTheAccountDropsEveryStagedRecord) {
     EXPECT_THROW(run(source.getChildUser()), NullPointerException);
     EXPECT_THROW(run(source.migrationChildDataToAccount()), NullPointerException);
 }
+
+}  // namespace child_move_test

@@ -11,6 +11,10 @@
 #include "data/core/local/mapper/UserLocalMapper.h"
 #include "data/core/local/mapper/UserPermissionsLocalMapper.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace local_user_mappers_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -184,3 +188,5 @@ TEST(OtherLocalMappers, AccountAndSettingsConvertBothWays) {
         EXPECT_EQ(confirm.mapLocalToData(row), data);
     }
 }
+
+}  // namespace local_user_mappers_test

@@ -6,6 +6,10 @@
 #include "UserSourceFixture.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_local_data_source_test {
+
 using namespace qorsdk;
 using test::UserSource;
 using test::Watch;
@@ -314,3 +318,5 @@ TEST_F(UserSource, DashboardIdIsReadAsAnInteger) {
     run(source.deleteDashboardId());
     EXPECT_EQ(store->text("userDashboardId"), std::nullopt);
 }
+
+}  // namespace user_local_data_source_test

@@ -21,6 +21,10 @@
 #include "db/user/ProfileQueries.h"
 #include "qorsdk/core/QoFlow.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace user_tables_test {
+
 using namespace qorsdk;
 using test::Watch;
 
@@ -337,3 +341,5 @@ TEST(UpgradedUserTables, ReadAndWriteLikeNewOnes) {
     });
     EXPECT_EQ(features.getFeatures().executeAsOne(), saved);
 }
+
+}  // namespace user_tables_test

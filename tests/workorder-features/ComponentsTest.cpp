@@ -21,6 +21,10 @@
 #include "qorsdk/api/QorProposal.h"
 #include "qorsdk/api/QorWorkOrder.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace components_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -143,3 +147,5 @@ TEST(QorSdk, TheWorkOrderAccessorsGiveANewFeatureObjectAtEveryCall) {
     EXPECT_EQ(as<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository(),
               as<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository());
 }
+
+}  // namespace components_test

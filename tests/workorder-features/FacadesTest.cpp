@@ -14,6 +14,10 @@
 #include "qorsdk/adapters/QorWorkOrderInteractor.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace facades_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Calls = std::vector<std::string>;
@@ -280,3 +284,5 @@ TEST(CategoriesFacade, SignedOutTheStreamFailsWithTheSharedFailureBeforeAnyMap) 
     drain();
     EXPECT_TRUE(seen.empty()) << "a refused stream stays refused";
 }
+
+}  // namespace facades_test

@@ -9,6 +9,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace lookup_interactors_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Calls = std::vector<std::string>;
@@ -153,3 +157,5 @@ TEST(ProposalInteractor, TheProposalsOfAWorkOrderNeedASignedInUser) {
     EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
     EXPECT_EQ(s.log->calls, Calls{"isAuthorized()"});
 }
+
+}  // namespace lookup_interactors_test

@@ -11,6 +11,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/api/exceptions/WorkOrderException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_interactor_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Calls = std::vector<std::string>;
@@ -223,3 +227,5 @@ TEST(WorkOrderInteractor, ValuesComeBackAsTheRepositoryGaveThem) {
     EXPECT_EQ(runTask(s.workOrder->getCategoryById(8)), (std::pair<std::int32_t, std::string>(8, "Plumbing")));
     EXPECT_EQ(runTask(s.workOrder->getProviders()), (LinkedMap<std::int32_t, std::string>{{3, "Acme"}}));
 }
+
+}  // namespace work_order_interactor_test

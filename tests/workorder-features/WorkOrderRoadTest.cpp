@@ -18,6 +18,10 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_road_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 using Categories = LinkedMap<std::int32_t, std::string>;
@@ -217,3 +221,5 @@ TEST(WorkOrderRoad, SignInListAWorkOrderWithItsDetailsAndItsLookups) {
     for (const auto& thread : categoriesOn) EXPECT_EQ(thread, std::this_thread::get_id());
     EXPECT_EQ(service.unroutedRequests(), std::vector<std::string>{});
 }
+
+}  // namespace work_order_road_test

@@ -6,6 +6,10 @@
 #include "data/core/remote/models/reference/CategoryRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace category_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -46,3 +50,5 @@ TEST(CategoryRemoteJson, ValueMembers) {
               "CategoryRemote(id=1, subscriberId=null, name=, primaryCategoryName=null, primaryCategoryId=null)");
     EXPECT_NE(empty, (CategoryRemote{.id = 1, .subscriberId = 0, .name = ""}));
 }
+
+}  // namespace category_remote_test

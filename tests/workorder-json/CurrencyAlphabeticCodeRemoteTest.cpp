@@ -4,6 +4,10 @@
 #include "data/core/remote/models/reference/CurrencyAlphabeticCodeRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace currency_alphabetic_code_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -36,3 +40,5 @@ TEST(CurrencyAlphabeticCodeRemoteJson, ValueMembers) {
               "CurrencyAlphabeticCodeRemote(alphabeticalCode=USD)");
     EXPECT_EQ(json::httpClientJson().encode(empty), R"({"AlphabeticalCode":""})");
 }
+
+}  // namespace currency_alphabetic_code_remote_test

@@ -5,6 +5,10 @@
 #include "data/core/remote/models/reference/FeedbacksRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace feedbacks_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -68,3 +72,5 @@ TEST(FeedbacksRemoteJson, WritingAndValueMembers) {
     EXPECT_EQ(answer.toString(), "FeedbacksRemote(feedbacks=[" + bare.toString() + "])");
     EXPECT_EQ(FeedbacksRemote{}.hashCode(), 1);
 }
+
+}  // namespace feedbacks_remote_test

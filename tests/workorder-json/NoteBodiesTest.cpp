@@ -7,6 +7,10 @@
 #include "data/core/remote/models/notes/UpdateNoteRemoteParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace note_bodies_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote::notes;
 using namespace qorsdk::test;
@@ -122,3 +126,5 @@ TEST(UpdateNoteRemoteParamsJson, TextRecordsAreThreeKinds) {
     // Swapping the new and the old text gives another change.
     EXPECT_NE((P{.note = {"a"}, .originalNote = {"b"}}), (P{.note = {"b"}, .originalNote = {"a"}}));
 }
+
+}  // namespace note_bodies_test

@@ -5,6 +5,10 @@
 #include "data/core/remote/models/notes/NoteListRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace note_list_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote::notes;
 using namespace qorsdk::test;
@@ -122,3 +126,5 @@ TEST(LastNoteRemoteParamsJson, RequestBody) {
         {R"({"WorkOrderIds":[4,null]})", BadValue{"$.WorkOrderIds[1]"}},
     });
 }
+
+}  // namespace note_list_remote_test

@@ -6,6 +6,10 @@
 #include "data/core/remote/models/notes/NoteRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace note_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote::notes;
 using namespace qorsdk::test;
@@ -144,3 +148,5 @@ TEST(NoteRecipientListRemoteJson, ReadCases) {
     EXPECT_EQ(NoteRecipientListRemote{.items = {b}}.toString(),
               "NoteRecipientListRemote(items=[NoteRecipientRemote(id=2, userName=null, email=null, recipientType=null)])");
 }
+
+}  // namespace note_remote_test

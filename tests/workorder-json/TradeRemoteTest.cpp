@@ -7,6 +7,10 @@
 #include "data/core/remote/models/reference/WeatherTypeRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace trade_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -62,3 +66,5 @@ TEST(WeatherTypeRemoteJson, ReadCases) {
     EXPECT_EQ(type.hashCode(), 31);
     EXPECT_EQ(type.toString(), "WeatherTypeRemote(id=1, name=null)");
 }
+
+}  // namespace trade_remote_test

@@ -6,6 +6,10 @@
 #include "data/core/remote/models/reference/ValidationStatusRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace validation_status_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -120,3 +124,5 @@ TEST(ValidationStatusRemoteJson, WritingAndValueMembers) {
     EXPECT_EQ(status.hashCode(), hashStep(hashStep(hashStep(list, hashText("Valid")), 0), 3));
     EXPECT_NE(status, (ValidationStatusRemote{.workOrderId = 3}));
 }
+
+}  // namespace validation_status_remote_test

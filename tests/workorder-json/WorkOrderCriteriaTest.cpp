@@ -6,6 +6,10 @@
 #include "data/core/remote/models/workorder/params/WorkOrdersRemoteParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_criteria_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -159,3 +163,5 @@ TEST(WorkOrderCriteriaJson, KeysWithoutDefaultAreExpectedUnderExplicitNulls) {
     EXPECT_TRUE(explicitNulls.decode<P::WorkOrderStatuses>("{}") == P::WorkOrderStatuses{});
     EXPECT_TRUE(explicitNulls.decode<P>("{}") == P{});
 }
+
+}  // namespace work_order_criteria_test

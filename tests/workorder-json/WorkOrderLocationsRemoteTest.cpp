@@ -5,6 +5,10 @@
 #include "data/core/remote/models/reference/WorkOrderLocationsRemote.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_locations_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -85,3 +89,5 @@ TEST(WorkOrderLocationsRemoteJson, RequestBody) {
         {R"({"Locations":{"LocationIds":[1,null]}})", BadValue{"$.Locations.LocationIds[1]"}},
     });
 }
+
+}  // namespace work_order_locations_remote_test

@@ -7,6 +7,10 @@
 #include "UnrestrictedFilters.h"
 #include "qorsdk/api/workorder/WorkOrdersFilters.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_orders_filters_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -79,3 +83,5 @@ TEST(WorkOrderSelectors, FiltersAreValues) {
               "priorities=All, providers=All, purchase=All, statuses=All, extendedStatuses=All, trades=All, "
               "weatherTypeIds=All, weatherTypes=All, isInvoiced=Invoiced(isInvoiced=false))");
 }
+
+}  // namespace work_orders_filters_test

@@ -5,6 +5,10 @@
 #include "data/core/remote/models/workorder/params/WorkOrdersRemoteParams.h"
 #include "workorder-models/ReadCases.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_orders_remote_params_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -114,3 +118,5 @@ TEST(WorkOrdersRemoteParamsJson, ValueMembers) {
     // Only the status list hashes as a list (from 1); the empty body hashes as 0.
     EXPECT_EQ((P{.workOrderStatuses = Statuses{}}).hashCode(), 1 * 31 * 31 * 31 * 31 * 31 * 31);
 }
+
+}  // namespace work_orders_remote_params_test

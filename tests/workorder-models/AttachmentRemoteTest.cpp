@@ -6,6 +6,10 @@
 #include "data/core/remote/models/siteaudit/WorkOrderAttachmentInfoRemote.h"
 #include "data/core/remote/models/siteaudit/WorkOrderAttachmentRemote.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace attachment_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -102,3 +106,5 @@ TEST(WorkOrderAttachmentInfoRemoteJson, ReadCases) {
     EXPECT_NE(first, other);
     EXPECT_NE(first.hashCode(), other.hashCode());
 }
+
+}  // namespace attachment_remote_test

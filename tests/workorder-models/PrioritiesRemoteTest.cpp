@@ -5,6 +5,10 @@
 #include "ReadCases.h"
 #include "data/core/remote/models/reference/PrioritiesRemote.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace priorities_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -69,3 +73,5 @@ TEST(PrioritiesRemoteJson, WritingAndValueMembers) {
     EXPECT_NE((PriorityRemote{.id = 1, .skipWeekends = false}), (PriorityRemote{.id = 1}));
     EXPECT_NE((PriorityRemote{.id = 1, .tradeName = "a"}), (PriorityRemote{.id = 1, .tradeName = "b"}));
 }
+
+}  // namespace priorities_remote_test

@@ -5,6 +5,10 @@
 #include "ReadCases.h"
 #include "data/core/remote/models/reference/WorkOrderActivitiesRemote.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_activities_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -87,3 +91,5 @@ TEST(WorkOrderActivitiesRemoteJson, ValueMembers) {
               (Activity{.id = 4, .user = Activity::User{.email = "b"}}));
     EXPECT_EQ((Activity::User{.id = 1, .name = "A"}).hashCode(), (31 * 31 + 65) * 31);
 }
+
+}  // namespace work_order_activities_remote_test

@@ -6,6 +6,10 @@
 #include "data/core/remote/models/workorder/WorkOrderRemote.h"
 #include "data/core/remote/models/workorder/WorkOrdersRemote.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_remote_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -190,3 +194,5 @@ TEST(WorkOrdersRemoteJson, ReadCases) {
     EXPECT_EQ(none.toString(), "WorkOrdersRemote(items=null, itemsCount=null, page=null, pageSize=null, pagesCount=null)");
     EXPECT_EQ(empty.toString(), "WorkOrdersRemote(items=[], itemsCount=null, page=null, pageSize=null, pagesCount=null)");
 }
+
+}  // namespace work_order_remote_test

@@ -5,6 +5,10 @@
 #include "ReadCases.h"
 #include "data/core/remote/models/reference/WorkOrderStatus.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_status_test {
+
 using namespace qorsdk;
 using namespace qorsdk::remote;
 using namespace qorsdk::test;
@@ -100,3 +104,5 @@ TEST(WorkOrderStatusJson, TextFormAndHash) {
     EXPECT_EQ(status.hashCode(), (((49 * 31 + 0) * 31 + 1) * 31 + 1) * 31 + (31 + 1));
     EXPECT_EQ((WorkOrderStatusExtendedRemote{.id = 2, .name = "a"}).hashCode(), 2 * 31 + 97);
 }
+
+}  // namespace work_order_status_test

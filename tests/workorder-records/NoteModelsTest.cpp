@@ -8,6 +8,10 @@
 #include "qorsdk/api/workorder/notes/SdkNoteVisibility.h"
 #include "qorsdk/json/JsonException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace note_models_test {
+
 using namespace qorsdk;
 
 TEST(SdkNoteVisibility, FromLooksUpTheServiceTextIgnoringCase) {
@@ -174,3 +178,5 @@ TEST(SdkNoteJson, RefusesMissingKeysNullsAndServiceTexts) {
         }
     }
 }
+
+}  // namespace note_models_test

@@ -5,6 +5,10 @@
 
 #include "tools/TextCase.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace text_case_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -45,3 +49,5 @@ TEST(EqualsIgnoringCase, ComparesLetterByLetterWithoutRegardToCase) {
         EXPECT_EQ(equalsIgnoringCase(c.b, c.a), c.equal) << "the equality is symmetric";
     }
 }
+
+}  // namespace text_case_test

@@ -8,6 +8,10 @@
 #include "data/mapper/workorder/WorkOrderStatusMapper.h"
 #include "qorsdk/api/workorder/FeedbackMapper.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_mappers_test {
+
 using namespace qorsdk;
 
 TEST(WorkOrderMapper, MapStatusShowsInvoicedWorkOrdersAsInvoiced) {
@@ -105,3 +109,5 @@ TEST(NotesMapper, CopiesTheNoteAndItsAttachmentsInOrder) {
     EXPECT_EQ(note.visibility, 0);
     EXPECT_EQ(note.visibilityFormat, SdkNoteVisibility::VISIBLE_TO_CLIENT);
 }
+
+}  // namespace work_order_mappers_test

@@ -12,6 +12,10 @@
 #include "qorsdk/api/workorder/SdkWorkOrder.h"
 #include "qorsdk/api/workorder/SdkWorkOrderShort.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_models_test {
+
 using namespace qorsdk;
 
 namespace {
@@ -149,3 +153,5 @@ TEST(DistrictsPageModel, DistrictsKeepTheirFirstOccurrenceOnce) {
     EXPECT_EQ(page.hashCode(), reordered.hashCode());
     EXPECT_NE(page, (DistrictsPage{.districts = {"North", "East"}, .page = 1, .hasNext = true}));
 }
+
+}  // namespace work_order_models_test

@@ -4,6 +4,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/WorkOrderException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace reference_lists_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -126,3 +130,5 @@ TEST_F(ReferenceLists, ActivitiesRecipientsValidationAndStatusesAreCopiedInOrder
     EXPECT_EQ(byTrade[0].name, "OPEN");
     EXPECT_EQ(byTrade[1].name, "CLOSED");
 }
+
+}  // namespace reference_lists_test

@@ -11,6 +11,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/core/Throwable.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_details_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -218,3 +222,5 @@ TEST_F(WorkOrderDetails, CancellingTheCallerCancelsEveryTransferItStarted) {
     for (const std::string& path : kTen) EXPECT_EQ(outcomeOf(path), "cancelled") << path;
     EXPECT_EQ(count(kWeather), 0u);
 }
+
+}  // namespace work_order_details_test

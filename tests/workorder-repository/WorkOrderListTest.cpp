@@ -4,6 +4,10 @@
 #include "WorkOrderRepositoryFixture.h"
 #include "qorsdk/core/Throwable.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace work_order_list_test {
+
 using namespace qorsdk;
 using namespace qorsdk::test;
 
@@ -178,3 +182,5 @@ TEST_F(WorkOrderList, ALocationTheServiceDoesNotReturnFailsTheCall) {
     EXPECT_EQ(std::string(illegal->what()), "Required value was null.");
     EXPECT_EQ(cache->getWorkOrderLocationsState().size(), 1u) << "what the service did return stays cached";
 }
+
+}  // namespace work_order_list_test

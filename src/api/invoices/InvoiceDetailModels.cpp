@@ -215,3 +215,7 @@ const j::RecordInfo& InvoiceRejectionReason::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef MODEL
+#undef COMMON

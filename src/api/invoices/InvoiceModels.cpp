@@ -95,3 +95,6 @@ const j::RecordInfo& InvoiceAttachment::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef MODEL

@@ -134,3 +134,6 @@ const j::RecordInfo& InvoiceTaxValidationInfo::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef COMMON

@@ -90,3 +90,7 @@ const j::RecordInfo& NotificationsUnsubscribePushParams::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef MODEL
+#undef PARAMS

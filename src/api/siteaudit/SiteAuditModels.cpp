@@ -228,3 +228,6 @@ const j::RecordInfo& SearchHistoryItemParams::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef MODEL

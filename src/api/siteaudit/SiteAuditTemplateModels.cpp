@@ -172,3 +172,6 @@ std::string ExistedWorkOrderNotUploaded::toString() const {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef MODEL

@@ -260,3 +260,6 @@ const j::RecordInfo& AssetsInfo::jsonRecord() {
 }
 
 }  // namespace qorsdk::servicerequestinfo
+
+#undef F
+#undef MODEL

@@ -14,6 +14,9 @@ struct ColumnDef {
     std::string_view definition;  // type and constraints, e.g. "INTEGER NOT NULL"
 };
 
+// A table with no table constraints.
+inline constexpr std::span<const std::string_view> kNoConstraints{};
+
 struct TableDef {
     std::string_view name;
     std::span<const ColumnDef> columns;

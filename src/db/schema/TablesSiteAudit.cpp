@@ -5,8 +5,6 @@
 namespace qorsdk::schema {
 
 namespace {
-constexpr std::string_view kNone[] = {""};
-constexpr std::span<const std::string_view> kNoConstraints(kNone, 0);
 
 constexpr std::string_view kToCheckItem[] = {
     "FOREIGN KEY (auditCheckItemId) REFERENCES AuditCheckItemLocal(checkItemId) ON DELETE CASCADE"};

@@ -73,3 +73,7 @@ TABLE(InvoiceFreightData, COMMON("InvoiceFreightData"),
       F(freights), F(subtotal), F(taxPercent), F(taxAmount), F(glCode))
 
 }  // namespace qorsdk
+
+#undef F
+#undef TABLE
+#undef COMMON

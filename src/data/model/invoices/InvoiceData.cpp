@@ -40,3 +40,7 @@ TABLE(InvoiceRejectionReasonData, MODEL("InvoiceRejectionReasonData"),
       F(id), F(subscriberId), F(description), F(retired), F(reasonType))
 
 }  // namespace qorsdk
+
+#undef F
+#undef TABLE
+#undef MODEL

@@ -85,3 +85,6 @@ const j::RecordInfo& AssetsInfoData::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef DATA

@@ -189,3 +189,6 @@ const j::RecordInfo& ProviderData::jsonRecord() {
 }
 
 }  // namespace qorsdk::servicerequestinfo
+
+#undef F
+#undef DATA

@@ -175,3 +175,6 @@ const j::RecordInfo& StatisticItemAttachmentData::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef DATA

@@ -219,3 +219,6 @@ const j::RecordInfo& CheckAuditInfoData::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef DATA

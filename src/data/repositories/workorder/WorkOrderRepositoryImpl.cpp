@@ -1,6 +1,7 @@
 // The work-order repository: its collaborators, the cached reference lists, notes,
 // validation statuses, assets, activities and status lists.
 #include "data/repositories/workorder/WorkOrderRepositoryImpl.h"
+#include "data/mapper/MapAll.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,14 +11,6 @@
 namespace qorsdk {
 
 namespace {
-
-template <class In, class Mapper>
-auto mapAll(const std::vector<In>& items, const Mapper& mapper) {
-    std::vector<std::decay_t<decltype(mapper.map(std::declval<const In&>()))>> out;
-    out.reserve(items.size());
-    for (const In& item : items) out.push_back(mapper.map(item));
-    return out;
-}
 
 SdkNoteRecipient recipientOf(const NoteRecipientData& data) {
     return SdkNoteRecipient{.id = data.id, .userName = data.userName, .email = data.email, .recipientType = data.recipientType};

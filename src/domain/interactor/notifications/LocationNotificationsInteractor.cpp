@@ -11,7 +11,7 @@ namespace qorsdk {
 
 namespace {
 
-using Settings = std::vector<NotificationSettings>;
+using SettingsList = std::vector<NotificationSettings>;
 using ResponseException = SdkException::NetworkException::ResponseException;
 
 /// The service's refusal with `internalCode` counts as done: the failure becomes a success.
@@ -47,8 +47,8 @@ const SubscriptionEvent* eventFor(const NotificationSettings* previous, const No
 
 /// The push subscriptions wanted for one saved notification: check-out, then check-in and
 /// badge-scan-required, which the check-in flag drives both.
-Settings wantedPushes(const LocationNotification& saved) {
-    Settings wanted;
+SettingsList wantedPushes(const LocationNotification& saved) {
+    SettingsList wanted;
     const auto push = [&](NotificationType type) {
         wanted.push_back({.id = 0,
                           .isEnabled = true,
@@ -75,26 +75,26 @@ LocationNotificationsInteractor::LocationNotificationsInteractor(
 // ---------------------------------------------------------------------------------------
 // Reading.
 
-Task<Result<Settings>> LocationNotificationsInteractor::getNotificationSettings(std::int32_t locationId,
+Task<Result<SettingsList>> LocationNotificationsInteractor::getNotificationSettings(std::int32_t locationId,
                                                                                 std::string deviceToken) {
     return guarded(readSettings(locationId, std::move(deviceToken)));
 }
 
-Task<Settings> LocationNotificationsInteractor::readSettings(std::int32_t locationId, std::string deviceToken) {
+Task<SettingsList> LocationNotificationsInteractor::readSettings(std::int32_t locationId, std::string deviceToken) {
     const std::string* token = &deviceToken;  // this frame waits for the scope
     co_return co_await withChildScope(
         [this, locationId, token](ChildScope& scope) { return readBoth(scope, locationId, *token); });
 }
 
-Task<Settings> LocationNotificationsInteractor::readBoth(ChildScope& scope, std::int32_t locationId,
+Task<SettingsList> LocationNotificationsInteractor::readBoth(ChildScope& scope, std::int32_t locationId,
                                                          std::string deviceToken) {
     // Both reads are started before either is awaited; the first failure cancels the other.
     auto emailRead = repository_->getEmailNotificationSettings(locationId);
     auto email = scope.async(std::move(emailRead));
     auto pushRead = repository_->getPushNotificationSettings(locationId, std::move(deviceToken));
     auto push = scope.async(std::move(pushRead));
-    Settings all = co_await email.await();
-    Settings pushes = co_await push.await();
+    SettingsList all = co_await email.await();
+    SettingsList pushes = co_await push.await();
     all.insert(all.end(), pushes.begin(), pushes.end());
     co_return all;
 }
@@ -112,13 +112,13 @@ Task<Flow<std::vector<LocationNotification>>> LocationNotificationsInteractor::s
 // Changing the subscriptions.
 
 Task<Result<Unit>> LocationNotificationsInteractor::updateNotificationSettings(DeviceParams deviceParams,
-                                                                               Settings oldValues,
-                                                                               Settings updateParams) {
+                                                                               SettingsList oldValues,
+                                                                               SettingsList updateParams) {
     return guarded(update(std::move(deviceParams), std::move(oldValues), std::move(updateParams)));
 }
 
-Task<void> LocationNotificationsInteractor::update(DeviceParams deviceParams, Settings oldValues,
-                                                   Settings updateParams) {
+Task<void> LocationNotificationsInteractor::update(DeviceParams deviceParams, SettingsList oldValues,
+                                                   SettingsList updateParams) {
     std::unordered_map<std::string, NotificationSettings> previous;
     for (const NotificationSettings& entry : oldValues) previous.insert_or_assign(settingsKey(entry), entry);
     std::vector<Change> changes;
@@ -293,11 +293,11 @@ Task<Result<Unit>> LocationNotificationsInteractor::deleteLocationNotification(D
 }
 
 Task<void> LocationNotificationsInteractor::deleteEverywhere(DeviceParams deviceParams) {
-    const Result<Settings> current = co_await getNotificationSettings(deviceParams.locationId, deviceParams.deviceToken);
-    const Settings& settings = current.getOrThrow();
+    const Result<SettingsList> current = co_await getNotificationSettings(deviceParams.locationId, deviceParams.deviceToken);
+    const SettingsList& settings = current.getOrThrow();
     if (!settings.empty()) {
         // Every enabled entry gets the event Delete; the server side goes first.
-        Settings off;
+        SettingsList off;
         off.reserve(settings.size());
         for (const NotificationSettings& entry : settings)
             off.push_back({.id = entry.id,
@@ -335,7 +335,7 @@ Task<Unit> LocationNotificationsInteractor::resubscribeAll(ChildScope& scope, De
     for (const LocationNotification& notification : saved) {
         DeviceParams device = deviceParams;
         device.locationId = notification.locationId;
-        auto task = updateNotificationSettings(std::move(device), Settings{}, wantedPushes(notification));
+        auto task = updateNotificationSettings(std::move(device), SettingsList{}, wantedPushes(notification));
         scope.async(std::move(task));
     }
     co_return Unit{};

@@ -25,3 +25,5 @@ const j::RecordInfo& InvoiceFilterParams::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F

@@ -6,7 +6,7 @@ namespace qorsdk {
 
 namespace {
 
-using Network = CoreException::Network;
+using CoreNetwork = CoreException::Network;
 
 std::exception_ptr mapClientFailure(const ClientRequestException& failure, const ErrorCodeMapper& mapper) {
     const auto& answer = failure.response();
@@ -16,7 +16,7 @@ std::exception_ptr mapClientFailure(const ClientRequestException& failure, const
     std::string message = failure.message().value_or(std::string());
     if (message.empty()) message = answer.firstBodyLine();
     return std::make_exception_ptr(
-        Network::Response(answer.status(), headerCode.value_or(0), std::vector<std::int32_t>{}, std::move(message)));
+        CoreNetwork::Response(answer.status(), headerCode.value_or(0), std::vector<std::int32_t>{}, std::move(message)));
 }
 
 std::exception_ptr mapServerFailure(const ServerResponseException& failure, const ErrorCodeMapper& mapper) {
@@ -24,13 +24,13 @@ std::exception_ptr mapServerFailure(const ServerResponseException& failure, cons
     const auto headerCode = mapper.mapErrorHeaderCode(answer.headers());
     const auto response = mapper.map(answer.body(), answer.status(), answer.headers());
     std::optional<std::string> message = response ? std::optional<std::string>(response->message()) : failure.message();
-    return std::make_exception_ptr(Network::ServerError(answer.status(), headerCode, std::move(message)));
+    return std::make_exception_ptr(CoreNetwork::ServerError(answer.status(), headerCode, std::move(message)));
 }
 
 template <class Cause, class Failure>
 std::exception_ptr timeoutWith(const Failure& failure) {
     return std::make_exception_ptr(
-        Network::Timeout(std::make_shared<const Cause>(failure.message().value_or(std::string()), failure.cause())));
+        CoreNetwork::Timeout(std::make_shared<const Cause>(failure.message().value_or(std::string()), failure.cause())));
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ std::exception_ptr HttpExceptionMapper::map(const std::exception_ptr& throwable)
         return mapClientFailure(e, *errorCodeMapper_);
     } catch (const ServerResponseException& e) {
         return mapServerFailure(e, *errorCodeMapper_);
-    } catch (const Network::Response&) {
+    } catch (const CoreNetwork::Response&) {
         return throwable;
-    } catch (const Network::Unauthorized&) {
+    } catch (const CoreNetwork::Unauthorized&) {
         return throwable;
     } catch (const HttpRequestTimeoutException&) {
-        return std::make_exception_ptr(Network::Timeout(CoreTimeoutCause::HttpRequestTimeout::shared()));
+        return std::make_exception_ptr(CoreNetwork::Timeout(CoreTimeoutCause::HttpRequestTimeout::shared()));
     } catch (const ConnectTimeoutException& e) {
         return timeoutWith<CoreTimeoutCause::ConnectTimeout>(e);
     } catch (const SocketTimeoutException& e) {
@@ -61,7 +61,7 @@ std::exception_ptr HttpExceptionMapper::map(const std::exception_ptr& throwable)
     }
     // A cancellation keeps cancelling, whatever the provider thinks of it.
     if (!isCancellation(throwable) && exceptionsProvider_->isNetworkConnectionError(throwable))
-        return std::make_exception_ptr(Network::NetworkConnection(exceptionsProvider_->getErrorMessage(throwable)));
+        return std::make_exception_ptr(CoreNetwork::NetworkConnection(exceptionsProvider_->getErrorMessage(throwable)));
     return throwable;
 }
 
@@ -70,7 +70,7 @@ std::exception_ptr HttpExceptionMapper::map(const std::exception_ptr& throwable,
     if (throwable && extraInfo && !extraInfo->empty()) {
         try {
             std::rethrow_exception(throwable);
-        } catch (const Network::Response& e) {
+        } catch (const CoreNetwork::Response& e) {
             return std::make_exception_ptr(e.withExtraInfo(extraInfo));
         } catch (...) {
         }

@@ -10,7 +10,7 @@ namespace qorsdk {
 namespace {
 
 using http::HttpMethod;
-using Settings = std::vector<remote::NotificationSettingsRemote>;
+using RemoteSettingsList = std::vector<remote::NotificationSettingsRemote>;
 
 /// Adds "id" when the subscription's id is known: present and not 0.
 void addNotificationId(RemoteRequest& request, std::optional<std::int32_t> notificationId) {
@@ -24,9 +24,9 @@ NotificationEmailDataSourceImpl::NotificationEmailDataSourceImpl(
     std::shared_ptr<const NotificationSettingsDelegate> delegate)
     : remote_{std::move(client), std::move(exceptionMapper), std::move(delegate)} {}
 
-Task<Settings> NotificationEmailDataSourceImpl::getEmailNotificationSettings(std::int32_t locationId) {
+Task<RemoteSettingsList> NotificationEmailDataSourceImpl::getEmailNotificationSettings(std::int32_t locationId) {
     RemoteRequest request{.method = HttpMethod::Get, .url = remote_.delegate->provideEmailNotifications(locationId)};
-    co_return co_await receiveMapped<Settings>(remote_.client, remote_.exceptionMapper, std::move(request));
+    co_return co_await receiveMapped<RemoteSettingsList>(remote_.client, remote_.exceptionMapper, std::move(request));
 }
 
 Task<void> NotificationEmailDataSourceImpl::subscribeToEmailNotifications(
@@ -52,12 +52,12 @@ NotificationPushDataSourceImpl::NotificationPushDataSourceImpl(
     std::shared_ptr<const NotificationSettingsDelegate> delegate)
     : remote_{std::move(client), std::move(exceptionMapper), std::move(delegate)} {}
 
-Task<Settings> NotificationPushDataSourceImpl::getPushNotificationSettings(std::int32_t locationId,
+Task<RemoteSettingsList> NotificationPushDataSourceImpl::getPushNotificationSettings(std::int32_t locationId,
                                                                           std::string deviceToken) {
     RemoteRequest request{.method = HttpMethod::Get,
                           .url = remote_.delegate->providePushNotifications(locationId),
                           .query = {{"deviceToken", std::move(deviceToken)}}};
-    co_return co_await receiveMapped<Settings>(remote_.client, remote_.exceptionMapper, std::move(request));
+    co_return co_await receiveMapped<RemoteSettingsList>(remote_.client, remote_.exceptionMapper, std::move(request));
 }
 
 Task<void> NotificationPushDataSourceImpl::subscribeToPushNotifications(

@@ -1,6 +1,7 @@
 // The work-order remote data source: its collaborators, the work-order reads and the
 // reference lists.
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
+#include "data/mapper/MapAll.h"
 
 #include "data/core/remote/RemoteCall.h"
 #include "data/core/remote/models/reference/CurrencyAlphabeticCodeRemote.h"
@@ -19,19 +20,6 @@ namespace qorsdk {
 using http::HttpMethod;
 
 namespace {
-
-template <class In, class Mapper>
-auto mapAll(const std::vector<In>& items, const Mapper& mapper) {
-    std::vector<decltype(mapper.map(items.front()))> out;
-    out.reserve(items.size());
-    for (const In& item : items) out.push_back(mapper.map(item));
-    return out;
-}
-
-template <class In, class Mapper>
-auto mapAll(const std::optional<std::vector<In>>& items, const Mapper& mapper) {
-    return items ? mapAll(*items, mapper) : decltype(mapAll(*items, mapper)){};
-}
 
 // A client-error answer of 404, as the mapping made it.
 bool isNotFound(const std::exception_ptr& mapped) {

@@ -38,3 +38,5 @@ const j::RecordInfo& CreateWorkOrderData::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F

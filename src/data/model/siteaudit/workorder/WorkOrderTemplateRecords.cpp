@@ -76,3 +76,6 @@ const j::RecordInfo& ExistedWorkOrderDataNotUploaded::jsonRecord() {
 }
 
 }  // namespace qorsdk
+
+#undef F
+#undef DATA

@@ -65,3 +65,6 @@ const j::RecordInfo& NotificationSettingsRemote::jsonRecord() {
 }
 
 }  // namespace qorsdk::remote
+
+#undef PARAMS
+#undef RESPONSE
