@@ -1,0 +1,214 @@
+// The list operations over the real root: the first page after sign-in, start-over and
+// append, a next page with nothing held, the paging flag, failures that leave the list as it
+// was, the sign-in guard, and loads that overlap.
+#include <gtest/gtest.h>
+
+#include "InvoiceListFixture.h"
+#include "qorsdk/api/exceptions/InvoicesException.h"
+#include "qorsdk/api/exceptions/SdkException.h"
+#include "qorsdk/api/exceptions/UserFeatureException.h"
+
+namespace {
+
+namespace q = qorsdk;
+namespace qt = qorsdk::test;
+using q::InvoiceLoadCommand;
+using qt::InvoiceIds;
+
+/// Starts a load on the loop; `finished` counts 1 for a success and 100 for a failure.
+void startListLoad(q::InvoicesInteractor& list, InvoiceLoadCommand command, int& finished) {
+    q::launch(q::MainLoop::instance().executor(), list.getInvoices(command),
+              [&finished](std::exception_ptr e, q::InvoicesState) { finished += e ? 100 : 1; });
+}
+
+InvoiceIds idRange(std::int32_t from, std::int32_t to) {
+    InvoiceIds ids;
+    for (std::int32_t id = from; id <= to; ++id) ids.push_back(id);
+    return ids;
+}
+
+class InvoiceListPaging : public ::testing::Test {
+protected:
+    InvoiceListPaging() {
+        root.storeUser(false, false);
+        root.serveReferences();
+    }
+
+    q::InvoicesState load(InvoiceLoadCommand command) { return qt::runTask(root.list->getInvoices(command)); }
+
+    qt::InvoiceListRoot root;
+};
+
+TEST_F(InvoiceListPaging, TheFirstPageAfterSignInRefreshesStoresADefaultFilterAndAsksTenFromZero) {
+    root.serveTenRowPages(25);
+    const q::InvoicesState state = load(InvoiceLoadCommand::INIT);
+
+    EXPECT_EQ(root.stack.server.count(qt::kTradesPath), 1u);
+    EXPECT_EQ(root.stack.server.count(qt::kCategoriesPath), 1u);
+    EXPECT_EQ(root.stack.server.count(qt::kProvidersPath), 1u);
+    const auto rows = root.storedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].isDefault);
+    const auto requests = root.stack.server.requests();
+    ASSERT_EQ(root.requestedOffsets(), std::vector<std::int32_t>{0});
+    EXPECT_NE(requests.back().body.find(R"({"Limit":10,"Offset":0,)"), std::string::npos) << requests.back().body;
+    EXPECT_EQ(qt::idsOf(state), idRange(1, 10));
+    EXPECT_TRUE(state.hasNext);
+    EXPECT_EQ(state.totalCount, 25);
+    EXPECT_EQ(root.heldState(), state);
+}
+
+TEST_F(InvoiceListPaging, AFirstPageWhileInvoicesAreHeldStartsOverWithoutARefresh) {
+    root.storeFilter(qt::storedFilter(1, true));
+    root.holdInvoices(25);
+    root.serveTenRowPages(40);
+
+    const q::InvoicesState state = load(InvoiceLoadCommand::INIT);
+    EXPECT_EQ(root.referenceRequests(), 0u);
+    EXPECT_EQ(root.requestedOffsets(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(qt::idsOf(state), idRange(1, 10));
+    EXPECT_EQ(root.storedRows().size(), 1u) << "the stored default filter is used as it is";
+}
+
+TEST_F(InvoiceListPaging, ANextPageAsksFromTheHeldCountAndAppendsInOrderRepeatsKept) {
+    root.storeFilter(qt::storedFilter(1, true));
+    for (const std::int32_t held : {10, 7}) {
+        SCOPED_TRACE(held);
+        root.stack.server.clear();
+        root.holdInvoices(held);
+        // The page repeats the first held invoice.
+        root.servePages([](std::int32_t offset) {
+            return qt::ScriptedReply::json(qt::invoiceListPageJson({offset + 1, 1, offset + 2}, 200));
+        });
+        const q::InvoicesState state = load(InvoiceLoadCommand::NEXT);
+        EXPECT_EQ(root.requestedOffsets(), std::vector<std::int32_t>{held});
+        InvoiceIds expected = idRange(1, held);
+        expected.insert(expected.end(), {held + 1, 1, held + 2});
+        EXPECT_EQ(qt::idsOf(state), expected);
+        EXPECT_EQ(root.referenceRequests(), 0u);
+    }
+}
+
+TEST_F(InvoiceListPaging, ANextPageWithNothingHeldRefreshesThenFailsWithoutAPageRequest) {
+    root.serveTenRowPages(25);
+    const std::exception_ptr failure = qt::listFailureOf(root.list->getInvoices(InvoiceLoadCommand::NEXT));
+
+    EXPECT_EQ(failure, q::InvoicesException::LoadListException::CantLoadNextPageException::shared());
+    EXPECT_EQ(root.referenceRequests(), 3u);
+    EXPECT_TRUE(root.requestedOffsets().empty());
+    EXPECT_EQ(root.storedRows().size(), 1u) << "the missing default filter was stored before the failure";
+    EXPECT_EQ(root.heldState(), q::InvoicesState{});
+}
+
+TEST_F(InvoiceListPaging, ThereIsANextPageExactlyWhileFewerThanTheTotalAreHeld) {
+    root.storeFilter(qt::storedFilter(1, true));
+    const std::vector<std::pair<std::int32_t, bool>> cases{{3, false}, {4, true}, {0, false}};
+    for (const auto& [total, hasNext] : cases) {
+        const InvoiceIds ids = total == 0 ? InvoiceIds{} : idRange(1, 3);
+        root.servePages([ids, total](std::int32_t) { return qt::ScriptedReply::json(qt::invoiceListPageJson(ids, total)); });
+        EXPECT_EQ(load(InvoiceLoadCommand::INIT).hasNext, hasNext) << "total " << total;
+    }
+}
+
+TEST_F(InvoiceListPaging, AFailedPageOrRefreshLeavesTheListItsTotalsAndItsFlag) {
+    root.storeFilter(qt::storedFilter(1, true));
+    q::InvoicesState held;
+    held.invoices = {std::make_shared<const q::Invoice>(q::Invoice{.id = 5})};
+    held.totalCount = 1;
+    held.hasNext = false;
+    held.totalAmount.put(q::InvoiceCurrency{"EUR", 2}, 12.5f);
+    q::InvoicesState emptyHeld = held;
+    emptyHeld.invoices.clear();  // so that the refresh runs
+
+    struct Case {
+        const char* what;
+        q::InvoicesState state;
+        const char* failingMethod;
+        const char* failingPath;
+    };
+    for (const Case& c : {Case{"the page", held, "POST", qt::kInvoiceListPath},
+                          Case{"the refresh", emptyHeld, "GET", qt::kTradesPath}}) {
+        root.container.globalCacheProvider()->setInvoicesState(c.state);
+        root.stack.server.route(c.failingMethod, c.failingPath,
+                                [](const qt::RecordedRequest&) { return qt::ScriptedReply::json("{}", 500); });
+        const std::exception_ptr failure = qt::listFailureOf(root.list->getInvoices(InvoiceLoadCommand::NEXT));
+        EXPECT_NE(qt::failureAs<q::SdkException::NetworkException>(failure), nullptr) << c.what;
+        EXPECT_EQ(root.heldState(), c.state) << c.what;
+        root.serveReferences();
+    }
+}
+
+TEST_F(InvoiceListPaging, AFirstPageWhoseDefaultFilterCannotBeSentFailsAsUnknownAndSendsNothing) {
+    qorsdk::InvoiceFilterData filter = qt::storedFilter(1, true);
+    filter.sortBy = "invoicedate";  // no sort choice matches, so none is selected
+    root.storeFilter(filter);
+    root.holdInvoices(3);
+    const q::InvoicesState before = root.heldState();
+
+    const std::exception_ptr failure = qt::listFailureOf(root.list->getInvoices(InvoiceLoadCommand::INIT));
+    const auto* unknown = qt::failureAs<q::SdkException::UnknownException>(failure);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->message(), "Collection contains no element matching the predicate.");
+    EXPECT_TRUE(root.stack.server.requests().empty());
+    EXPECT_EQ(root.heldState(), before);
+}
+
+TEST(InvoiceListSignedOut, BothOperationsFailBeforeAnythingIsSentOrStored) {
+    qt::InvoiceListRoot root(false);
+    root.serveReferences();
+    root.serveTenRowPages(25);
+    using NotSignedIn = q::UserFeatureException::AuthorizedUserOnlyException;
+    for (const InvoiceLoadCommand command : {InvoiceLoadCommand::INIT, InvoiceLoadCommand::NEXT})
+        EXPECT_EQ(qt::listFailureOf(root.list->getInvoices(command)), NotSignedIn::shared());
+    EXPECT_EQ(qt::listFailureOf(root.list->getInvoiceDetails(42)), NotSignedIn::shared());
+    EXPECT_TRUE(root.stack.server.requests().empty());
+    EXPECT_TRUE(root.storedRows().empty());
+    EXPECT_EQ(root.heldState(), q::InvoicesState{});
+}
+
+// Loads that overlap ------------------------------------------------------------------------
+
+TEST_F(InvoiceListPaging, TwoNextPagesStartedTogetherAskTwoOffsetsAndHoldEachPageOnce) {
+    root.storeFilter(qt::storedFilter(1, true));
+    root.holdInvoices(10);
+    root.serveTenRowPages(100);
+    const auto other = root.makeList();  // another facade of the same root object
+
+    int finished = 0;
+    startListLoad(*root.list, InvoiceLoadCommand::NEXT, finished);
+    startListLoad(*other, InvoiceLoadCommand::NEXT, finished);
+    ASSERT_TRUE(qt::runUntil([&] { return finished >= 2; }));
+
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(root.requestedOffsets(), (std::vector<std::int32_t>{10, 20}));
+    EXPECT_EQ(qt::idsOf(root.heldState()), idRange(1, 30));
+}
+
+TEST_F(InvoiceListPaging, AFirstPageStartedWhileANextPageIsUnderWayEndsWithItsPageOnly) {
+    root.storeFilter(qt::storedFilter(1, true));
+    root.holdInvoices(10);
+    const auto gate = std::make_shared<qt::AnswerGate>();
+    root.servePages([gate](std::int32_t offset) {
+        qt::ScriptedReply reply = qt::ScriptedReply::json(qt::invoiceListPageJson(
+            offset == 0 ? InvoiceIds{91, 92} : InvoiceIds{11, 12}, 100));
+        if (offset != 0) reply.heldBy = gate;
+        return reply;
+    });
+
+    const auto other = root.makeList();
+    int finished = 0;
+    startListLoad(*root.list, InvoiceLoadCommand::NEXT, finished);
+    ASSERT_TRUE(qt::runUntil([&] { return root.requestedOffsets().size() == 1; }));
+    startListLoad(*other, InvoiceLoadCommand::INIT, finished);
+    // Time enough for a first page that did not wait for its turn to be fetched and stored.
+    q::MainLoop::instance().runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(finished, 0) << "the first page waits for the next page under way";
+    gate->open();
+    ASSERT_TRUE(qt::runUntil([&] { return finished >= 2; }));
+
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(root.requestedOffsets(), (std::vector<std::int32_t>{10, 0}));
+    EXPECT_EQ(qt::idsOf(root.heldState()), (InvoiceIds{91, 92}));
+}
+
+}  // namespace
