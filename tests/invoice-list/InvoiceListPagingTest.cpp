@@ -3,6 +3,11 @@
 // was, the sign-in guard, and loads that overlap.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+
 #include "InvoiceListFixture.h"
 #include "qorsdk/api/exceptions/InvoicesException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
@@ -26,6 +31,53 @@ InvoiceIds idRange(std::int32_t from, std::int32_t to) {
     for (std::int32_t id = from; id <= to; ++id) ids.push_back(id);
     return ids;
 }
+
+/// The real saved filters, except that none is ever reported as the default.
+class FiltersWithoutDefault final : public q::InvoicesFilterRepository {
+public:
+    explicit FiltersWithoutDefault(std::shared_ptr<q::InvoicesFilterRepository> real) : real_(std::move(real)) {}
+
+    q::Task<std::optional<q::InvoicesFilter>> getDefaultFilter() override { co_return std::nullopt; }
+
+    q::Task<void> addFilter(q::InvoiceFilterParams params) override { return real_->addFilter(std::move(params)); }
+    q::Task<std::optional<q::InvoicesFilter>> getFilter(std::int32_t id) override { return real_->getFilter(id); }
+    q::Task<std::int32_t> getFiltersCount() override { return real_->getFiltersCount(); }
+    q::Task<std::int32_t> getMaxFilterId() override { return real_->getMaxFilterId(); }
+    q::Task<bool> isDefaultFilter(std::int32_t id) override { return real_->isDefaultFilter(id); }
+    q::Task<void> refreshCategories(std::vector<std::int32_t> ids) override { return real_->refreshCategories(ids); }
+    q::Task<void> refreshDistricts(std::set<std::string> names) override { return real_->refreshDistricts(names); }
+    q::Task<void> refreshProviders(std::vector<std::int32_t> ids) override { return real_->refreshProviders(ids); }
+    q::Task<void> refreshTrades(std::vector<std::int32_t> ids) override { return real_->refreshTrades(ids); }
+    q::Task<void> removeFilter(std::int32_t id) override { return real_->removeFilter(id); }
+    q::Task<void> setDefaultFilter(std::int32_t id) override { return real_->setDefaultFilter(id); }
+    q::Flow<std::vector<q::InvoicesFilter>> subscribe() override { return real_->subscribe(); }
+    q::Task<void> updateAssignedTo(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateAssignedTo(id, std::move(v));
+    }
+    q::Task<void> updateCategories(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateCategories(id, std::move(v));
+    }
+    q::Task<void> updateDistricts(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateDistricts(id, std::move(v));
+    }
+    q::Task<void> updateMaxAmount(std::int32_t id, std::string v) override { return real_->updateMaxAmount(id, v); }
+    q::Task<void> updateMinAmount(std::int32_t id, std::string v) override { return real_->updateMinAmount(id, v); }
+    q::Task<void> updateMonthsAgo(std::int32_t id, std::int32_t v) override { return real_->updateMonthsAgo(id, v); }
+    q::Task<void> updateName(std::int32_t id, std::string v) override { return real_->updateName(id, v); }
+    q::Task<void> updateProviders(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateProviders(id, std::move(v));
+    }
+    q::Task<void> updateSortBy(std::int32_t id, std::string v) override { return real_->updateSortBy(id, v); }
+    q::Task<void> updateStatuses(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateStatuses(id, std::move(v));
+    }
+    q::Task<void> updateTrades(std::int32_t id, std::vector<q::SelectedItem> v) override {
+        return real_->updateTrades(id, std::move(v));
+    }
+
+private:
+    std::shared_ptr<q::InvoicesFilterRepository> real_;
+};
 
 class InvoiceListPaging : public ::testing::Test {
 protected:
@@ -151,6 +203,48 @@ TEST_F(InvoiceListPaging, AFirstPageWhoseDefaultFilterCannotBeSentFailsAsUnknown
     EXPECT_EQ(unknown->message(), "Collection contains no element matching the predicate.");
     EXPECT_TRUE(root.stack.server.requests().empty());
     EXPECT_EQ(root.heldState(), before);
+}
+
+TEST_F(InvoiceListPaging, ADefaultFilterStillMissingAfterStoringAFreshOneFailsAsRequiredValueWasNull) {
+    root.serveTenRowPages(25);
+    const auto filters = std::make_shared<FiltersWithoutDefault>(root.repository);
+    q::InvoicesInteractor list(root.invoices, filters, root.defaults, root.container.userRepository(),
+                               root.container.failureMapper(), root.refresh, root.filterWriteLock);
+
+    const std::exception_ptr failure = qt::listFailureOf(list.getInvoices(InvoiceLoadCommand::INIT));
+    const auto* unknown = qt::failureAs<q::SdkException::UnknownException>(failure);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->message(), "Required value was null.");
+    EXPECT_NE(qt::failureAs<q::IllegalArgumentException>(unknown->cause()), nullptr);
+    EXPECT_EQ(root.storedRows().size(), 1u) << "the fresh filter was stored";
+    EXPECT_TRUE(root.requestedOffsets().empty());
+}
+
+TEST_F(InvoiceListPaging, ACancelledLoadRaisesTheCancellationLeavesTheListAndFreesItsTurn) {
+    root.storeFilter(qt::storedFilter(1, true));
+    root.holdInvoices(10);
+    const auto gate = std::make_shared<qt::AnswerGate>();
+    const auto arrivals = std::make_shared<std::atomic<int>>(0);
+    root.servePages([gate, arrivals](std::int32_t offset) {
+        qt::ScriptedReply reply = qt::ScriptedReply::json(qt::invoiceListPageJson({offset + 1}, 100));
+        if (arrivals->fetch_add(1) == 0) reply.heldBy = gate;  // only the first answer waits
+        return reply;
+    });
+    const q::InvoicesState before = root.heldState();
+
+    std::optional<std::exception_ptr> outcome;
+    boost::asio::cancellation_signal signal;
+    q::launch(q::MainLoop::instance().executor(), root.list->getInvoices(InvoiceLoadCommand::NEXT),
+              boost::asio::bind_cancellation_slot(signal.slot(),
+                                                  [&outcome](std::exception_ptr e, q::InvoicesState) { outcome = e; }));
+    ASSERT_TRUE(qt::runUntil([&] { return root.requestedOffsets().size() == 1; }));
+    signal.emit(boost::asio::cancellation_type::terminal);
+    ASSERT_TRUE(qt::runUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(q::isCancellation(*outcome)) << q::describeFailure(*outcome);
+    EXPECT_EQ(root.heldState(), before);
+    gate->open();
+
+    EXPECT_EQ(qt::idsOf(load(InvoiceLoadCommand::NEXT)), idRange(1, 11)) << "the next load gets its turn";
 }
 
 TEST(InvoiceListSignedOut, BothOperationsFailBeforeAnythingIsSentOrStored) {
