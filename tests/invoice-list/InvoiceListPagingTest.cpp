@@ -32,12 +32,14 @@ InvoiceIds idRange(std::int32_t from, std::int32_t to) {
     return ids;
 }
 
-/// The real saved filters, except that none is ever reported as the default.
-class FiltersWithoutDefault final : public q::InvoicesFilterRepository {
+/// The real saved filters, except that the default one is always `fixedDefault`, none included.
+class FiltersWithFixedDefault final : public q::InvoicesFilterRepository {
 public:
-    explicit FiltersWithoutDefault(std::shared_ptr<q::InvoicesFilterRepository> real) : real_(std::move(real)) {}
+    FiltersWithFixedDefault(std::shared_ptr<q::InvoicesFilterRepository> real,
+                            std::optional<q::InvoicesFilter> fixedDefault)
+        : real_(std::move(real)), fixedDefault_(std::move(fixedDefault)) {}
 
-    q::Task<std::optional<q::InvoicesFilter>> getDefaultFilter() override { co_return std::nullopt; }
+    q::Task<std::optional<q::InvoicesFilter>> getDefaultFilter() override { co_return fixedDefault_; }
 
     q::Task<void> addFilter(q::InvoiceFilterParams params) override { return real_->addFilter(std::move(params)); }
     q::Task<std::optional<q::InvoicesFilter>> getFilter(std::int32_t id) override { return real_->getFilter(id); }
@@ -77,6 +79,7 @@ public:
 
 private:
     std::shared_ptr<q::InvoicesFilterRepository> real_;
+    std::optional<q::InvoicesFilter> fixedDefault_;
 };
 
 class InvoiceListPaging : public ::testing::Test {
@@ -190,24 +193,42 @@ TEST_F(InvoiceListPaging, AFailedPageOrRefreshLeavesTheListItsTotalsAndItsFlag) 
     }
 }
 
-TEST_F(InvoiceListPaging, AFirstPageWhoseDefaultFilterCannotBeSentFailsAsUnknownAndSendsNothing) {
-    qorsdk::InvoiceFilterData filter = qt::storedFilter(1, true);
-    filter.sortBy = "invoicedate";  // no sort choice matches, so none is selected
-    root.storeFilter(filter);
+TEST_F(InvoiceListPaging, ADefaultFilterWithoutAUsableSortChoiceFailsAsUnknownSendsNothingAndKeepsTheList) {
     root.holdInvoices(3);
     const q::InvoicesState before = root.heldState();
+    q::InvoicesFilter noneSelected;
+    noneSelected.sortBy = {{100, "Amount", false}, {101, "InvoiceDate", false}};
+    q::InvoicesFilter otherCase;
+    otherCase.sortBy = {{100, "invoicedate", true}};
+    const std::vector<std::pair<q::InvoicesFilter, std::string>> cases{
+        {noneSelected, "Collection contains no element matching the predicate."},
+        {otherCase, "Array contains no element matching the predicate."}};
+    for (const auto& [filter, message] : cases) {
+        q::InvoicesInteractor list(root.invoices, std::make_shared<FiltersWithFixedDefault>(root.repository, filter),
+                                   root.defaults, root.container.userRepository(), root.container.failureMapper(),
+                                   root.refresh, root.filterWriteLock);
+        const std::exception_ptr failure = qt::listFailureOf(list.getInvoices(InvoiceLoadCommand::INIT));
+        const auto* unknown = qt::failureAs<q::SdkException::UnknownException>(failure);
+        ASSERT_NE(unknown, nullptr) << message;
+        EXPECT_EQ(unknown->message(), message);
+    }
 
+    // A stored sort text that differs from a key in letter case selects no choice.
+    qorsdk::InvoiceFilterData stored = qt::storedFilter(1, true);
+    stored.sortBy = "invoicedate";
+    root.storeFilter(stored);
     const std::exception_ptr failure = qt::listFailureOf(root.list->getInvoices(InvoiceLoadCommand::INIT));
     const auto* unknown = qt::failureAs<q::SdkException::UnknownException>(failure);
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->message(), "Collection contains no element matching the predicate.");
+
     EXPECT_TRUE(root.stack.server.requests().empty());
     EXPECT_EQ(root.heldState(), before);
 }
 
 TEST_F(InvoiceListPaging, ADefaultFilterStillMissingAfterStoringAFreshOneFailsAsRequiredValueWasNull) {
     root.serveTenRowPages(25);
-    const auto filters = std::make_shared<FiltersWithoutDefault>(root.repository);
+    const auto filters = std::make_shared<FiltersWithFixedDefault>(root.repository, std::nullopt);
     q::InvoicesInteractor list(root.invoices, filters, root.defaults, root.container.userRepository(),
                                root.container.failureMapper(), root.refresh, root.filterWriteLock);
 
