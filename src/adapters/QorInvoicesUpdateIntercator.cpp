@@ -11,7 +11,7 @@ namespace qorsdk {
 
 namespace {
 
-using GlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
+using IntercatorGlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
 
 /// The feature operation `op` with `args`, made when the facade's task runs. The arguments wait
 /// in one shared tuple, so the closure handed to the task holds pointers only; the operation
@@ -26,11 +26,13 @@ auto invoiceUpdateCall(std::shared_ptr<QorInvoiceUpdate> feature, Task<void> (Qo
 }
 
 /// Approval, return and hold: the same arguments, each handed to its own feature operation.
-using InvoiceAction = Task<void> (QorInvoiceUpdate::*)(std::int32_t, std::string, GlCodes, std::string, std::string);
+using IntercatorInvoiceAction = Task<void> (QorInvoiceUpdate::*)(std::int32_t, std::string, IntercatorGlCodes,
+                                                                 std::string, std::string);
 
-void startInvoiceAction(const FacadeScope& scope, std::shared_ptr<QorInvoiceUpdate> feature, InvoiceAction action,
-                        std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes, std::string comment,
-                        std::string categoryName, QoCallback<Unit> callback) {
+void startInvoiceAction(const FacadeScope& scope, std::shared_ptr<QorInvoiceUpdate> feature,
+                        IntercatorInvoiceAction action, std::int32_t invoiceId, std::string glCode,
+                        IntercatorGlCodes additionalGlCodes, std::string comment, std::string categoryName,
+                        QoCallback<Unit> callback) {
     wrapResult(scope, std::move(callback),
                invoiceUpdateCall(std::move(feature), action, invoiceId, std::move(glCode), std::move(additionalGlCodes),
                                  std::move(comment), std::move(categoryName)));
@@ -38,30 +40,30 @@ void startInvoiceAction(const FacadeScope& scope, std::shared_ptr<QorInvoiceUpda
 
 }  // namespace
 
-void QorInvoicesUpdateIntercator::approveInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes,
-                                                 std::string comment, std::string categoryName,
-                                                 QoCallback<Unit> callback) {
+void QorInvoicesUpdateIntercator::approveInvoice(std::int32_t invoiceId, std::string glCode,
+                                                 IntercatorGlCodes additionalGlCodes, std::string comment,
+                                                 std::string categoryName, QoCallback<Unit> callback) {
     startInvoiceAction(scope_, feature_, &QorInvoiceUpdate::approveInvoice, invoiceId, std::move(glCode),
                        std::move(additionalGlCodes), std::move(comment), std::move(categoryName), std::move(callback));
 }
 
-void QorInvoicesUpdateIntercator::returnInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes,
-                                                std::string comment, std::string categoryName,
-                                                QoCallback<Unit> callback) {
+void QorInvoicesUpdateIntercator::returnInvoice(std::int32_t invoiceId, std::string glCode,
+                                                IntercatorGlCodes additionalGlCodes, std::string comment,
+                                                std::string categoryName, QoCallback<Unit> callback) {
     startInvoiceAction(scope_, feature_, &QorInvoiceUpdate::returnInvoice, invoiceId, std::move(glCode),
                        std::move(additionalGlCodes), std::move(comment), std::move(categoryName), std::move(callback));
 }
 
-void QorInvoicesUpdateIntercator::onHoldInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes,
-                                                std::string comment, std::string categoryName,
-                                                QoCallback<Unit> callback) {
+void QorInvoicesUpdateIntercator::onHoldInvoice(std::int32_t invoiceId, std::string glCode,
+                                                IntercatorGlCodes additionalGlCodes, std::string comment,
+                                                std::string categoryName, QoCallback<Unit> callback) {
     startInvoiceAction(scope_, feature_, &QorInvoiceUpdate::onHoldInvoice, invoiceId, std::move(glCode),
                        std::move(additionalGlCodes), std::move(comment), std::move(categoryName), std::move(callback));
 }
 
 void QorInvoicesUpdateIntercator::rejectInvoice(std::int32_t invoiceId, bool isNotifyProvider,
                                                 std::vector<std::string> additionalEmails, std::string glCode,
-                                                GlCodes additionalGlCodes, std::string comment,
+                                                IntercatorGlCodes additionalGlCodes, std::string comment,
                                                 std::string categoryName, QoCallback<Unit> callback) {
     rejectInvoiceWithReason(invoiceId, isNotifyProvider, std::move(additionalEmails), std::move(glCode),
                             std::move(additionalGlCodes), std::nullopt, std::move(comment), std::move(categoryName),
@@ -69,8 +71,8 @@ void QorInvoicesUpdateIntercator::rejectInvoice(std::int32_t invoiceId, bool isN
 }
 
 void QorInvoicesUpdateIntercator::rejectInvoiceWithReason(std::int32_t invoiceId, bool isNotifyProvider,
-                                                          std::vector<std::string> additionalEmails,
-                                                          std::string glCode, GlCodes additionalGlCodes,
+                                                          std::vector<std::string> additionalEmails, std::string glCode,
+                                                          IntercatorGlCodes additionalGlCodes,
                                                           std::optional<std::int32_t> rejectionReasonId,
                                                           std::string comment, std::string categoryName,
                                                           QoCallback<Unit> callback) {
@@ -89,7 +91,7 @@ void QorInvoicesUpdateIntercator::bulkApproveInvoices(std::vector<std::int32_t> 
 }
 
 void QorInvoicesUpdateIntercator::updateGlCode(std::int32_t invoiceId, std::string glCode, std::string categoryName,
-                                               GlCodes additionalGlCodes, QoCallback<Unit> callback) {
+                                               IntercatorGlCodes additionalGlCodes, QoCallback<Unit> callback) {
     wrapResult(scope_, std::move(callback),
                invoiceUpdateCall(feature_, &QorInvoiceUpdate::updateGlCode, invoiceId, std::move(categoryName),
                                  std::move(glCode), std::move(additionalGlCodes)));

@@ -15,14 +15,14 @@
 namespace qorsdk::test {
 namespace {
 
-using GlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
+using FacadeGlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
 
 /// Notes every call as "operation(name=value, ...)", the parameters in the feature's order.
 class RecordingInvoiceUpdate final : public QorInvoiceUpdate {
 public:
     std::vector<std::string> calls;
 
-    Task<void> approveInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes, std::string comment,
+    Task<void> approveInvoice(std::int32_t invoiceId, std::string glCode, FacadeGlCodes additionalGlCodes, std::string comment,
                               std::string categoryName) override {
         co_return note("approveInvoice", invoiceId, glCode, additionalGlCodes, comment, categoryName);
     }
@@ -36,12 +36,12 @@ public:
         calls.push_back("getInvoiceRejectionReasonList(" + textOf(subscriberId) + ")");
         co_return std::vector<InvoiceRejectionReason>{};
     }
-    Task<void> onHoldInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes, std::string comment,
+    Task<void> onHoldInvoice(std::int32_t invoiceId, std::string glCode, FacadeGlCodes additionalGlCodes, std::string comment,
                              std::string categoryName) override {
         co_return note("onHoldInvoice", invoiceId, glCode, additionalGlCodes, comment, categoryName);
     }
     Task<void> rejectInvoice(std::int32_t invoiceId, bool isNotifyProvider, std::vector<std::string> additionalEmails,
-                             std::string glCode, GlCodes additionalGlCodes, std::string comment, std::string categoryName,
+                             std::string glCode, FacadeGlCodes additionalGlCodes, std::string comment, std::string categoryName,
                              std::optional<std::int32_t> rejectionReasonId) override {
         calls.push_back("rejectInvoice(invoiceId=" + textOf(invoiceId) + ", isNotifyProvider=" + textOf(isNotifyProvider) +
                         ", additionalEmails=" + textOf(additionalEmails) + ", glCode=" + glCode +
@@ -49,19 +49,19 @@ public:
                         ", categoryName=" + categoryName + ", rejectionReasonId=" + textOf(rejectionReasonId) + ")");
         co_return;
     }
-    Task<void> returnInvoice(std::int32_t invoiceId, std::string glCode, GlCodes additionalGlCodes, std::string comment,
+    Task<void> returnInvoice(std::int32_t invoiceId, std::string glCode, FacadeGlCodes additionalGlCodes, std::string comment,
                              std::string categoryName) override {
         co_return note("returnInvoice", invoiceId, glCode, additionalGlCodes, comment, categoryName);
     }
     Task<void> updateGlCode(std::int32_t invoiceId, std::string categoryName, std::string glCode,
-                            GlCodes additionalGlCodes) override {
+                            FacadeGlCodes additionalGlCodes) override {
         calls.push_back("updateGlCode(invoiceId=" + textOf(invoiceId) + ", categoryName=" + categoryName +
                         ", glCode=" + glCode + ", additionalGlCodes=" + textOf(additionalGlCodes) + ")");
         co_return;
     }
 
 private:
-    void note(const char* operation, std::int32_t invoiceId, const std::string& glCode, const GlCodes& codes,
+    void note(const char* operation, std::int32_t invoiceId, const std::string& glCode, const FacadeGlCodes& codes,
               const std::string& comment, const std::string& categoryName) {
         calls.push_back(std::string(operation) + "(invoiceId=" + textOf(invoiceId) + ", glCode=" + glCode +
                         ", additionalGlCodes=" + textOf(codes) + ", comment=" + comment +
@@ -104,9 +104,9 @@ std::vector<FacadeOperation> facadeOperations() {
         {"approveInvoice(invoiceId=42, glCode=GL, additionalGlCodes=null, comment=ok, categoryName=HVAC)",
          [](F& f, UpdateAnswer& a) { f.approveInvoice(42, "GL", std::nullopt, "ok", "HVAC", intoUpdateAnswer(a)); }},
         {"returnInvoice(invoiceId=42, glCode=GL, additionalGlCodes=[" + code + "], comment=ok, categoryName=HVAC)",
-         [](F& f, UpdateAnswer& a) { f.returnInvoice(42, "GL", GlCodes{{kFacadeCode}}, "ok", "HVAC", intoUpdateAnswer(a)); }},
+         [](F& f, UpdateAnswer& a) { f.returnInvoice(42, "GL", FacadeGlCodes{{kFacadeCode}}, "ok", "HVAC", intoUpdateAnswer(a)); }},
         {"onHoldInvoice(invoiceId=0, glCode=GL, additionalGlCodes=[], comment=ok, categoryName=HVAC)",
-         [](F& f, UpdateAnswer& a) { f.onHoldInvoice(0, "GL", GlCodes{std::in_place}, "ok", "HVAC", intoUpdateAnswer(a)); }},
+         [](F& f, UpdateAnswer& a) { f.onHoldInvoice(0, "GL", FacadeGlCodes{std::in_place}, "ok", "HVAC", intoUpdateAnswer(a)); }},
         {noReason,
          [](F& f, UpdateAnswer& a) {
              f.rejectInvoice(7, true, {"a@x.com"}, "GL", std::nullopt, "no", "HVAC", intoUpdateAnswer(a));

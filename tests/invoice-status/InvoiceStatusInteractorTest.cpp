@@ -21,7 +21,7 @@
 namespace qorsdk::test {
 namespace {
 
-using GlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
+using RecordedGlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
 
 /// Notes the operation and the record of every call; fails every call with `failure` when set.
 class RecordingUpdateRepository final : public InvoiceUpdateRepository {
@@ -99,16 +99,16 @@ TEST(InvoiceStatusInteractor, EachActionHandsTheRepositoryTheRecordOfItsArgument
          [](QorInvoiceUpdate& f) { return f.approveInvoice(42, "GL-1", std::nullopt, "fine", "HVAC"); },
          "approveInvoice", approval},
         {"approval, codes []",
-         [](QorInvoiceUpdate& f) { return f.approveInvoice(42, "GL-1", GlCodes{std::in_place}, "fine", "HVAC"); },
+         [](QorInvoiceUpdate& f) { return f.approveInvoice(42, "GL-1", RecordedGlCodes{std::in_place}, "fine", "HVAC"); },
          "approveInvoice", withNoCodes},
         {"return with a code",
-         [](QorInvoiceUpdate& f) { return f.returnInvoice(42, "GL-1", GlCodes{{kDeptCode}}, "fine", "HVAC"); },
+         [](QorInvoiceUpdate& f) { return f.returnInvoice(42, "GL-1", RecordedGlCodes{{kDeptCode}}, "fine", "HVAC"); },
          "returnInvoice", withCodes},
         {"hold, codes absent",
          [](QorInvoiceUpdate& f) { return f.onHoldInvoice(42, "GL-1", std::nullopt, "fine", "HVAC"); },
          "onHoldInvoice", approval},
         {"hold, codes []",
-         [](QorInvoiceUpdate& f) { return f.onHoldInvoice(42, "GL-1", GlCodes{std::in_place}, "fine", "HVAC"); },
+         [](QorInvoiceUpdate& f) { return f.onHoldInvoice(42, "GL-1", RecordedGlCodes{std::in_place}, "fine", "HVAC"); },
          "onHoldInvoice", withNoCodes},
         {"GL-code change: the comment is \"\" and nothing else is added",
          [](QorInvoiceUpdate& f) { return f.updateGlCode(-5, "Roof", "GL-2", std::nullopt); },
@@ -120,10 +120,10 @@ TEST(InvoiceStatusInteractor, EachActionHandsTheRepositoryTheRecordOfItsArgument
           .additionalEmails = std::vector<std::string>{}}},
         {"rejection with addresses, codes and reason 3",
          [](QorInvoiceUpdate& f) {
-             return f.rejectInvoice(7, true, {"b@y.com", "a@x.com"}, "GL-1", GlCodes{{kDeptCode}}, "no", "HVAC", 3);
+             return f.rejectInvoice(7, true, {"b@y.com", "a@x.com"}, "GL-1", RecordedGlCodes{{kDeptCode}}, "no", "HVAC", 3);
          },
          "rejectInvoice",
-         {.invoiceId = 7, .categoryName = "HVAC", .glCode = "GL-1", .additionalGlCodes = GlCodes{{kDeptCode}},
+         {.invoiceId = 7, .categoryName = "HVAC", .glCode = "GL-1", .additionalGlCodes = RecordedGlCodes{{kDeptCode}},
           .comment = "no", .isNotifyProvider = true, .additionalEmails = std::vector<std::string>{"b@y.com", "a@x.com"},
           .rejectionReasonId = 3}},
     };

@@ -18,7 +18,7 @@
 namespace qorsdk::test {
 namespace {
 
-using GlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
+using StatusRemoteGlCodes = std::optional<std::vector<InvoiceAdditionalGlCode>>;
 
 /// One action of the interactor on invoice `id`, with what it must send.
 struct StatusAction {
@@ -39,7 +39,7 @@ const std::vector<StatusAction>& statusActions() {
          invoicePath("Approve"), R"({"Category":"HVAC","ApprovalCode":"GL-1","Comment":"fine"})"},
         {"reject",
          [](QorInvoiceUpdate& f, std::int32_t id) {
-             return f.rejectInvoice(id, false, {}, "GL-1", GlCodes{std::vector<InvoiceAdditionalGlCode>{}}, "no", "HVAC",
+             return f.rejectInvoice(id, false, {}, "GL-1", StatusRemoteGlCodes{std::vector<InvoiceAdditionalGlCode>{}}, "no", "HVAC",
                                     3);
          },
          invoicePath("Reject"),
@@ -47,7 +47,7 @@ const std::vector<StatusAction>& statusActions() {
          R"("IsNotifyProvider":false,"AdditionalEmails":""})"},
         {"return",
          [](QorInvoiceUpdate& f, std::int32_t id) {
-             return f.returnInvoice(id, "GL-1", GlCodes{{{.id = 4, .name = "Dept", .value = "9"}}}, "back", "HVAC");
+             return f.returnInvoice(id, "GL-1", StatusRemoteGlCodes{{{.id = 4, .name = "Dept", .value = "9"}}}, "back", "HVAC");
          },
          invoicePath("Return"),
          R"({"Category":"HVAC","ApprovalCode":"GL-1","AdditionalApprovalCodes":[{"SetupId":4,"Header":"Dept","Value":"9"}],)"
