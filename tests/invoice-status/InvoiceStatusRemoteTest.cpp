@@ -10,6 +10,7 @@
 
 #include "InvoiceStatusRoot.h"
 #include "ReaderFailure.h"
+#include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/core/Throwable.h"
@@ -147,6 +148,25 @@ TEST_F(InvoiceStatusRemoteTest, AClientErrorReachesTheCallerAsThePublicResponseE
         EXPECT_EQ(response->message(), "Invoice not found");
         EXPECT_EQ(root.stack.server.requests().size(), 1u) << "never repeated";
     }
+}
+
+TEST_F(InvoiceStatusRemoteTest, TheDataSourceRaisesTheInternalResponseErrorAndReadsTheBaseAtEveryCall) {
+    answer(ScriptedReply::json(R"({"errorCode":"503","errorMessage":"Bad request"})", 400));
+    const std::exception_ptr failure =
+        failureOf(root.dataSource->updateGlCode({.invoiceId = 42, .categoryName = "HVAC", .glCode = "GL-2"}));
+    const auto* response = as<CoreException::Network::Response>(failure);
+    ASSERT_NE(response, nullptr) << describeFailure(failure);
+    EXPECT_EQ(response->httpCode(), 400);
+    EXPECT_EQ(response->internalCode(), 503);
+
+    answer(ScriptedReply::text("", 200));
+    root.stack.urlSettings->setQoAuthorizedUrl(root.stack.server.baseUrl() + "/v2");
+    root.stack.server.clear();
+    runTask(root.dataSource->approveInvoice({.invoiceId = 42}));
+    runTask(root.dataSource->bulkApproveInvoices({.invoiceIds = {42}}));
+    std::vector<std::string> targets;
+    for (const RecordedRequest& request : root.stack.server.requests()) targets.push_back(request.target);
+    EXPECT_EQ(targets, (std::vector<std::string>{"/v2/invoices/42/Approve", "/v2/invoices/Approve"}));
 }
 
 TEST_F(InvoiceStatusRemoteTest, SignedOutNoOperationSendsAnythingAndEachFailsWithTheSharedRefusal) {
