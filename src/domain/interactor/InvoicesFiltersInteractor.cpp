@@ -1,9 +1,8 @@
 #include "domain/interactor/InvoicesFiltersInteractor.h"
 
-#include <type_traits>
 #include <utility>
 
-#include "qorsdk/api/exceptions/UserFeatureException.h"
+#include "domain/interactor/SignedInCall.h"
 
 namespace qorsdk {
 
@@ -36,20 +35,7 @@ InvoicesFiltersInteractor::InvoicesFiltersInteractor(
 
 template <class T>
 Task<T> InvoicesFiltersInteractor::signedIn(Task<T> body) {
-    std::exception_ptr failure;
-    try {
-        if (!userRepository_->isAuthorized())
-            std::rethrow_exception(UserFeatureException::AuthorizedUserOnlyException::shared());
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(body);
-            co_return;
-        } else {
-            co_return co_await std::move(body);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(failureMapper_->map(failure));
+    return signedInCall(std::move(body), userRepository_.get(), failureMapper_.get());
 }
 
 // Operations that read and then write, each under the filter write lock ------------------------
