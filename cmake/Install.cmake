@@ -52,16 +52,23 @@ set(QORSDK_PC_CFLAGS "-I\${includedir}")
 foreach(definition IN LISTS qorsdk_public_definitions)
   string(APPEND QORSDK_PC_CFLAGS " -D${definition}")
 endforeach()
-# Boost's headers, unless the compiler finds them anyway.
-if(NOT Boost_INCLUDE_DIRS IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
-  foreach(dir IN LISTS Boost_INCLUDE_DIRS)
+# Boost's headers and Boost.URL, unless the compiler and the linker find them anyway.
+foreach(dir IN LISTS Boost_INCLUDE_DIRS)
+  if(NOT dir IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
     string(APPEND QORSDK_PC_CFLAGS " -I${dir}")
-  endforeach()
+  endif()
+endforeach()
+set(qorsdk_pc_boost_libdir)
+get_target_property(qorsdk_boost_url_file Boost::url LOCATION)
+get_filename_component(qorsdk_boost_url_dir "${qorsdk_boost_url_file}" DIRECTORY)
+if(NOT qorsdk_boost_url_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+  set(qorsdk_pc_boost_libdir -L${qorsdk_boost_url_dir})
 endif()
 
 # Boost.URL and the threads are public; libcurl, SQLiteCpp (over SQLite), spdlog (over fmt)
 # are linked only. date is header-only.
-string(JOIN " " QORSDK_PC_LIBS -L\${libdir} -lqorsdk -lboost_url -pthread ${QORSDK_SANITIZE_LINK_FLAGS})
+string(JOIN " " QORSDK_PC_LIBS -L\${libdir} -lqorsdk ${qorsdk_pc_boost_libdir} -lboost_url -pthread
+       ${QORSDK_SANITIZE_LINK_FLAGS})
 set(QORSDK_PC_LIBS_PRIVATE "-lcurl -lSQLiteCpp -lsqlite3 -ldl -lspdlog -lfmt")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qorsdk.pc.in ${CMAKE_CURRENT_BINARY_DIR}/qorsdk.pc @ONLY)
