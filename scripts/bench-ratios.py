@@ -2,11 +2,12 @@
 """Runs the benchmarks that compare the library with a floor written by hand, and prints for each
 pair both medians and the median of the per-round ratios (with its quartiles).
 
-Every benchmark program runs with repetitions in random interleaved order, pinned to two cores
-(the last two this process may use), so the library's side and its floor share the cores and a
-round of one is compared with the same round of the other.
+A round runs every benchmark program once, pinned to two cores (the last two this process may
+use), each benchmark of it once; the library's side and its floor run one after the other in
+the same process on the same cores, and each round's ratio compares those two runs. The rounds
+repeat, so a loaded machine moves whole rounds rather than one side.
 
-    scripts/bench-ratios.py [--build build/bench] [--repetitions 15] [--only http,host,db,json]
+    scripts/bench-ratios.py [--build build/bench] [--rounds 15] [--only http,host,db,save,json]
 """
 import argparse
 import json
@@ -15,7 +16,7 @@ import statistics
 import subprocess
 import sys
 
-# (program, library side, floor, target ratio or None): names as Google Benchmark reports them.
+# area: (program, [(library side, floor, target ratio or None)]), names as the programs report them.
 PAIRS = {
     "http": ("bench/http/http_bench", [
         ("ThroughEngine", "RawCurlEasyHandle", None),
@@ -29,6 +30,7 @@ PAIRS = {
         ("BM_FilteredWorkOrders/50", "BM_FilteredWorkOrdersFloor", 2.0),
         ("BM_FilteredWorkOrders/1000", "BM_FilteredWorkOrdersFloor", 2.0),
         ("BM_FilteredWorkOrders/10000", "BM_FilteredWorkOrdersFloor", 2.0),
+        ("BM_FilteredWorkOrders/1000", "BM_FilteredWorkOrders/50", 1.1),
         ("BM_FilteredWorkOrders/10000", "BM_FilteredWorkOrders/50", 1.1),
     ]),
     "db": ("bench/db/db_read_bench", [
@@ -43,51 +45,55 @@ PAIRS = {
         ("BM_ReadTree", "BM_RapidJsonDomParse", None),
     ]),
 }
+COUNTERS = ("tree_bytes_per_body_byte", "new_connections", "requests")
 
 
-def run(program, repetitions, min_time, cores):
-    command = ["taskset", "-c", cores, program, f"--benchmark_repetitions={repetitions}",
-               f"--benchmark_min_time={min_time}", "--benchmark_enable_random_interleaving=true",
-               "--benchmark_format=json"]
-    return json.loads(subprocess.run(command, capture_output=True, text=True, check=True).stdout)
+def one_round(program, min_time, cores):
+    command = ["taskset", "-c", cores, program, f"--benchmark_min_time={min_time}", "--benchmark_format=json"]
+    report = json.loads(subprocess.run(command, capture_output=True, text=True, check=True).stdout)
+    return [b for b in report["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/bench")
-    parser.add_argument("--repetitions", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--min-time", default="0.3")
     parser.add_argument("--only", default=",".join(PAIRS))
     args = parser.parse_args()
     cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0))[-2:])
-    print(f"pinned to cores {cores}; {args.repetitions} interleaved rounds per benchmark")
+    areas = args.only.split(",")
+    print(f"pinned to cores {cores}; {args.rounds} rounds")
 
-    for area in args.only.split(","):
+    # area -> name -> [time per round]; (area, name, counter) -> [value per round]
+    times, counters, units = {a: {} for a in areas}, {}, {}
+    for _ in range(args.rounds):
+        for area in areas:
+            for b in one_round(os.path.join(args.build, PAIRS[area][0]), args.min_time, cores):
+                name = b["name"].split("/min_time:")[0]
+                times[area].setdefault(name, []).append(b["real_time"])
+                units[name] = b["time_unit"]
+                for key in COUNTERS:
+                    if key in b:
+                        counters.setdefault((area, name, key), []).append(b[key])
+
+    for area in areas:
         program, pairs = PAIRS[area]
-        report = run(os.path.join(args.build, program), args.repetitions, args.min_time, cores)
-        times, counters = {}, {}
-        for b in report["benchmarks"]:
-            if b.get("run_type") != "iteration":
-                continue
-            times.setdefault(b["run_name"], {})[b["repetition_index"]] = (b["real_time"], b["time_unit"])
-            for key in ("tree_bytes_per_body_byte", "new_connections", "requests"):
-                if key in b:
-                    counters.setdefault((b["run_name"], key), []).append(b[key])
         print(f"\n== {program}")
-        for name, rounds in times.items():
-            unit = next(iter(rounds.values()))[1]
-            print(f"  {name}: median {statistics.median(t for t, _ in rounds.values()):.3f} {unit}")
-        for (name, key), values in counters.items():
-            print(f"  {name}: {key} median {statistics.median(values):.3g}, max {max(values):.3g}")
+        for name, rounds in times[area].items():
+            print(f"  {name}: median {statistics.median(rounds):.3f} {units[name]}")
+        for (counter_area, name, key), values in counters.items():
+            if counter_area == area:
+                print(f"  {name}: {key} median {statistics.median(values):.3g}, max {max(values):.3g}")
         for ours, floor, target in pairs:
-            if ours not in times or floor not in times:
+            if ours not in times[area] or floor not in times[area]:
                 print(f"  {ours} / {floor}: missing")
                 continue
-            ratios = [times[ours][i][0] / times[floor][i][0] for i in times[floor] if i in times[ours]]
+            ratios = [o / f for o, f in zip(times[area][ours], times[area][floor])]
             q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratios[0]] * 3
-            verdict = "" if target is None else (" (target <= %.2f: %s)" % (target, "met" if statistics.median(ratios) <= target else "MISSED"))
-            print(f"  {ours} / {floor}: per-round ratio median {statistics.median(ratios):.3f} "
-                  f"(quartiles {q[0]:.3f} to {q[2]:.3f}){verdict}")
+            median = statistics.median(ratios)
+            verdict = "" if target is None else f" (target <= {target:.2f}: {'met' if median <= target else 'MISSED'})"
+            print(f"  {ours} / {floor}: per-round ratio median {median:.3f} (quartiles {q[0]:.3f} to {q[2]:.3f}){verdict}")
     return 0
 
 

@@ -88,6 +88,8 @@ struct HostBenchStack {
     ~HostBenchStack() {
         sdk.reset();
         std::filesystem::remove_all(directory);
+        std::error_code ignored;
+        std::filesystem::remove(directory.parent_path(), ignored);  // the process's folder, once empty
     }
 
     template <class T, class Operation>
@@ -180,6 +182,7 @@ private:
 void BM_SignIn(benchmark::State& state) {
     HostBenchStack stack("sign-in");
     for (auto _ : state) {
+        stack.service.server.clear();  // the server's log of requests keeps its room
         stack.signIn();
         state.PauseTiming();
         stack.signOut();
@@ -193,10 +196,12 @@ void BM_SignInRequestsWithRawCurl(benchmark::State& state) {
     stack.signIn();
     auto requests = stack.service.server.requests();
     requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+    state.counters["requests"] = static_cast<double>(requests.size());
     RawReplay raw(stack.service.server.baseUrl(), std::move(requests));
-    for (auto _ : state) benchmark::DoNotOptimize(raw.replay());
-    state.counters["requests"] = static_cast<double>(stack.service.server.requests().size() - before) /
-                                 static_cast<double>(state.iterations() + 1);
+    for (auto _ : state) {
+        stack.service.server.clear();
+        benchmark::DoNotOptimize(raw.replay());
+    }
 }
 
 void BM_FilteredWorkOrders(benchmark::State& state) {
@@ -217,10 +222,14 @@ void BM_FilteredWorkOrders(benchmark::State& state) {
         return page;
     };
     list();  // the providers are stored by the first call
-    const std::size_t locationRequests = stack.service.server.count(kLocations);
-    for (auto _ : state) benchmark::DoNotOptimize(list());
+    bool fetchedLocations = false;
+    for (auto _ : state) {
+        stack.service.server.clear();
+        benchmark::DoNotOptimize(list());
+        fetchedLocations = fetchedLocations || stack.service.server.count(kLocations) > 0;
+    }
     state.SetItemsProcessed(state.iterations() * kRows);
-    if (stack.service.server.count(kLocations) != locationRequests) state.SkipWithError("locations were fetched");
+    if (fetchedLocations) state.SkipWithError("locations were fetched");
 }
 
 void BM_FilteredWorkOrdersFloor(benchmark::State& state) {
@@ -231,6 +240,7 @@ void BM_FilteredWorkOrdersFloor(benchmark::State& state) {
     get.headers = {{"Accept", "application/json"}};
     RawReplay raw(stack.service.server.baseUrl(), {get});
     for (auto _ : state) {
+        stack.service.server.clear();
         raw.replay();
         rapidjson::Document doc;
         doc.Parse(raw.lastBody().data(), raw.lastBody().size());

@@ -63,6 +63,7 @@ template <class MakeBatch>
 void runBatches(benchmark::State& state, MakeBatch makeBatch) {
     auto& loop = qorsdk::MainLoop::instance();
     for (auto _ : state) {
+        server().clear();  // the server's log of requests keeps its room: no growth in the rounds
         bool done = false;
         qorsdk::launch(loop.executor(), makeBatch(), [&](std::exception_ptr) { done = true; });
         loop.run();
@@ -152,7 +153,10 @@ template <class Round>
 void runConcurrentRounds(benchmark::State& state, Round round) {
     round();
     const std::size_t before = server().connectionCount();
-    for (auto _ : state) round();
+    for (auto _ : state) {
+        server().clear();
+        round();
+    }
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["new_connections"] = static_cast<double>(server().connectionCount() - before);
 }
@@ -310,6 +314,7 @@ void RawCurlEasyHandle(benchmark::State& state) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     for (auto _ : state) {
+        server().clear();
         for (int i = 0; i < kRequests; ++i) {
             curl_easy_perform(easy);
             long status = 0;
@@ -326,11 +331,11 @@ void RawCurlEasyHandle(benchmark::State& state) {
 
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-BENCHMARK(RawCurlEasyHandle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ThroughHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ThroughSessionClient)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ConcurrentRawCurlMultiSocket)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ConcurrentThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
-BENCHMARK(ConcurrentThroughSessionClient)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", fastest);
+BENCHMARK(RawCurlEasyHandle)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ThroughEngine)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ThroughHttpClient)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ThroughSessionClient)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ConcurrentRawCurlMultiSocket)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ConcurrentThroughEngine)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ConcurrentThroughSessionClient)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK_MAIN();
