@@ -60,6 +60,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--min-time", default="0.3")
     parser.add_argument("--only", default=",".join(PAIRS))
+    parser.add_argument("--save", help="write every round's times to this JSON file")
     args = parser.parse_args()
     cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0))[-2:])
     areas = args.only.split(",")
@@ -77,6 +78,9 @@ def main():
                     if key in b:
                         counters.setdefault((area, name, key), []).append(b[key])
 
+    if args.save:
+        with open(args.save, "w") as out:
+            json.dump(times, out, indent=1)
     for area in areas:
         program, pairs = PAIRS[area]
         print(f"\n== {program}")
