@@ -62,6 +62,13 @@ public:
     }
 };
 
+// Removes a benchmark's directory, and the process's folder once it is empty.
+void removeBenchDirectory(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    std::error_code ignored;
+    std::filesystem::remove(dir.parent_path(), ignored);
+}
+
 std::filesystem::path benchDirectory(const char* name) {
     auto dir = std::filesystem::temp_directory_path() / ("qorsdk-bench-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(dir);
@@ -82,7 +89,7 @@ void BM_SaveRowsThroughQueryLayer(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRows);
     db.reset();
-    std::filesystem::remove_all(dir);
+    removeBenchDirectory(dir);
 }
 
 void check(sqlite3* db, int rc) {
@@ -142,7 +149,7 @@ void BM_SaveRowsWithRawSqlite(benchmark::State& state) {
     sqlite3_finalize(del);
     sqlite3_finalize(ins);
     sqlite3_close(db);
-    std::filesystem::remove_all(dir);
+    removeBenchDirectory(dir);
 }
 
 }  // namespace

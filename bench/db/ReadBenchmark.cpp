@@ -1,0 +1,275 @@
+// Cached reads through the library against the same reads with raw prepared sqlite3
+// statements on the same file: 1,000 trades (the work-order screens' trade list), and the
+// check items of one site-audit check list of 300 items, each with two comments of one
+// attachment (1 + 300 x 4 reads, as the check-item stream repeats after every change).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../support/BenchLoop.h"
+#include "data/core/local/siteaudit/SiteAuditLocalDataSourceImpl.h"
+#include "data/core/local/workorder/WorkOrderLocalDataSourceImpl.h"
+#include "db/QorSdkDatabase.h"
+#include "db/siteaudit/AuditCheckItemQueries.h"
+#include "db/siteaudit/CheckItemCommentQueries.h"
+#include "db/siteaudit/CommentAttachmentQueries.h"
+#include "db/siteaudit/StatisticItemQueries.h"
+#include "db/workorder/PriorityLocalQueries.h"
+#include "db/workorder/TradeLocalQueries.h"
+#include "db/workorder/WeatherTypeLocalQueries.h"
+
+namespace {
+
+using namespace qorsdk;
+using bench::runOnLoop;
+
+constexpr int kTrades = 1000;
+constexpr int kCheckItems = 300;
+const std::string kCheckList = "1-l";
+
+std::filesystem::path readBenchDirectory(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / ("qorsdk-read-bench-" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// One database file per process, filled once: the trades and the check list.
+struct ReadBenchStore {
+    std::filesystem::path dir = readBenchDirectory("store");
+    std::shared_ptr<QorSdkDatabase> db = QorSdkDatabase::inDirectory(dir);
+    WorkOrderLocalDataSourceImpl workOrders{db->queries<WeatherTypeLocalQueries>(), db->queries<PriorityLocalQueries>(),
+                                            db->queries<TradeLocalQueries>(), TradeLocalMapper{}, PriorityLocalMapper{}};
+    SiteAuditLocalDataSourceImpl siteAudits{db, {}, {}, {}, {}, {}, {}};
+
+    ReadBenchStore() {
+        std::vector<TradeData> trades;
+        for (int i = 0; i < kTrades; ++i) trades.push_back({1000 + i, "Trade number " + std::to_string(i) + " - general", 2014});
+        runOnLoop(workOrders.saveTrades(std::move(trades)));
+
+        AuditInfoLocalParams audit;
+        audit.auditInfoId = 1;
+        audit.userId = 7;
+        audit.templateId = 3;
+        audit.templateName = "Store walk";
+        audit.locationId = 40;
+        audit.locationName = "Main street";
+        audit.startDate = "2024-05-01T08:00:00";
+        audit.timeZone = "UTC";
+        runOnLoop(siteAudits.saveAuditInfo(audit));
+        runOnLoop(siteAudits.saveAuditAreaInfo({AuditAreaInfoLocalParams{"1-a", 1, 11, "Area", 1}}));
+        runOnLoop(siteAudits.saveAuditCheckListInfo({AuditCheckListInfoLocalParams{kCheckList, "1-a", "List", 1, false, false, 21}}));
+        std::vector<AuditCheckItemInfoLocalParams> items;
+        for (int n = 0; n < kCheckItems; ++n) {
+            AuditCheckItemInfoLocalParams item;
+            item.checkItemId = "1-i" + std::to_string(n);
+            item.auditCheckListId = kCheckList;
+            item.name = "Check item number " + std::to_string(n);
+            item.description = "Look at the shelves and the floor around them";
+            item.date = "2024-05-01";
+            item.ratingSystem = 1;
+            item.score = n % 3 == 0 ? 10 : -1;
+            item.range = {0, 10};
+            item.sortOrder = n;
+            for (int c = 0; c < 2; ++c) {
+                SiteAuditIssueData::Attachment photo;
+                photo.id = 10 * n + c;
+                photo.fileName = "photo-" + std::to_string(n) + ".jpg";
+                photo.remoteName = "r-photo-" + std::to_string(n) + ".jpg";
+                photo.contentUrl = "https://files.example.com/audits/1/photo-" + std::to_string(n) + ".jpg";
+                item.issues.push_back(SiteAuditIssueLocalParams{5000 + 2 * n + c, item.checkItemId, "Shelf label missing",
+                                                                "2024-05-02", c == 0, "Ann Auditor", {photo}});
+            }
+            items.push_back(std::move(item));
+        }
+        runOnLoop(siteAudits.saveAuditCheckItemInfo(std::move(items)));
+    }
+    ~ReadBenchStore() {
+        db.reset();
+        std::filesystem::remove_all(dir.parent_path());
+    }
+};
+
+ReadBenchStore& store() {
+    static ReadBenchStore s;
+    return s;
+}
+
+// A raw connection to the store's file with the library's connection settings.
+class RawConnection {
+public:
+    RawConnection() {
+        store();
+        if (sqlite3_open_v2((store().dir / "qorsdkdatabase.db").c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            throw std::runtime_error("open failed");
+        sqlite3_exec(db_, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr);
+    }
+    ~RawConnection() {
+        for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    sqlite3_stmt* prepare(std::string_view sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        statements_.push_back(statement);
+        return statement;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+};
+
+std::string textAt(sqlite3_stmt* s, int i) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : std::string();
+}
+std::optional<std::string> optionalTextAt(sqlite3_stmt* s, int i) {
+    if (sqlite3_column_type(s, i) == SQLITE_NULL) return std::nullopt;
+    return textAt(s, i);
+}
+std::int32_t intAt(sqlite3_stmt* s, int i) { return sqlite3_column_int(s, i); }
+std::optional<std::int32_t> optionalIntAt(sqlite3_stmt* s, int i) {
+    if (sqlite3_column_type(s, i) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_int(s, i);
+}
+void bindText(sqlite3_stmt* s, int i, const std::string& text) {
+    sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void BM_TradesThroughLocalSource(benchmark::State& state) {
+    auto& source = store().workOrders;
+    for (auto _ : state) {
+        auto trades = runOnLoop(source.getTrades());
+        if (trades.size() != kTrades) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(trades);
+    }
+    state.SetItemsProcessed(state.iterations() * kTrades);
+}
+
+void BM_TradesWithRawSqlite(benchmark::State& state) {
+    RawConnection raw;
+    sqlite3_stmt* all = raw.prepare(TradeLocalQueries::kGetAllTrades.sql());
+    for (auto _ : state) {
+        // The same records the library hands on (the row's own id column is read and dropped).
+        std::vector<TradeData> trades;
+        while (sqlite3_step(all) == SQLITE_ROW) trades.push_back({intAt(all, 1), textAt(all, 2), intAt(all, 3)});
+        sqlite3_reset(all);
+        if (trades.size() != kTrades) state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(trades);
+    }
+    state.SetItemsProcessed(state.iterations() * kTrades);
+}
+
+void BM_CheckItemsThroughLocalSource(benchmark::State& state) {
+    auto& source = store().siteAudits;
+    for (auto _ : state) {
+        auto items = runOnLoop(source.getAllItemsByAuditCheckListId(kCheckList));
+        if (items.size() != kCheckItems || items.back().comments.size() != 2) state.SkipWithError("wrong shape");
+        benchmark::DoNotOptimize(items);
+    }
+    state.SetItemsProcessed(state.iterations() * kCheckItems);
+}
+
+// Every column of the four tables copied out into plain structs of the same nesting: the
+// JSON columns (range, quantity, work orders) stay texts here, the library decodes them.
+struct RawAttachment {
+    std::int32_t id, commentId;
+    std::string fileName, filePath, mimeType, remoteName;
+    bool isPosted;
+    std::optional<std::int32_t> serverId;
+    std::optional<std::string> url, urlResized;
+};
+struct RawComment {
+    std::int32_t id;
+    std::string checkItemId, date, userName;
+    std::optional<std::string> description;
+    bool isPersistent;
+    std::optional<std::int32_t> serverId;
+    std::vector<RawAttachment> attachments;
+};
+struct RawStatistic {
+    std::int32_t id;
+    std::string checkItemId, date;
+    std::int32_t status, statusNumeric;
+    bool numeric;
+    std::int32_t workOrders, comments, attachments, quantity;
+    std::optional<std::int32_t> score;
+    std::int32_t system;
+    std::string range;
+};
+struct RawCheckItem {
+    std::string checkItemId, checkListId, name, description, date, impact;
+    bool isUnlisted;
+    std::int32_t ratingSystem, passThreshold, score;
+    std::string range;
+    std::int32_t sortOrder;
+    std::optional<std::string> quantity;
+    std::int32_t quantityId, serverId;
+    std::optional<std::string> existedWorkOrders;
+    std::vector<RawStatistic> statistics;
+    std::vector<RawComment> comments;
+};
+
+void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
+    RawConnection raw;
+    sqlite3_stmt* items = raw.prepare(AuditCheckItemQueries::kGetAllItemsByAuditCheckListId.sql());
+    sqlite3_stmt* statistics = raw.prepare(StatisticItemQueries::kGetStatisticItemByCheckItemId.sql());
+    sqlite3_stmt* comments = raw.prepare(CheckItemCommentQueries::kGetCommentsByCheckItemId.sql());
+    sqlite3_stmt* attachments = raw.prepare(CommentAttachmentQueries::kGetAttachmentsByCommentId.sql());
+    for (auto _ : state) {
+        std::vector<RawCheckItem> out;
+        bindText(items, 1, kCheckList);
+        while (sqlite3_step(items) == SQLITE_ROW) {
+            RawCheckItem item{textAt(items, 0), textAt(items, 1), textAt(items, 2), textAt(items, 3), textAt(items, 4),
+                              textAt(items, 5), intAt(items, 6) != 0, intAt(items, 7), intAt(items, 8), intAt(items, 9),
+                              textAt(items, 10), intAt(items, 11), optionalTextAt(items, 12), intAt(items, 13),
+                              intAt(items, 14), optionalTextAt(items, 15), {}, {}};
+            bindText(statistics, 1, item.checkItemId);
+            while (sqlite3_step(statistics) == SQLITE_ROW)
+                item.statistics.push_back({intAt(statistics, 0), textAt(statistics, 1), textAt(statistics, 2),
+                                           intAt(statistics, 3), intAt(statistics, 4), intAt(statistics, 5) != 0,
+                                           intAt(statistics, 6), intAt(statistics, 7), intAt(statistics, 8),
+                                           intAt(statistics, 9), optionalIntAt(statistics, 10), intAt(statistics, 11),
+                                           textAt(statistics, 12)});
+            sqlite3_reset(statistics);
+            bindText(comments, 1, item.checkItemId);
+            while (sqlite3_step(comments) == SQLITE_ROW) {
+                RawComment comment{intAt(comments, 0), textAt(comments, 1), textAt(comments, 2), textAt(comments, 3),
+                                   optionalTextAt(comments, 4), intAt(comments, 5) != 0, optionalIntAt(comments, 6), {}};
+                sqlite3_bind_int(attachments, 1, comment.id);
+                while (sqlite3_step(attachments) == SQLITE_ROW)
+                    comment.attachments.push_back({intAt(attachments, 0), intAt(attachments, 1), textAt(attachments, 2),
+                                                   textAt(attachments, 3), textAt(attachments, 4), textAt(attachments, 5),
+                                                   intAt(attachments, 6) != 0, optionalIntAt(attachments, 7),
+                                                   optionalTextAt(attachments, 8), optionalTextAt(attachments, 9)});
+                sqlite3_reset(attachments);
+                item.comments.push_back(std::move(comment));
+            }
+            sqlite3_reset(comments);
+            out.push_back(std::move(item));
+        }
+        sqlite3_reset(items);
+        if (out.size() != kCheckItems || out.back().comments.size() != 2) state.SkipWithError("wrong shape");
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * kCheckItems);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TradesWithRawSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TradesThroughLocalSource)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
