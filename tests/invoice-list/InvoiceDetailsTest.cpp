@@ -8,6 +8,10 @@
 #include "InvoiceListFixture.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_details_test {
+
 namespace {
 
 namespace q = qorsdk;
@@ -174,3 +178,5 @@ TEST(InvoiceReturnPermission, RowsAndDetailsOfferReturnOnlyWithTheStoredSwitchAn
 }
 
 }  // namespace
+
+}  // namespace invoice_details_test

@@ -13,6 +13,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_list_paging_test {
+
 namespace {
 
 namespace q = qorsdk;
@@ -327,3 +331,5 @@ TEST_F(InvoiceListPaging, AFirstPageStartedWhileANextPageIsUnderWayEndsWithItsPa
 }
 
 }  // namespace
+
+}  // namespace invoice_list_paging_test

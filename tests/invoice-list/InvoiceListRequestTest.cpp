@@ -6,6 +6,10 @@
 
 #include "InvoiceListFixture.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_list_request_test {
+
 namespace {
 
 namespace q = qorsdk;
@@ -161,3 +165,5 @@ TEST_F(InvoiceListRequest, ThePageIsPostedAsJsonAndReadWithItsTotalsPerCurrency)
 }
 
 }  // namespace
+
+}  // namespace invoice_list_request_test
