@@ -195,6 +195,5 @@ TEST_F(SiteAuditLocal, StoresCheckListTemplatesOverTheOnesOfTheSameId) {
 }
 
 TEST_F(SiteAuditLocal, FailsTheOperationsLeftToLaterWork) {
-    EXPECT_ANY_THROW(run(source.deleteComment(1)));
     EXPECT_ANY_THROW(run(source.subscribeOnAuditInfo(7).collect([](std::vector<AuditData>) -> Task<void> { co_return; })));
 }

@@ -124,8 +124,21 @@ public:
     /// for an item with k comments.
     std::vector<AuditCheckItemData> assembleCheckItems(const std::vector<AuditCheckItemLocal>& rows) const;
 
+    /// The template of a row with its detail rows, six reads; fails when the template has no
+    /// contact row or no issue-request row, or several of either.
+    WorkOrderTemplateData mapWorkOrderTemplateLocal(const SiteAuditWorkOrderTemplateLocal& row) const;
+
 private:
     AuditCheckItemData assembleCheckItem(const AuditCheckItemLocal& row) const;
+    std::vector<WorkOrderTemplateData> assembleWorkOrderTemplates(
+        const std::vector<SiteAuditWorkOrderTemplateLocal>& rows) const;
+    /// The contact, issue-request, field and approval-code rows of template `id` from `data`.
+    void insertWorkOrderTemplateDetails(std::int32_t id, const WorkOrderTemplateData& data) const;
+    /// The query object of type Q of the held database.
+    template <class Q>
+    Q& queries() const {
+        return database_->queries<Q>();
+    }
 
     std::shared_ptr<QorSdkDatabase> database_;
     AuditInfoQueries& audits_;
