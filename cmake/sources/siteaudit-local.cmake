@@ -7,5 +7,5 @@ list(APPEND QORSDK_SOURCES
   src/data/core/local/siteaudit/SiteAuditLocalComments.cpp
   src/data/core/local/siteaudit/SiteAuditLocalWorkOrders.cpp
   src/data/core/local/siteaudit/SiteAuditLocalStatistics.cpp
-  src/data/core/local/siteaudit/SiteAuditLocalPending.cpp
+  src/data/core/local/siteaudit/SiteAuditLocalStreams.cpp
 )

@@ -193,7 +193,3 @@ TEST_F(SiteAuditLocal, StoresCheckListTemplatesOverTheOnesOfTheSameId) {
     EXPECT_EQ(run(source.getAuditCheckListTemplates(12)),
               (std::vector<AuditCheckListTemplateData>{{1, "Front", 1}, {2, "Yard", 3}}));
 }
-
-TEST_F(SiteAuditLocal, FailsTheOperationsLeftToLaterWork) {
-    EXPECT_ANY_THROW(run(source.subscribeOnAuditInfo(7).collect([](std::vector<AuditData>) -> Task<void> { co_return; })));
-}
