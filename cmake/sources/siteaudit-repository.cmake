@@ -7,4 +7,5 @@ list(APPEND QORSDK_SOURCES
 list(APPEND QORSDK_SOURCES
   src/domain/siteaudit/SiteAuditMimeType.cpp
   src/data/mapper/siteaudit/SiteAuditModelMappers.cpp
+  src/data/repositories/siteaudit/SiteAuditOfflineOperations.cpp
 )

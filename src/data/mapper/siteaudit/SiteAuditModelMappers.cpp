@@ -1,7 +1,5 @@
 #include "data/mapper/siteaudit/SiteAuditModelMappers.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "domain/siteaudit/SiteAuditMimeType.h"
@@ -10,14 +8,6 @@
 namespace qorsdk {
 
 namespace {
-
-template <class Out, class In, class F>
-std::vector<Out> convertEachModel(const std::vector<In>& in, F convert) {
-    std::vector<Out> out;
-    out.reserve(in.size());
-    std::transform(in.begin(), in.end(), std::back_inserter(out), convert);
-    return out;
-}
 
 // The impact classes the public model flags: the lower-cased impact equals the lower-cased
 // class name, so "VETO" is a veto and "Veto " is not.
@@ -61,15 +51,15 @@ To convertWorkOrderTemplate(const From& from) {
     to.comment = from.comment;
     to.contractInfo = {from.contractInfo.locationId, from.contractInfo.providerId, from.contractInfo.tradeName};
     to.nte = from.nte;
-    to.additionalFields = convertEachModel<ToAdditionalField>(from.additionalFields, field);
-    to.interactiveTroubleshootingFields = convertEachModel<ToAdditionalField>(from.interactiveTroubleshootingFields, field);
+    to.additionalFields = convertSiteAuditList<ToAdditionalField>(from.additionalFields, field);
+    to.interactiveTroubleshootingFields = convertSiteAuditList<ToAdditionalField>(from.interactiveTroubleshootingFields, field);
     to.issueRequestInfo = {from.issueRequestInfo.areaId, from.issueRequestInfo.problemType,
                            from.issueRequestInfo.equipmentType, from.issueRequestInfo.extendedAreaName};
     to.currencyId = from.currencyId;
     to.problemSource = from.problemSource;
     to.status = {from.status.primary, from.status.extended};
     to.attachmentsForUpload = from.attachmentsForUpload;
-    to.attachments = convertEachModel<ToAttachment>(from.attachments, [](const auto& a) {
+    to.attachments = convertSiteAuditList<ToAttachment>(from.attachments, [](const auto& a) {
         return ToAttachment{a.id,         a.workOrderTemplateId, a.serverId,    a.fileName, a.filePath,
                             a.remoteName, a.mimeType,            a.description, a.url,      a.urlResized};
     });
@@ -79,7 +69,7 @@ To convertWorkOrderTemplate(const From& from) {
     to.weatherTypeName = from.weatherTypeName;
     to.selection = from.selection;
     to.recallWorkOrderSelection = from.recallWorkOrderSelection;
-    to.additionalApprovalCodes = convertEachModel<ToApprovalCode>(
+    to.additionalApprovalCodes = convertSiteAuditList<ToApprovalCode>(
         from.additionalApprovalCodes, [](const auto& c) { return ToApprovalCode{c.title, c.value}; });
     to.glCode = from.glCode;
     to.providerEmails = from.providerEmails;
@@ -90,7 +80,7 @@ To convertWorkOrderTemplate(const From& from) {
 // Statistic attachments of work orders and comments alike.
 std::vector<StatisticItemAttachment> statisticAttachments(const StatisticItemAttachmentMapper& mapper,
                                                           const std::vector<StatisticItemAttachmentData>& attachments) {
-    return convertEachModel<StatisticItemAttachment>(attachments, [&mapper](const auto& a) { return mapper.map(a); });
+    return convertSiteAuditList<StatisticItemAttachment>(attachments, [&mapper](const auto& a) { return mapper.map(a); });
 }
 
 }  // namespace
@@ -121,7 +111,7 @@ ExistedWorkOrder::Uploaded ExistedWorkOrderMapper::map(const WorkOrderData& work
     out.category = workOrder.categoryName;
     out.problemCode = workOrder.problem.code;
     out.tradeId = workOrder.trade.id;
-    out.attachments = convertEachModel<WorkOrderAttachmentInfo>(attachments, [this](const auto& a) { return attachmentMapper_.map(a); });
+    out.attachments = convertSiteAuditList<WorkOrderAttachmentInfo>(attachments, [this](const auto& a) { return attachmentMapper_.map(a); });
     return out;
 }
 
@@ -141,7 +131,7 @@ ExistedWorkOrder ExistedWorkOrderMapper::mapStored(const ExistedWorkOrderData& s
     out.problemCode = uploaded.problemCode;
     out.tradeId = uploaded.tradeId;
     out.attachments =
-        convertEachModel<WorkOrderAttachmentInfo>(uploaded.attachments, [this](const auto& a) { return attachmentMapper_.map(a); });
+        convertSiteAuditList<WorkOrderAttachmentInfo>(uploaded.attachments, [this](const auto& a) { return attachmentMapper_.map(a); });
     return out;
 }
 
@@ -164,7 +154,7 @@ CheckItemComment CheckItemCommentMapper::map(const CheckItemCommentData& comment
     out.persistent = comment.persistent;
     out.date = comment.date;
     if (comment.commentAttachments) {
-        out.commentAttachments = convertEachModel<CommentAttachment>(
+        out.commentAttachments = convertSiteAuditList<CommentAttachment>(
             *comment.commentAttachments, [this](const auto& a) { return attachmentMapper_.map(a); });
     }
     out.userName = comment.userName;
@@ -208,12 +198,12 @@ AuditCheckItem AuditCheckItemMapper::map(const AuditCheckItemData& item,
     out.isImpactVeto = isImpactOfClass(item.impact, u"veto");
     out.isImpactIgnore = isImpactOfClass(item.impact, u"ignore");
     out.isUnlisted = item.isUnlisted;
-    out.comments = convertEachModel<CheckItemComment>(item.comments, [this](const auto& c) { return commentMapper_.map(c); });
-    out.workOrderTemplates = convertEachModel<WorkOrderTemplate>(
+    out.comments = convertSiteAuditList<CheckItemComment>(item.comments, [this](const auto& c) { return commentMapper_.map(c); });
+    out.workOrderTemplates = convertSiteAuditList<WorkOrderTemplate>(
         workOrderTemplates, [this](const auto& t) { return workOrderTemplateMapper_.map(t); });
-    out.shortStatisticItems = convertEachModel<AuditCheckItem::StatisticItemShort>(
+    out.shortStatisticItems = convertSiteAuditList<AuditCheckItem::StatisticItemShort>(
         item.shortStatisticItems, [this](const auto& s) { return statisticItemShortMapper_.map(s); });
-    out.existedWorkOrders = convertEachModel<ExistedWorkOrder>(
+    out.existedWorkOrders = convertSiteAuditList<ExistedWorkOrder>(
         item.existedWorkOrders, [this](const auto& w) { return existedWorkOrderMapper_.mapStored(w); });
     return out;
 }
@@ -294,12 +284,36 @@ StatisticItemComponentsMapper::StatisticItemComponentsMapper(StatisticItemCommen
 
 StatisticItemComponents StatisticItemComponentsMapper::map(const StatisticItemComponentsData& components) const {
     StatisticItemComponents out;
-    out.workOrders = convertEachModel<StatisticItemWorkOrder>(components.workOrders,
+    out.workOrders = convertSiteAuditList<StatisticItemWorkOrder>(components.workOrders,
                                                                [this](const auto& w) { return workOrderMapper_.map(w); });
-    out.comments = convertEachModel<StatisticItemComment>(components.comments,
+    out.comments = convertSiteAuditList<StatisticItemComment>(components.comments,
                                                           [this](const auto& c) { return commentMapper_.map(c); });
     if (components.quantity) out.quantity = quantityMapper_.map(*components.quantity);
     return out;
+}
+
+SearchHistoryItem SearchHistoryItemMapper::map(const SearchHistoryItemData& item) const {
+    return {item.userId, item.date, item.text};
+}
+
+AuditCheckList AuditCheckListMapper::map(const AuditCheckListData& l) const {
+    AuditCheckList out;
+    out.checkListId = l.checkListId;
+    out.name = l.name;
+    out.restOfCheckItems = l.restOfCheckItems;
+    out.serverId = l.serverId;
+    out.countCheckItems = l.countCheckItems;
+    out.sortOrder = l.sortOrder;
+    out.isUnlisted = l.isUnlisted;
+    return out;
+}
+
+AuditAreaMapper::AuditAreaMapper(AuditCheckListMapper checkListMapper) : checkListMapper_(checkListMapper) {}
+
+AuditArea AuditAreaMapper::map(const AuditAreaData& area) const {
+    return {area.auditAreaId, area.name,
+            convertSiteAuditList<AuditCheckList>(area.checkLists, [this](const auto& l) { return checkListMapper_.map(l); }),
+            area.sortOrder};
 }
 
 }  // namespace qorsdk

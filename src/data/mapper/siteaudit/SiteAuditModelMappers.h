@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/model/siteaudit/AuditAreaData.h"
 #include "data/model/siteaudit/AuditCheckItemData.h"
+#include "data/model/siteaudit/AuditCheckListData.h"
 #include "data/model/siteaudit/CheckItemCommentData.h"
 #include "data/model/siteaudit/CommentAttachmentData.h"
 #include "data/model/siteaudit/CommonAttachmentData.h"
+#include "data/model/siteaudit/SearchHistoryItemData.h"
 #include "data/model/siteaudit/StatisticItemShortData.h"
 #include "data/model/siteaudit/completedaudits/CompletedSiteAuditData.h"
 #include "data/model/siteaudit/statisticitem/StatisticItemComponentsData.h"
@@ -17,6 +20,7 @@
 #include "data/model/siteaudit/workorder/WorkOrderTemplateData.h"
 #include "data/model/workorder/WorkOrderData.h"
 #include "qorsdk/api/siteaudit/Audit.h"
+#include "qorsdk/api/siteaudit/AuditArea.h"
 #include "qorsdk/api/siteaudit/AuditAttachment.h"
 #include "qorsdk/api/siteaudit/AuditCheckItem.h"
 #include "qorsdk/api/siteaudit/AuditData.h"
@@ -24,11 +28,21 @@
 #include "qorsdk/api/siteaudit/CommentAttachment.h"
 #include "qorsdk/api/siteaudit/CompletedSiteAudit.h"
 #include "qorsdk/api/siteaudit/ExistedWorkOrder.h"
+#include "qorsdk/api/siteaudit/SearchHistoryItem.h"
 #include "qorsdk/api/siteaudit/StatisticItemComponents.h"
 #include "qorsdk/api/siteaudit/WorkOrderAttachment.h"
 #include "qorsdk/api/siteaudit/WorkOrderTemplate.h"
 
 namespace qorsdk {
+
+/// Each element of `in` through `convert`, in order.
+template <class Out, class In, class Convert>
+std::vector<Out> convertSiteAuditList(const std::vector<In>& in, const Convert& convert) {
+    std::vector<Out> out;
+    out.reserve(in.size());
+    for (const In& element : in) out.push_back(convert(element));
+    return out;
+}
 
 /// Its conversion runs inside `AuditCheckItemMapper::map`.
 class StatisticItemShortMapper {
@@ -44,7 +58,8 @@ public:
 
 class ExistedWorkOrderMapper {
 public:
-    explicit ExistedWorkOrderMapper(WorkOrderAttachmentMapper attachmentMapper = {});
+    ExistedWorkOrderMapper() = default;
+    explicit ExistedWorkOrderMapper(WorkOrderAttachmentMapper attachmentMapper);
 
     /// A work order read from the server, raised from the check item `checkItemId`.
     ExistedWorkOrder::Uploaded map(const WorkOrderData& workOrder, const std::vector<WorkOrderAttachmentInfoData>& attachments,
@@ -64,7 +79,8 @@ public:
 
 class CheckItemCommentMapper {
 public:
-    explicit CheckItemCommentMapper(CommentAttachmentMapper attachmentMapper = {});
+    CheckItemCommentMapper() = default;
+    explicit CheckItemCommentMapper(CommentAttachmentMapper attachmentMapper);
 
     /// An absent attachment list stays absent.
     CheckItemComment map(const CheckItemCommentData& comment) const;
@@ -83,9 +99,9 @@ public:
 
 class AuditCheckItemMapper {
 public:
-    AuditCheckItemMapper(StatisticItemShortMapper statisticItemShortMapper = {}, CheckItemCommentMapper commentMapper = CheckItemCommentMapper{},
+    AuditCheckItemMapper(StatisticItemShortMapper statisticItemShortMapper = {}, CheckItemCommentMapper commentMapper = {},
                          WorkOrderTemplateMapper workOrderTemplateMapper = {},
-                         ExistedWorkOrderMapper existedWorkOrderMapper = ExistedWorkOrderMapper{});
+                         ExistedWorkOrderMapper existedWorkOrderMapper = {});
 
     /// The stored item with `workOrderTemplates`, the templates prepared on it. The stored
     /// server id, score, sort order and quantity id are not carried.
@@ -127,7 +143,8 @@ public:
 /// Its conversion runs inside `StatisticItemComponentsMapper::map`.
 class StatisticItemCommentMapper {
 public:
-    explicit StatisticItemCommentMapper(StatisticItemAttachmentMapper attachmentMapper = {});
+    StatisticItemCommentMapper() = default;
+    explicit StatisticItemCommentMapper(StatisticItemAttachmentMapper attachmentMapper);
     StatisticItemComment map(const StatisticItemCommentData& comment) const;
 
 private:
@@ -137,7 +154,8 @@ private:
 /// Its conversion runs inside `StatisticItemComponentsMapper::map`.
 class StatisticItemWorkOrderMapper {
 public:
-    explicit StatisticItemWorkOrderMapper(StatisticItemAttachmentMapper attachmentMapper = {});
+    StatisticItemWorkOrderMapper() = default;
+    explicit StatisticItemWorkOrderMapper(StatisticItemAttachmentMapper attachmentMapper);
     StatisticItemWorkOrder map(const StatisticItemWorkOrderData& workOrder) const;
 
 private:
@@ -152,9 +170,9 @@ public:
 
 class StatisticItemComponentsMapper {
 public:
-    StatisticItemComponentsMapper(StatisticItemCommentMapper commentMapper = StatisticItemCommentMapper{},
+    StatisticItemComponentsMapper(StatisticItemCommentMapper commentMapper = {},
                                   StatisticItemQuantityMapper quantityMapper = {},
-                                  StatisticItemWorkOrderMapper workOrderMapper = StatisticItemWorkOrderMapper{});
+                                  StatisticItemWorkOrderMapper workOrderMapper = {});
 
     /// An absent quantity stays absent.
     StatisticItemComponents map(const StatisticItemComponentsData& components) const;
@@ -163,6 +181,29 @@ private:
     StatisticItemCommentMapper commentMapper_;
     StatisticItemQuantityMapper quantityMapper_;
     StatisticItemWorkOrderMapper workOrderMapper_;
+};
+
+/// The stored entry without its row id.
+class SearchHistoryItemMapper {
+public:
+    SearchHistoryItem map(const SearchHistoryItemData& item) const;
+};
+
+/// Every field by name (the two records declare the counters in different orders).
+class AuditCheckListMapper {
+public:
+    AuditCheckList map(const AuditCheckListData& checkList) const;
+};
+
+/// The area without its server id, its check lists in the order given.
+class AuditAreaMapper {
+public:
+    AuditAreaMapper() = default;
+    explicit AuditAreaMapper(AuditCheckListMapper checkListMapper);
+    AuditArea map(const AuditAreaData& area) const;
+
+private:
+    AuditCheckListMapper checkListMapper_;
 };
 
 }  // namespace qorsdk
