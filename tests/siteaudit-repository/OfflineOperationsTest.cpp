@@ -139,6 +139,30 @@ TEST_F(SiteAuditOfflineOperationsTest, StagesEmitOneConvertedListPerStoredListAn
     EXPECT_EQ(db->driver().listenerCount(), listenersBefore);
 }
 
+TEST_F(SiteAuditOfflineOperationsTest, AFailingTemplateReadEndsTheCheckItemStageUnchanged) {
+    saveAudit(1);
+    const std::int32_t id = run(source.saveWorkOrderTemplate("1-i0", {}, {}));
+    db->queries<ContactInfoQueries>().deleteByWorkOrderTemplateId(id);
+    const std::size_t listenersBefore = db->driver().listenerCount();
+    std::optional<std::string> failure;
+    bool emitted = false;
+    const auto collect = [](Flow<std::vector<AuditCheckItem>> flow, bool* emittedOut,
+                            std::optional<std::string>* out) -> Task<void> {
+        try {
+            co_await flow.collect([emittedOut](std::vector<AuditCheckItem>) -> Task<void> {
+                *emittedOut = true;
+                co_return;
+            });
+        } catch (const NoSuchElementException& e) {
+            *out = e.what();
+        }
+    };
+    run(collect(operations.subscribeOnAuditCheckItems("1-l"), &emitted, &failure));
+    EXPECT_EQ(failure, "ResultSet returned null for ContactInfo:getByWorkOrderTemplateId");
+    EXPECT_FALSE(emitted) << "a list is never emitted part-built";
+    EXPECT_EQ(db->driver().listenerCount(), listenersBefore);
+}
+
 }  // namespace
 
 }  // namespace qorsdk::test
