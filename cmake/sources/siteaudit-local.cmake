@@ -4,5 +4,8 @@ list(APPEND QORSDK_SOURCES
   src/data/core/local/mapper/siteaudit/SiteAuditLocalMappers.cpp
   src/data/core/local/siteaudit/SiteAuditLocalDataSourceImpl.cpp
   src/data/core/local/siteaudit/SiteAuditLocalCheckItems.cpp
-  src/data/core/local/siteaudit/SiteAuditLocalPending.cpp
+  src/data/core/local/siteaudit/SiteAuditLocalComments.cpp
+  src/data/core/local/siteaudit/SiteAuditLocalWorkOrders.cpp
+  src/data/core/local/siteaudit/SiteAuditLocalStatistics.cpp
+  src/data/core/local/siteaudit/SiteAuditLocalStreams.cpp
 )

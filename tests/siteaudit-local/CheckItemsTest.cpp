@@ -198,9 +198,4 @@ TEST_F(SiteAuditLocal, StoresCheckListTemplatesOverTheOnesOfTheSameId) {
               (std::vector<AuditCheckListTemplateData>{{1, "Front", 1}, {2, "Yard", 3}}));
 }
 
-TEST_F(SiteAuditLocal, FailsTheOperationsLeftToLaterWork) {
-    EXPECT_ANY_THROW(run(source.deleteComment(1)));
-    EXPECT_ANY_THROW(run(source.subscribeOnAuditInfo(7).collect([](std::vector<AuditData>) -> Task<void> { co_return; })));
-}
-
 }  // namespace check_items_test

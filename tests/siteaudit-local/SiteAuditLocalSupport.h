@@ -10,6 +10,8 @@
 #include "DbTestSupport.h"
 #include "LoopHelpers.h"
 #include "data/core/local/siteaudit/SiteAuditLocalDataSourceImpl.h"
+#include "db/siteaudit/WorkOrderDetailQueries.h"
+#include "db/siteaudit/WorkOrderTemplateQueries.h"
 
 namespace qorsdk::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Statements of the table CommentAttachmentLocal. Every write tells the selects of this table
-// alone; the statements by file name reach the rows of that name under every comment.
+// alone; the statements by file name alone reach the rows of that name under every comment.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,16 +37,31 @@ public:
         "SET remoteName = ?\n"
         "WHERE fileName == ?",
         "CommentAttachmentLocal"};
-    static constexpr Statement kUpdateAttachmentByFileName{
+// The rewrite of an attachment's upload state, for the rows that `where` picks.
+#define QORSDK_COMMENT_ATTACHMENT_REWRITE(where)                                                          \
+    Statement {                                                                                          \
+        "UPDATE CommentAttachmentLocal\n"                                                                \
+        "SET remoteName = ?,\n"                                                                          \
+        "filePath = ?,\n"                                                                                \
+        "mimeType = ?,\n"                                                                                \
+        "isPosted = ?,\n"                                                                                \
+        "url = ?,\n"                                                                                     \
+        "urlResized = ?\n"                                                                               \
+        "WHERE " where,                                                                                  \
+            "CommentAttachmentLocal"                                                                     \
+    }
+    static constexpr Statement kUpdateAttachmentByFileName = QORSDK_COMMENT_ATTACHMENT_REWRITE("fileName == ?");
+    // The same three writes kept to the rows of one comment.
+    static constexpr Statement kDeleteByCommentIdAndFileName{
+        "DELETE FROM CommentAttachmentLocal WHERE commentId == ? AND fileName == ?", "CommentAttachmentLocal"};
+    static constexpr Statement kUpdateRemoteNameByCommentId{
         "UPDATE CommentAttachmentLocal\n"
-        "SET remoteName = ?,\n"
-        "filePath = ?,\n"
-        "mimeType = ?,\n"
-        "isPosted = ?,\n"
-        "url = ?,\n"
-        "urlResized = ?\n"
-        "WHERE fileName == ?",
+        "SET remoteName = ?\n"
+        "WHERE commentId == ? AND fileName == ?",
         "CommentAttachmentLocal"};
+    static constexpr Statement kUpdateAttachmentByCommentIdAndFileName =
+        QORSDK_COMMENT_ATTACHMENT_REWRITE("commentId == ? AND fileName == ?");
+#undef QORSDK_COMMENT_ATTACHMENT_REWRITE
 
     using SiteAuditTableQueries::SiteAuditTableQueries;
 
@@ -87,6 +102,24 @@ public:
                                     const std::string& mimeType, bool isPosted, const std::optional<std::string>& url,
                                     const std::optional<std::string>& urlResized, const std::string& fileName) const {
         execute(kUpdateAttachmentByFileName, remoteName, filePath, mimeType, isPosted, url, urlResized, fileName);
+    }
+    /// Deletes the comment's rows of that file name; other comments' rows stay.
+    void deleteByCommentIdAndFileName(std::int32_t commentId, const std::string& fileName) const {
+        execute(kDeleteByCommentIdAndFileName, commentId, fileName);
+    }
+    /// Renames the comment's rows of that file name; other comments' rows stay.
+    void updateRemoteNameByCommentId(const std::string& remoteName, std::int32_t commentId,
+                                     const std::string& fileName) const {
+        execute(kUpdateRemoteNameByCommentId, remoteName, commentId, fileName);
+    }
+    /// Rewrites the comment's rows of that file name; other comments' rows stay.
+    void updateAttachmentByCommentIdAndFileName(const std::string& remoteName, const std::string& filePath,
+                                                const std::string& mimeType, bool isPosted,
+                                                const std::optional<std::string>& url,
+                                                const std::optional<std::string>& urlResized, std::int32_t commentId,
+                                                const std::string& fileName) const {
+        execute(kUpdateAttachmentByCommentIdAndFileName, remoteName, filePath, mimeType, isPosted, url, urlResized,
+                commentId, fileName);
     }
 };
 

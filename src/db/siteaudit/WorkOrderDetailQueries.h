@@ -10,11 +10,14 @@
 
 // The select of a detail table's rows of one template.
 #define QORSDK_DETAIL_SELECT(COLUMNS, table) QORSDK_SELECT_ROWS(COLUMNS, table, " WHERE workOrderTemplateId == ?")
+// The delete of a detail table's rows of one template.
+#define QORSDK_DETAIL_DELETE(table) \
+    ::qorsdk::Statement { "DELETE FROM " table " WHERE workOrderTemplateId == ?", table }
 
 namespace qorsdk {
 
 /// The query class of one detail table of rows `R`, whose select by template is `S::kSelect`,
-/// named `S::kSelectName`.
+/// named `S::kSelectName`, and whose delete by template is `S::kDeleteByWorkOrderTemplateId`.
 template <class R, class S>
 class WorkOrderDetailQueries : public SiteAuditTableQueries {
 public:
@@ -23,6 +26,10 @@ public:
     /// Every row of the template, in no set order.
     QORSDK_SITE_AUDIT_SELECT(R, getByWorkOrderTemplateId, S::kSelectName, S::kSelect,
                              (std::int32_t workOrderTemplateId), workOrderTemplateId)
+    /// Deletes every row of the template.
+    void deleteByWorkOrderTemplateId(std::int32_t workOrderTemplateId) const {
+        this->execute(S::kDeleteByWorkOrderTemplateId, workOrderTemplateId);
+    }
 };
 
 struct IssueRequestInfoStatements {
@@ -31,6 +38,8 @@ struct IssueRequestInfoStatements {
         QORSDK_DETAIL_SELECT(QORSDK_ISSUE_REQUEST_INFO_COLUMNS, "SiteAuditWorkOrderIssueRequestInfoLocal");
     static constexpr Statement kInsert =
         QORSDK_INSERT_ROW(QORSDK_ISSUE_REQUEST_INFO_COLUMNS, "SiteAuditWorkOrderIssueRequestInfoLocal");
+    static constexpr Statement kDeleteByWorkOrderTemplateId =
+        QORSDK_DETAIL_DELETE("SiteAuditWorkOrderIssueRequestInfoLocal");
 };
 
 class IssueRequestInfoQueries
@@ -51,6 +60,7 @@ struct ContactInfoStatements {
     static constexpr Statement kSelect =
         QORSDK_DETAIL_SELECT(QORSDK_CONTACT_INFO_COLUMNS, "SiteAuditWorkOrderContactInfoLocal");
     static constexpr Statement kInsert = QORSDK_INSERT_ROW(QORSDK_CONTACT_INFO_COLUMNS, "SiteAuditWorkOrderContactInfoLocal");
+    static constexpr Statement kDeleteByWorkOrderTemplateId = QORSDK_DETAIL_DELETE("SiteAuditWorkOrderContactInfoLocal");
     static constexpr Statement kUpdate{
         "UPDATE SiteAuditWorkOrderContactInfoLocal\n"
         "SET providerId = ?,\n"
@@ -88,7 +98,8 @@ public:
 #define QORSDK_NAME_VALUE_STATEMENTS(Group, table)                                                              \
     static constexpr std::string_view kSelectName = Group ":getByWorkOrderTemplateId";                         \
     static constexpr Statement kSelect = QORSDK_DETAIL_SELECT(QORSDK_NAME_VALUE_COLUMNS, table);                 \
-    static constexpr Statement kInsert = QORSDK_INSERT_ROW(QORSDK_NAME_VALUE_COLUMNS, table);
+    static constexpr Statement kInsert = QORSDK_INSERT_ROW(QORSDK_NAME_VALUE_COLUMNS, table);                    \
+    static constexpr Statement kDeleteByWorkOrderTemplateId = QORSDK_DETAIL_DELETE(table);
 
 struct TroubleshootingFieldStatements {
     QORSDK_NAME_VALUE_STATEMENTS("TroubleshootingField", "SiteAuditWorkOrderTroubleshootingFieldLocal")
@@ -143,9 +154,13 @@ struct WorkOrderAttachmentStatements {
         "SET remoteName = ?\n"
         "WHERE name == ?",
         "WorkOrderAttachmentLocal"};
+    static constexpr Statement kUpdateRemoteNameByWorkOrderTemplateId{
+        "UPDATE WorkOrderAttachmentLocal\n"
+        "SET remoteName = ?\n"
+        "WHERE workOrderTemplateId == ? AND name == ?",
+        "WorkOrderAttachmentLocal"};
     static constexpr Statement kDelete{"DELETE FROM WorkOrderAttachmentLocal WHERE id == ?", "WorkOrderAttachmentLocal"};
-    static constexpr Statement kDeleteByWorkOrderTemplateId{
-        "DELETE FROM WorkOrderAttachmentLocal WHERE workOrderTemplateId == ?", "WorkOrderAttachmentLocal"};
+    static constexpr Statement kDeleteByWorkOrderTemplateId = QORSDK_DETAIL_DELETE("WorkOrderAttachmentLocal");
     static constexpr Statement kDeleteByName{"DELETE FROM WorkOrderAttachmentLocal WHERE name == ?",
                                              "WorkOrderAttachmentLocal"};
 };
@@ -160,9 +175,6 @@ public:
     void delete_(std::int32_t id) const { execute(S::kDelete, id); }
     /// Deletes every attachment of that name, under any template.
     void deleteByName(const std::string& name) const { execute(S::kDeleteByName, name); }
-    void deleteByWorkOrderTemplateId(std::int32_t workOrderTemplateId) const {
-        execute(S::kDeleteByWorkOrderTemplateId, workOrderTemplateId);
-    }
     /// The attachments of the template whose `isPosted` is 0.
     QORSDK_SITE_AUDIT_SELECT(WorkOrderAttachmentLocal, getUnpostedAttachmentsByWorkOrderTemplateId,
                              "WorkOrderAttachment:getUnpostedAttachmentsByWorkOrderTemplateId", S::kGetUnposted,
@@ -180,8 +192,14 @@ public:
     void updateRemoteName(const std::string& remoteName, const std::string& name) const {
         execute(S::kUpdateRemoteName, remoteName, name);
     }
+    /// Renames the template's attachments of that name; other templates' rows stay.
+    void updateRemoteNameByWorkOrderTemplateId(const std::string& remoteName, std::int32_t workOrderTemplateId,
+                                               const std::string& name) const {
+        execute(S::kUpdateRemoteNameByWorkOrderTemplateId, remoteName, workOrderTemplateId, name);
+    }
 };
 
 }  // namespace qorsdk
 
+#undef QORSDK_DETAIL_DELETE
 #undef QORSDK_DETAIL_SELECT

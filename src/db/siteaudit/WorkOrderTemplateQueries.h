@@ -62,6 +62,11 @@ public:
         "workOrderNumber = ?\n"
         "WHERE id == ?",
         "SiteAuditWorkOrderTemplateLocal"};
+    static constexpr Statement kUpdateRecallWorkOrderSelection{
+        "UPDATE SiteAuditWorkOrderTemplateLocal\n"
+        "SET recallWorkOrderSelection = ?\n"
+        "WHERE id == ?",
+        "SiteAuditWorkOrderTemplateLocal"};
     static constexpr Statement kUpdateServerId{
         "UPDATE SiteAuditWorkOrderTemplateLocal\n"
         "SET serverId = ?\n"
@@ -97,6 +102,10 @@ public:
         execute(kUpdate, assetId, purchaseNumber, description, scheduledDate, priority, callerName, problemCode,
                 callDate, comment, nte, currencyId, problemSource, primaryValue, extended, category, setupId,
                 weatherTypeId, weatherTypeName, selection, providerEmails, glCode, workOrderNumber, id);
+    }
+    /// The one work-order field that `update` keeps.
+    void updateRecallWorkOrderSelection(const std::string& recallWorkOrderSelection, std::int32_t id) const {
+        execute(kUpdateRecallWorkOrderSelection, recallWorkOrderSelection, id);
     }
     void updateServerId(std::int32_t serverId, std::int32_t id) const { execute(kUpdateServerId, serverId, id); }
 

@@ -13,7 +13,7 @@ namespace qorsdk {
 
 namespace {
 
-constexpr const char* kSubscriber = "Subscriber";
+constexpr const char* kSubscriberUserType = "Subscriber";
 
 // The SSO page address goes to the host, which opens it: only an absolute https address with
 // a host is handed on.
@@ -99,7 +99,7 @@ Task<void> AuthInteractor::authWithClientId() {
         const std::string deviceId = co_await requireDeviceId();
         FormFields form{
             {"username", deviceId},  {"password", deviceId},      {"grant_type", "password"},
-            {"auth_type", "SSO"},    {"user_type", kSubscriber},
+            {"auth_type", "SSO"},    {"user_type", kSubscriberUserType},
         };
         std::string userAgent = deviceProvider_->userAgent();
         std::string authorization = deviceProvider_->authorization();
@@ -117,7 +117,7 @@ Task<void> AuthInteractor::authClientIdWithJwtToken() {
     try {
         const std::string deviceId = co_await requireDeviceId();
         std::string authorization = deviceProvider_->authorization();
-        co_await authRepository_->authMobileAccessCodeWithJwtToken(deviceId, deviceId, kSubscriber, std::move(authorization));
+        co_await authRepository_->authMobileAccessCodeWithJwtToken(deviceId, deviceId, kSubscriberUserType, std::move(authorization));
         co_await loadProfile();
         co_return;
     } catch (...) {

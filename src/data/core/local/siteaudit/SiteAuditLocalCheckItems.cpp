@@ -26,16 +26,30 @@ std::int32_t scoreOf(const RatingValueData& value, const std::vector<std::int32_
 
 AuditCheckItemData SiteAuditLocalDataSourceImpl::assembleCheckItem(const AuditCheckItemLocal& row) const {
     const auto statistics = statisticItems_.getStatisticItemByCheckItemId(row.checkItemId).executeAsList();
+    std::vector<CheckItemCommentData> comments =
+        assembleComments(comments_.getCommentsByCheckItemId(row.checkItemId).executeAsList());
+    return checkItemMapper_.mapLocalToData(row, statistics, std::move(comments));
+}
+
+std::vector<CheckItemCommentData> SiteAuditLocalDataSourceImpl::assembleComments(
+    const std::vector<CheckItemCommentLocal>& rows) const {
     std::vector<CheckItemCommentData> comments;
-    for (const CheckItemCommentLocal& commentRow : comments_.getCommentsByCheckItemId(row.checkItemId).executeAsList()) {
-        CheckItemCommentData comment = commentMapper_.mapToData(commentRow);
-        std::vector<CommentAttachmentData> attachments;
-        for (const CommentAttachmentLocal& a : commentAttachments_.getAttachmentsByCommentId(comment.id).executeAsList())
-            attachments.push_back(commentAttachmentMapper_.map(a));
-        comment.commentAttachments = std::move(attachments);
+    comments.reserve(rows.size());
+    for (const CheckItemCommentLocal& row : rows) {
+        CheckItemCommentData comment = commentMapper_.mapToData(row);
+        comment.commentAttachments =
+            assembleCommentAttachments(commentAttachments_.getAttachmentsByCommentId(comment.id).executeAsList());
         comments.push_back(std::move(comment));
     }
-    return checkItemMapper_.mapLocalToData(row, statistics, std::move(comments));
+    return comments;
+}
+
+std::vector<CommentAttachmentData> SiteAuditLocalDataSourceImpl::assembleCommentAttachments(
+    const std::vector<CommentAttachmentLocal>& rows) const {
+    std::vector<CommentAttachmentData> attachments;
+    attachments.reserve(rows.size());
+    for (const CommentAttachmentLocal& row : rows) attachments.push_back(commentAttachmentMapper_.map(row));
+    return attachments;
 }
 
 std::vector<AuditCheckItemData> SiteAuditLocalDataSourceImpl::assembleCheckItems(

@@ -62,18 +62,24 @@ Task<void> SiteAuditLocalDataSourceImpl::makeAuditAsUnchanged(std::int64_t audit
 // Audit headers.
 
 Task<std::vector<AuditData>> SiteAuditLocalDataSourceImpl::getAuditInfo(std::int32_t userId) {
+    co_return auditList(audits_.auditInfoWithItemsCountByUserId(userId).executeAsList(),
+                        audits_.getByUserId(userId).executeAsList());
+}
+
+std::vector<AuditData> SiteAuditLocalDataSourceImpl::auditList(
+    const std::vector<AuditInfoWithItemsCountByUserId>& counted, const std::vector<AuditInfoLocal>& plain) const {
     std::vector<AuditData> audits;
-    for (const auto& row : audits_.auditInfoWithItemsCountByUserId(userId).executeAsList())
+    for (const auto& row : counted)
         if (row.serverId == 0) audits.push_back(auditInfoMapper_.mapLocalToData(row));
-    const std::size_t counted = audits.size();
-    for (const AuditInfoLocal& row : audits_.getByUserId(userId).executeAsList()) {
-        const auto countedEnd = audits.begin() + static_cast<std::ptrdiff_t>(counted);
+    const std::size_t countedSize = audits.size();
+    for (const AuditInfoLocal& row : plain) {
+        const auto countedEnd = audits.begin() + static_cast<std::ptrdiff_t>(countedSize);
         const bool isCounted = std::any_of(audits.begin(), countedEnd, [&row](const AuditData& audit) {
             return audit.auditInfoId == row.auditInfoId;
         });
         if (row.serverId == 0 && !isCounted) audits.push_back(auditInfoMapper_.mapLocalToData(row));
     }
-    co_return audits;
+    return audits;
 }
 
 Task<std::optional<AuditData>> SiteAuditLocalDataSourceImpl::getAuditInfoById(std::int64_t auditInfoId) {

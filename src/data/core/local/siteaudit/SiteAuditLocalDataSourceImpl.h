@@ -124,8 +124,32 @@ public:
     /// for an item with k comments.
     std::vector<AuditCheckItemData> assembleCheckItems(const std::vector<AuditCheckItemLocal>& rows) const;
 
+    /// The template of a row with its detail rows, six reads; fails when the template has no
+    /// contact row or no issue-request row, or several of either.
+    WorkOrderTemplateData mapWorkOrderTemplateLocal(const SiteAuditWorkOrderTemplateLocal& row) const;
+
 private:
     AuditCheckItemData assembleCheckItem(const AuditCheckItemLocal& row) const;
+    /// Each comment with its attachments: one read per comment.
+    std::vector<CheckItemCommentData> assembleComments(const std::vector<CheckItemCommentLocal>& rows) const;
+    std::vector<CommentAttachmentData> assembleCommentAttachments(
+        const std::vector<CommentAttachmentLocal>& rows) const;
+    /// The audits unknown to the service: the counted ones, then those without check lists.
+    std::vector<AuditData> auditList(const std::vector<AuditInfoWithItemsCountByUserId>& counted,
+                                     const std::vector<AuditInfoLocal>& plain) const;
+    /// The stream of `assemble(data source, rows of query)`, read at once and after every write
+    /// that tells the query.
+    template <class R, class Row, class Assemble>
+    Flow<R> watch(Query<Row> query, Assemble assemble) const;
+    std::vector<WorkOrderTemplateData> assembleWorkOrderTemplates(
+        const std::vector<SiteAuditWorkOrderTemplateLocal>& rows) const;
+    /// The contact, issue-request, field and approval-code rows of template `id` from `data`.
+    void insertWorkOrderTemplateDetails(std::int32_t id, const WorkOrderTemplateData& data) const;
+    /// The query object of type Q of the held database.
+    template <class Q>
+    Q& queries() const {
+        return database_->queries<Q>();
+    }
 
     std::shared_ptr<QorSdkDatabase> database_;
     AuditInfoQueries& audits_;

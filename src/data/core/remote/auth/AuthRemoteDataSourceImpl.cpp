@@ -19,7 +19,7 @@ namespace {
 
 using http::HttpMethod;
 
-constexpr const char* kSubscriber = "Subscriber";
+constexpr const char* kSubscriberParamsUserType = "Subscriber";
 
 // `address` with the query parameter `name`=`value`, both form-encoded: a blank as "+", every
 // character but letters, digits and "-._~" as its percent escapes, so that "+", "&", "=" and
@@ -124,7 +124,7 @@ Task<AccessTokenData> AuthRemoteDataSourceImpl::retrieveJwtToken(std::string use
     remote::RetrieveJwtAccessTokenRemoteParams params;
     params.userId = std::move(userId);
     params.password = std::move(password);
-    params.userType = kSubscriber;
+    params.userType = kSubscriberParamsUserType;
     RemoteRequest request{.method = HttpMethod::Post,
                           .url = urlProvider_->provideRetrieveJwtToken(),
                           .body = http::jsonBody(params)};
