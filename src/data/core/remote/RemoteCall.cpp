@@ -43,4 +43,14 @@ Task<void> sendMapped(std::shared_ptr<http::HttpClient> client, std::shared_ptr<
     }
 }
 
+Task<std::string> receiveTextMapped(std::shared_ptr<http::HttpClient> client,
+                                    std::shared_ptr<const HttpExceptionMapper> mapper, RemoteRequest request) {
+    try {
+        http::HttpResponse answer = co_await sendRemote(std::move(client), std::move(request));
+        co_return answer.bodyText();
+    } catch (...) {
+        std::rethrow_exception(mapper->map(std::current_exception()));
+    }
+}
+
 }  // namespace qorsdk

@@ -61,6 +61,11 @@ Task<http::HttpResponse> sendRemote(std::shared_ptr<http::HttpClient> client, Re
 Task<void> sendMapped(std::shared_ptr<http::HttpClient> client, std::shared_ptr<const HttpExceptionMapper> mapper,
                       RemoteRequest request);
 
+/// Sends the request and hands back the answer's body as text, as it arrived and whatever its
+/// content type (an empty body gives the empty text); any failure is mapped and raised.
+Task<std::string> receiveTextMapped(std::shared_ptr<http::HttpClient> client,
+                                    std::shared_ptr<const HttpExceptionMapper> mapper, RemoteRequest request);
+
 /// Sends the request and reads the answer's body as `Answer` with the client's JSON reader (a
 /// JSON null or a body of another shape fails); any failure is mapped and raised.
 template <class Answer>
