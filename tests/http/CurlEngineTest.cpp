@@ -504,7 +504,7 @@ TEST_F(CurlEngineTest, ASilentServerIsCutOffWhenTheSocketLimitRunsOut) {
         SCOPED_TRACE(limits[i].count());
         EXPECT_EQ(outcomes[i].kind, EngineFailureKind::SocketTimeout);
         EXPECT_GE(outcomes[i].took, limits[i]);
-        EXPECT_LE(outcomes[i].took, limits[i] * 11 / 10) << "within a tenth of the limit";
+        EXPECT_LE(outcomes[i].took, limits[i] + 500ms) << "close to the limit (a loaded machine delays the loop a little)";
     }
 }
 

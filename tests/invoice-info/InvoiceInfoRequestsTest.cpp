@@ -13,6 +13,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_info_requests_test {
+
 namespace {
 
 using qorsdk::InvoiceAttachment;
@@ -234,3 +238,5 @@ TEST(InvoiceInfoSignedOut, EveryLookUpFailsWithTheSignInErrorAndSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace invoice_info_requests_test

@@ -12,6 +12,10 @@
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_search_test {
+
 namespace {
 
 using qorsdk::Invoice;
@@ -168,3 +172,5 @@ TEST(InvoiceSearch, FailuresOfTheExchangeReachTheCallerAsPublicErrors) {
 }
 
 }  // namespace
+
+}  // namespace invoice_search_test

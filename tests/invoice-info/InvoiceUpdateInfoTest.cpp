@@ -9,6 +9,10 @@
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 
+// Everything of this file lives in a namespace of its own: the build compiles several
+// test files as one unit.
+namespace invoice_update_info_test {
+
 namespace {
 
 using qorsdk::InvoiceUpdateInfo;
@@ -110,3 +114,5 @@ TEST_F(InvoiceUpdateInfoCalls, TheInteractorRaisesAFailureOfEitherAsThePublicErr
 }
 
 }  // namespace
+
+}  // namespace invoice_update_info_test

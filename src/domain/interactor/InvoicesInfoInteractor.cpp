@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "domain/interactor/SignedInMapped.h"
+#include "domain/interactor/SignedInCall.h"
 
 namespace qorsdk {
 
@@ -16,7 +16,7 @@ InvoicesInfoInteractor::InvoicesInfoInteractor(
 
 template <class T>
 Task<T> InvoicesInfoInteractor::signedIn(Task<T> body) const {
-    return signedInMapped(std::move(body), userRepository_.get(), failureMapper_.get());
+    return signedInCall(std::move(body), userRepository_.get(), failureMapper_.get());
 }
 
 Task<std::vector<InvoiceAttachment>> InvoicesInfoInteractor::getAttachments(std::int32_t invoiceId) {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "domain/interactor/SignedInMapped.h"
+#include "domain/interactor/SignedInCall.h"
 #include "qorsdk/api/exceptions/InvoicesException.h"
 
 namespace qorsdk {
@@ -16,7 +16,7 @@ InvoicesSearchInteractor::InvoicesSearchInteractor(std::shared_ptr<InvoicesSearc
       failureMapper_(std::move(failureMapper)), emptyValueValidator_(std::move(emptyValueValidator)) {}
 
 Task<std::vector<Invoice>> InvoicesSearchInteractor::searchByNumber(std::string number) {
-    return signedInMapped(searchSteps(std::move(number)), userRepository_.get(), failureMapper_.get());
+    return signedInCall(searchSteps(std::move(number)), userRepository_.get(), failureMapper_.get());
 }
 
 Task<std::vector<Invoice>> InvoicesSearchInteractor::searchSteps(std::string number) {
