@@ -426,7 +426,7 @@ TEST(CurlEngineConnections, ExchangesAtOnceToOneHostOpenAtMostTheCapOfConnection
         std::size_t cap;
     };
     const std::vector<Case> cases{
-        {{[](EngineConfiguration& c) { c.maxConnectionsPerHost = 6; }}, 6u},
+        {{}, 6u},  // the default
         {{[](EngineConfiguration& c) { c.maxConnectionsPerHost = 2; }}, 2u},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "AccountStack.h"
 #include "DbTestSupport.h"
+#include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
@@ -15,7 +16,7 @@
 #include "qorsdk/adapters/QorWorkOrderInteractor.h"
 #include "qorsdk/api/account/ConfigurationBaseUrlsParams.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
-#include "qorsdk/sdk/IosQorSdk.h"
+#include "qorsdk/sdk/QorSdk.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several
 // test files as one unit.
@@ -70,11 +71,30 @@ struct Service {
     std::shared_ptr<AnswerGate> gate;
 };
 
+/// The library's engines with no cap on connections per host: the held calls keep more
+/// requests waiting on the server at once than the default cap lets through.
+http::HttpEngineFactory uncappedEngines() {
+    return [](std::vector<http::EngineConfigurationStep> steps) {
+        steps.push_back([](http::EngineConfiguration& c) { c.maxConnectionsPerHost = 0; });
+        return http::curlEngineFactory()(std::move(steps));
+    };
+}
+
+/// A host's root object over its own data directory, with the interactors a host calls.
 struct Host {
     Host() : dataDirectory(home.path() / "qorsdk") {
-        sdk = std::make_unique<IosQorSdk>(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet", "Model-X",
-                                          "17.0", "en", "US", std::map<std::string, std::string>{}, nullptr,
-                                          dataDirectory);
+        sdk = std::make_unique<QorSdk>(uncappedEngines(), hostDevice(), std::make_shared<GlobalCacheProviderImpl>(),
+                                       std::make_shared<ExceptionsProviderImpl>(), nullptr, false,
+                                       createSqlDriver(dataDirectory));
+    }
+
+    std::shared_ptr<QorToolsInteractor> tools() { return std::make_shared<QorToolsInteractor>(sdk->provideTools()); }
+    std::shared_ptr<QorAuthInteractor> auth() { return std::make_shared<QorAuthInteractor>(sdk->provideAuth()); }
+    std::shared_ptr<QorAuthorizedUserInteractor> user() {
+        return std::make_shared<QorAuthorizedUserInteractor>(sdk->provideAuthorizedUser());
+    }
+    std::shared_ptr<QorWorkOrderInteractor> workOrders() {
+        return std::make_shared<QorWorkOrderInteractor>(sdk->provideWorkOrder());
     }
 
     template <class T>
@@ -88,22 +108,22 @@ struct Host {
     void expectSuccess(const QoResult<Unit>& result) { ASSERT_TRUE(result.isSuccess()) << describeFailure(result.exceptionOrNull()); }
 
     void signIn(const LoopbackServer& server) {
-        auto tools = sdk->provideToolsInteractor();
+        auto tools = this->tools();
         const ConfigurationBaseUrlsParams urls{server.baseUrl() + "/public", server.baseUrl() + "/auth",
                                                server.baseUrl(), server.baseUrl() + "/jwt"};
         expectSuccess(call<Unit>([&](auto cb) { tools->setupUrls(urls, cb); }));
-        auto auth = sdk->provideAuthInteractor();
+        auto auth = this->auth();
         expectSuccess(call<Unit>([&](auto cb) { auth->authWithUserId("jdoe", "secret", cb); }));
     }
 
     void switchTo(std::int32_t subscriber) {
-        auto user = sdk->provideAuthorizedUserInteractor();
+        auto user = this->user();
         expectSuccess(call<Unit>([&](auto cb) { user->setCurrentSubscriber(subscriber, cb); }));
     }
 
     /// Starts `count` calls of both lists; their outcomes land in `outcomes` when they end.
     void startHeldCalls(int count, std::vector<std::exception_ptr>& outcomes, int& ended) {
-        auto workOrders = sdk->provideWorkOrderInteractor();
+        auto workOrders = this->workOrders();
         for (int i = 0; i < count; ++i) {
             workOrders->getPriorities([&](QoResult<std::vector<SdkPriority>> r) {
                 outcomes.push_back(r.exceptionOrNull());
@@ -127,7 +147,7 @@ struct Host {
     std::pair<std::size_t, std::size_t> fetchBoth(Service& service) {
         const std::size_t priorities = service.stack.server.count(kPriorities);
         const std::size_t providers = service.stack.server.count(kProviders);
-        auto workOrders = sdk->provideWorkOrderInteractor();
+        auto workOrders = this->workOrders();
         auto p = call<std::vector<SdkPriority>>([&](auto cb) { workOrders->getPriorities(cb); });
         EXPECT_TRUE(p.isSuccess()) << describeFailure(p.exceptionOrNull());
         auto q = call<LinkedMap<std::int32_t, std::string>>([&](auto cb) { workOrders->getProviders(cb); });
@@ -137,7 +157,7 @@ struct Host {
 
     TemporaryDirectory home;
     std::filesystem::path dataDirectory;
-    std::unique_ptr<IosQorSdk> sdk;
+    std::unique_ptr<QorSdk> sdk;
 };
 
 // Holds kHeldCalls calls of each list, runs `change` while they wait, then lets the answers
@@ -170,7 +190,7 @@ TEST(HeldAnswers, AnswersArrivingAfterASignOutStoreNothingAndTheNextAccountFetch
     host.signIn(service.stack.server);
 
     expectHeldCallsDropped(service, host, [&] {
-        auto user = host.sdk->provideAuthorizedUserInteractor();
+        auto user = host.user();
         host.expectSuccess(host.call<Unit>([&](auto cb) { user->logout(cb); }));
     });
 

@@ -62,6 +62,8 @@ private:
 
 http::HttpEngineFactory recordingFactory(std::shared_ptr<std::mutex> mutex, std::shared_ptr<std::vector<Transfer>> log) {
     return [mutex, log](std::vector<http::EngineConfigurationStep> steps) -> std::shared_ptr<http::HttpEngine> {
+        // The details tests hold ten answers until all ten requests have arrived: no cap.
+        steps.push_back([](http::EngineConfiguration& c) { c.maxConnectionsPerHost = 0; });
         return std::make_shared<TransferRecordingEngine>(http::curlEngineFactory()(std::move(steps)), mutex, log);
     };
 }

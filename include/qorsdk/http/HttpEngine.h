@@ -70,9 +70,9 @@ struct EngineConfiguration {
     /// same exceptions.
     std::vector<std::pair<int, std::string>> textOptions;
     /// The most connections open at once to one host (host and port); further exchanges to it
-    /// wait in order for one of them. 0, the default: no limit. A host may set six, as the
-    /// platform's URL session keeps.
-    int maxConnectionsPerHost = 0;
+    /// wait in order for one of them. Six by default, as the platform's URL session keeps;
+    /// 0: no limit.
+    int maxConnectionsPerHost = 6;
 };
 
 /// A step that adjusts the engine's configuration when the engine sets up its session.

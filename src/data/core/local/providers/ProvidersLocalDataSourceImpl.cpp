@@ -11,7 +11,7 @@ Task<void> ProvidersLocalDataSourceImpl::clear() {
 
 Task<LinkedMap<std::int32_t, std::string>> ProvidersLocalDataSourceImpl::getProviders() {
     LinkedMap<std::int32_t, std::string> providers;
-    for (const ProviderLocal& row : queries_.getAllProviders().executeAsList()) providers.put(row.serverId, row.title);
+    for (ProviderLocal& row : queries_.getAllProviders().executeAsList()) providers.put(row.serverId, std::move(row.title));
     co_return providers;
 }
 

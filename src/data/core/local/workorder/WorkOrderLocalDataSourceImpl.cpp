@@ -2,7 +2,8 @@
 
 namespace qorsdk {
 
-// A row's own id stays in this file: a record's id is the row's server id.
+// A row's own id stays in this file: a record's id is the row's server id. The lists read their
+// columns straight into the records; a local row would only copy every text once more.
 
 WorkOrderLocalDataSourceImpl::WorkOrderLocalDataSourceImpl(WeatherTypeLocalQueries& weatherTypes,
                                                            PriorityLocalQueries& priorities, TradeLocalQueries& trades,
@@ -22,24 +23,26 @@ Task<void> WorkOrderLocalDataSourceImpl::deleteAll() {
 }
 
 Task<std::vector<PriorityData>> WorkOrderLocalDataSourceImpl::getPriorities() {
-    std::vector<PriorityData> priorities;
-    for (const PriorityLocal& row : priorities_.getAllPriorities().executeAsList())
-        priorities.push_back(
-            {row.serverId, row.subscriberId, row.title, row.eta, row.isSkipNights, row.isSkipWeekends});
-    co_return priorities;
+    co_return priorities_
+        .getAllPriorities([](std::int32_t, std::int32_t serverId, std::int32_t subscriberId, std::string title,
+                             std::string eta, bool isSkipNights, bool isSkipWeekends) {
+            return PriorityData{serverId, subscriberId, std::move(title), std::move(eta), isSkipNights, isSkipWeekends};
+        })
+        .executeAsList();
 }
 
 Task<std::vector<TradeData>> WorkOrderLocalDataSourceImpl::getTrades() {
-    std::vector<TradeData> trades;
-    for (const TradeLocal& row : trades_.getAllTrades().executeAsList())
-        trades.push_back({row.serverId, row.title, row.subscriberId});
-    co_return trades;
+    co_return trades_
+        .getAllTrades([](std::int32_t, std::int32_t serverId, std::string title, std::int32_t subscriberId) {
+            return TradeData{serverId, std::move(title), subscriberId};
+        })
+        .executeAsList();
 }
 
 Task<LinkedMap<std::int32_t, std::string>> WorkOrderLocalDataSourceImpl::getWeatherTypes() {
     LinkedMap<std::int32_t, std::string> weatherTypes;
-    for (const WeatherTypeLocal& row : weatherTypes_.getAllWeatherTypes().executeAsList())
-        weatherTypes.put(row.serverId, row.title);
+    for (WeatherTypeLocal& row : weatherTypes_.getAllWeatherTypes().executeAsList())
+        weatherTypes.put(row.serverId, std::move(row.title));
     co_return weatherTypes;
 }
 

@@ -26,7 +26,7 @@ private:
     WeatherTypeLocalQueries& weatherTypes_;
     PriorityLocalQueries& priorities_;
     TradeLocalQueries& trades_;
-    // Empty markers: the rows are copied into the records here.
+    // Empty markers: the columns are read into the records here.
     [[no_unique_address, maybe_unused]] TradeLocalMapper tradeMapper_;
     [[no_unique_address, maybe_unused]] PriorityLocalMapper priorityMapper_;
 };
