@@ -1,12 +1,19 @@
 #pragma once
 // The values a root object hands its root component, over a temporary data directory, a
-// loopback server and an engine factory that counts the engines it makes.
+// loopback server and an engine factory that counts the engines it makes; and the entry object
+// over a data directory of its own.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "LoopHelpers.h"
 #include "LoopbackServer.h"
 #include "MemorySettingsStore.h"
 #include "TemporaryDirectory.h"
@@ -14,11 +21,13 @@
 #include "di/components/root/RootContainer.h"
 #include "providers/DeviceProviderImpl.h"
 #include "providers/ExceptionsProviderImpl.h"
+#include "qorsdk/adapters/QorFacade.h"
 #include "qorsdk/api/invoices/InvoicesState.h"
 #include "qorsdk/api/workorder/WorkOrderLocation.h"
 #include "qorsdk/providers/GlobalCacheProviderImpl.h"
 #include "qorsdk/api/account/ConfigurationBaseUrlsParams.h"
 #include "qorsdk/core/Logger.h"
+#include "qorsdk/sdk/IosQorSdk.h"
 #include "qorsdk/sdk/QorSdk.h"
 
 namespace qorsdk::test {
@@ -82,6 +91,38 @@ struct RootValues {
             names.push_back(entry.path().filename().string());
         return names;
     }
+};
+
+/// The entry object over a data directory of its own, made at its first use.
+struct EntryObjectHost {
+    EntryObjectHost() : dataDirectory(home.path() / "qorsdk") {}
+
+    IosQorSdk& sdk() {
+        if (!entry)
+            entry = std::make_unique<IosQorSdk>(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet",
+                                                "Model-X", "17.0", "en", "US", std::map<std::string, std::string>{},
+                                                nullptr, dataDirectory);
+        return *entry;
+    }
+
+    /// Runs one facade call to its callback; checks that the callback came on the loop thread.
+    template <class T>
+    QoResult<T> call(const std::function<void(QoCallback<T>)>& operation) {
+        std::optional<QoResult<T>> result;
+        std::thread::id thread;
+        operation([&](QoResult<T> r) {
+            result = std::move(r);
+            thread = std::this_thread::get_id();
+        });
+        EXPECT_FALSE(result.has_value()) << "the callback never runs inside the call";
+        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(thread, std::this_thread::get_id());
+        return *result;
+    }
+
+    TemporaryDirectory home;
+    std::filesystem::path dataDirectory;
+    std::unique_ptr<IosQorSdk> entry;
 };
 
 }  // namespace qorsdk::test

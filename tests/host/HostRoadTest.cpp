@@ -73,41 +73,12 @@ struct Service {
     int refuseSamlLogout = 0;
 };
 
-struct Host {
-    Host() : dataDirectory(home.path() / "qorsdk") {}
-
-    IosQorSdk& sdk() {
-        if (!entry)
-            entry = std::make_unique<IosQorSdk>(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet",
-                                                "Model-X", "17.0", "en", "US", std::map<std::string, std::string>{},
-                                                nullptr, dataDirectory);
-        return *entry;
-    }
-
-    /// Runs one facade call to its callback; checks that the callback came on the loop thread.
-    template <class T>
-    QoResult<T> call(const std::function<void(QoCallback<T>)>& operation) {
-        std::optional<QoResult<T>> result;
-        std::thread::id thread;
-        operation([&](QoResult<T> r) {
-            result = std::move(r);
-            thread = std::this_thread::get_id();
-        });
-        EXPECT_FALSE(result.has_value()) << "the callback never runs inside the call";
-        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
-        EXPECT_EQ(thread, std::this_thread::get_id());
-        return *result;
-    }
-
+struct Host : EntryObjectHost {
     void setupUrls(const LoopbackServer& server) {
         auto tools = sdk().provideToolsInteractor();
         auto set = call<Unit>([&](auto cb) { tools->setupUrls(serverUrls(server), cb); });
         ASSERT_TRUE(set.isSuccess()) << describeFailure(set.exceptionOrNull());
     }
-
-    TemporaryDirectory home;
-    std::filesystem::path dataDirectory;
-    std::unique_ptr<IosQorSdk> entry;
 };
 
 }  // namespace

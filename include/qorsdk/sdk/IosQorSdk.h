@@ -33,6 +33,11 @@ class QorWorkOrderInteractor;
 class QorCreateWorkOrderInteractor;
 class QorCategoriesInteractor;
 class QorProposalInteractor;
+class QorInvoicesInteractor;
+class QorInvoicesInfoIntercator;
+class QorInvoiceFiltersInteractor;
+class QorInvoicesUpdateIntercator;
+class QorInvoicesSearchIntercator;
 
 class IosQorSdk {
 public:
@@ -78,6 +83,13 @@ public:
     // Notifications per location and the push unsubscription.
     std::shared_ptr<QorNotificationsInteractor> provideNotifications();
     std::shared_ptr<QorNotificationsUnsubscribePush> provideNotificationsUnsubscribePush();
+
+    // Invoices: the list, the look-ups, the saved filters, the status actions and the search.
+    std::shared_ptr<QorInvoicesInteractor> provideInvoicesInteractor();
+    std::shared_ptr<QorInvoicesInfoIntercator> provideInvoiceInfoInteractor();
+    std::shared_ptr<QorInvoiceFiltersInteractor> provideInvoicesFiltersInteractor();
+    std::shared_ptr<QorInvoicesUpdateIntercator> provideInvoicesUpdateInteractor();
+    std::shared_ptr<QorInvoicesSearchIntercator> provideInvoicesSearchInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

@@ -41,6 +41,11 @@ class QorWorkOrder;
 class QorCreateWorkOrder;
 class QorCategories;
 class QorProposal;
+class QorInvoices;
+class QorInvoicesInfo;
+class QorInvoiceFilters;
+class QorInvoiceUpdate;
+class QorInvoicesSearch;
 
 /// The SQL driver of the library's database file "qorsdkdatabase.db" in `dataDirectory`
 /// (created when missing): schema version 49, write-ahead log, foreign keys on, busy timeout
@@ -91,6 +96,14 @@ public:
     // Notifications per location and the push unsubscription: a new feature object at every call.
     std::shared_ptr<QorNotifications> provideNotifications();
     std::shared_ptr<QorNotificationsUnsubscribeFromPushes> provideNotificationsUnsubscribePush();
+
+    // Invoices: the list, the look-ups, the saved filters, the status actions and the search; a
+    // new feature object at every call (the list's and the filters' state is the graph's).
+    std::shared_ptr<QorInvoices> provideInvoices();
+    std::shared_ptr<QorInvoicesInfo> provideInvoiceInfo();
+    std::shared_ptr<QorInvoiceFilters> provideInvoiceFilters();
+    std::shared_ptr<QorInvoiceUpdate> provideInvoiceUpdate();
+    std::shared_ptr<QorInvoicesSearch> provideInvoiceSearch();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

@@ -2,6 +2,7 @@
 
 #include "di/components/features/AuthComponent.h"
 #include "di/components/features/CategoriesComponent.h"
+#include "di/components/features/InvoicesComponent.h"
 #include "di/components/features/LocationsComponent.h"
 #include "di/components/features/NotificationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
@@ -59,6 +60,10 @@ std::shared_ptr<LocationsProvider> RootComponent::locationsProvider() {
 std::shared_ptr<NotificationsComponent> RootComponent::notificationsComponent() {
     return notificationsComponent_.get(
         [this] { return std::make_shared<NotificationsComponent>(root_, root_->database()); });
+}
+
+std::shared_ptr<InvoicesComponent> RootComponent::invoiceComponent() {
+    return invoiceComponent_.get([this] { return std::make_shared<InvoicesComponent>(root_); });
 }
 
 }  // namespace qorsdk

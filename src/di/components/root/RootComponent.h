@@ -15,6 +15,7 @@ namespace qorsdk {
 
 class AuthComponent;
 class CategoriesProvider;
+class InvoicesComponent;
 class LocationsProvider;
 class MigrationComponent;
 class NotificationsComponent;
@@ -52,6 +53,9 @@ public:
     // Notifications per location and the push unsubscription.
     std::shared_ptr<NotificationsComponent> notificationsComponent();
 
+    // Invoices: the list, the saved filters, the status actions, the look-ups and the search.
+    std::shared_ptr<InvoicesComponent> invoiceComponent();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -69,6 +73,9 @@ private:
 
     // Notifications.
     Lazy<NotificationsComponent> notificationsComponent_;
+
+    // Invoices.
+    Lazy<InvoicesComponent> invoiceComponent_;
 };
 
 }  // namespace qorsdk

@@ -88,6 +88,7 @@ class WorkOrderLocalDataSource;
 // rootInvoicesCacheModule
 class InvoiceFilterLocalMapper;
 class InvoiceFiltersLocalDataSource;
+class AsyncMutex;
 // rootCacheModule
 class SubscriberLocalMapper;
 class SubsidiariesStore;
@@ -238,6 +239,10 @@ public:
     // rootInvoicesCacheModule: the saved invoice filters.
     InvoiceFilterLocalMapper invoiceFilterLocalMapper();
     std::shared_ptr<InvoiceFiltersLocalDataSource> invoiceFiltersLocalDataSource();
+    /// Serialises the saved filters' read-then-write operations of every invoice feature object.
+    std::shared_ptr<AsyncMutex> invoicesFilterWriteLock();
+    /// Serialises the invoice list's page loads of every invoice feature object.
+    std::shared_ptr<AsyncMutex> invoicesLoadLock();
 
     // rootCacheModule: the signed-in user's local stores.
     std::shared_ptr<ProfileDiskCache> profileDiskCache();
