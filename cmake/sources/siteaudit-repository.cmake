@@ -9,3 +9,7 @@ list(APPEND QORSDK_SOURCES
   src/data/mapper/siteaudit/SiteAuditModelMappers.cpp
   src/data/repositories/siteaudit/SiteAuditOfflineOperations.cpp
 )
+# Site-audit repository: its collaborators, audit downloads and store-only operations.
+list(APPEND QORSDK_SOURCES
+  src/data/repositories/siteaudit/SiteAuditRepositoryImpl.cpp
+)

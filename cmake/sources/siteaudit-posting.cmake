@@ -1,0 +1,4 @@
+# Site-audit repository: raising work orders, the upload body, posting and open audits.
+list(APPEND QORSDK_SOURCES
+  src/data/repositories/siteaudit/SiteAuditRepositoryPosting.cpp
+)
