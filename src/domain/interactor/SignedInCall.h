@@ -8,7 +8,9 @@
 #include "domain/repository/UserRepository.h"
 #include "exceptions/FailureMapper.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
+#include "qorsdk/core/Result.h"
 #include "qorsdk/core/Task.h"
+#include "qorsdk/core/Throwable.h"
 
 namespace qorsdk {
 
@@ -31,6 +33,21 @@ Task<T> signedInCall(Task<T> call, const UserRepository* users, const FailureMap
         failure = std::current_exception();
     }
     std::rethrow_exception(mapper->map(failure));
+}
+
+/// As `signedInCall`, for the operations whose result is a `Result`: the mapped failure, the
+/// refusal included, comes back inside it. A cancellation is raised as it is, never returned.
+template <class T>
+Task<Result<T>> signedInResultCall(Task<T> call, const UserRepository* users, const FailureMapper* mapper) {
+    std::exception_ptr failure;
+    try {
+        if (!users->isAuthorized()) std::rethrow_exception(UserFeatureException::AuthorizedUserOnlyException::shared());
+        co_return Result<T>::success(co_await std::move(call));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (isCancellation(failure)) std::rethrow_exception(failure);
+    co_return Result<T>::failure(mapper->map(failure));
 }
 
 }  // namespace qorsdk
