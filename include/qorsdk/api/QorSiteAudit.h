@@ -46,8 +46,7 @@
 
 namespace qorsdk {
 
-/// Every operation except the five work-order-template writes' own date stamp needs a signed-in
-/// user and fails with UserFeatureException::AuthorizedUserOnlyException, having done nothing,
+/// Every operation needs a signed-in user and fails with UserFeatureException::AuthorizedUserOnlyException, having done nothing,
 /// when nobody is signed in. Failures reach the caller as public `SdkException`s: raised, or
 /// inside the result for the operations whose result is a `Result`. A cancellation of the
 /// calling task is always raised as it is. Streams are checked when asked for; a failure while
