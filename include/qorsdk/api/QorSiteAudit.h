@@ -46,8 +46,8 @@
 
 namespace qorsdk {
 
-/// Every operation needs a signed-in user and fails with UserFeatureException::AuthorizedUserOnlyException, having done nothing,
-/// when nobody is signed in. Failures reach the caller as public `SdkException`s: raised, or
+/// Every operation needs a signed-in user and fails with
+/// UserFeatureException::AuthorizedUserOnlyException, having done nothing, when nobody is signed in. Failures reach the caller as public `SdkException`s: raised, or
 /// inside the result for the operations whose result is a `Result`. A cancellation of the
 /// calling task is always raised as it is. Streams are checked when asked for; a failure while
 /// one is collected reaches the collector as it was raised.
