@@ -199,7 +199,44 @@ private:
 
     // ---- private steps of SiteAuditInteractorComments.cpp
 
+    /// The stored profile's full name; the empty text when no profile is stored. Never waits
+    /// for a profile to arrive.
+    Task<std::string> commentAuthorName();
+    Task<UploadCommentInfo> addCommentSteps(std::string checkItemId, std::optional<std::string> commentText,
+                                            bool isPersistent, std::string currentDate,
+                                            std::vector<AuditAttachment> auditAttachments, std::int32_t chunkCapacity);
+    Task<void> addCommentWithUploadedAttachmentsSteps(std::string checkItemId, std::optional<std::string> commentText,
+                                                      bool isPersistent, std::string currentDate,
+                                                      std::vector<CommentAttachment> uploadedAttachments);
+    Task<UploadCommentInfo> addCommentWithoutUploadedAttachmentsSteps(std::string checkItemId,
+                                                                      std::optional<std::string> commentText,
+                                                                      bool isPersistent, std::string currentDate,
+                                                                      std::vector<AuditAttachment> auditAttachments);
+    /// The repository's outcomes, every failed one holding its mapped failure.
+    Task<std::vector<Result<CommentAttachment>>> uploadCommentFilesSteps(std::vector<AuditAttachment> attachments,
+                                                                         std::int32_t chunkCapacity);
+    using AttachmentDownload = Task<Result<AttachmentBody>> (SiteAuditRepository::*)(std::int32_t, std::int32_t,
+                                                                                      std::string);
+    /// The repository's download, a failed one holding its mapped failure.
+    Task<Result<AttachmentBody>> attachmentDownloadSteps(AttachmentDownload download, std::int32_t commentId,
+                                                         std::int32_t attachmentId, std::string fileName);
+
     // ---- private steps of SiteAuditInteractorPosting.cpp
+
+    /// Fails with SiteAuditException::SiteAuditNotAllAttachmentsUploaded while a comment file of
+    /// the stored audit exists only on the device.
+    Task<void> requireUploadedCommentFiles(std::int64_t auditId);
+    /// Sends the stored audit with `send`, then removes it (only once the service saved it) and
+    /// clears its change mark, as asked; answers what the service answered.
+    template <class Answer>
+    Task<Answer> sendStoredAudit(std::int64_t auditId, Task<Answer> send, bool removeWhenSaved, bool unmark);
+    Task<void> settleSentAudit(std::int64_t auditId, bool isSaved, bool remove, bool unmark);
+    /// The check-item date stamp, then `write`.
+    template <class T>
+    Task<T> stampThenWrite(std::string checkItemId, std::string currentDate, Task<T> write);
+    Task<void> deleteWorkOrderTemplateSteps(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                            std::string currentDate);
+    Task<WorkOrderTemplateExistence> workOrderTemplateByProblemType(std::string checkItemId, std::string problemType);
 
     std::shared_ptr<SiteAuditRepository> siteAuditRepository_;
     std::shared_ptr<SiteAuditCompletedAuditsRepository> completedAuditsRepository_;
