@@ -2,13 +2,18 @@
 // read or mark the offline store, which it forwards to the store-only operations.
 #include "data/repositories/siteaudit/SiteAuditRepositoryImpl.h"
 
-#include "data/repositories/siteaudit/SiteAuditPendingOperation.h"
+#include <algorithm>
+#include <exception>
+#include <iterator>
 
-// Until the downloads below are built they fail at once; their parameters are unused.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "qorsdk/core/Logger.h"
+#include "qorsdk/core/Throwable.h"
 
 namespace qorsdk {
+
+namespace {
+constexpr std::string_view kSiteAuditDownloadsTag = "SiteAuditRepository";
+}  // namespace
 
 SiteAuditRepositoryImpl::SiteAuditRepositoryImpl(
     std::shared_ptr<DeviceProvider> deviceProvider, std::shared_ptr<TokenRepository> tokenRepository,
@@ -62,14 +67,31 @@ Task<void> SiteAuditRepositoryImpl::createAuditInfo(bool isSitePlanningV2, std::
                                                     std::string templateName, std::int64_t currentTimeStamp,
                                                     std::int32_t userId, std::string timeZone,
                                                     std::string checkItemCreatedDate) {
-    throw pendingOperation("createAuditInfo");
+    co_await requireFreeLocalAuditId(currentTimeStamp, userId);
+    AuditInfoRootData tree = co_await remoteDataSource_->getAuditInfo(locationId, templateId, checkItemCreatedDate);
+    // The download suspended: another creation may have taken the id meanwhile.
+    co_await requireFreeLocalAuditId(currentTimeStamp, userId);
+    const CheckItemsSourceData source(CheckItemsSourceData::OpenAudit::shared());
+    co_await saveAuditInfoResponse(isSitePlanningV2, std::move(tree), locationId, std::move(locationName),
+                                   std::move(storeId), std::move(city), std::move(address), std::move(state),
+                                   std::move(zip), std::move(country), templateId, std::move(templateName),
+                                   currentTimeStamp, userId, std::move(timeZone), true, source);
 }
 
 Task<bool> SiteAuditRepositoryImpl::loadOpenAuditById(bool isSitePlanningV2, std::int32_t locationId,
                                                       std::string locationName, std::int32_t templateId,
                                                       std::string templateName, std::int32_t auditId,
                                                       std::int32_t userId, std::string timeZone) {
-    throw pendingOperation("loadOpenAuditById");
+    // A loaded audit is stored under its server id; a copy there with unsent work is kept.
+    const std::int64_t localId = auditId;
+    if (co_await hasUnsentChanges(localId)) co_return false;
+    AuditInfoRootData tree = co_await remoteDataSource_->getOpenAuditById(auditId);
+    if (co_await hasUnsentChanges(localId)) co_return false;  // marked while the download ran
+    const CheckItemsSourceData source(CheckItemsSourceData::CompletedAudit::shared());
+    co_await saveAuditInfoResponse(isSitePlanningV2, std::move(tree), locationId, std::move(locationName), "", "", "",
+                                   "", "", "", templateId, std::move(templateName), localId, userId,
+                                   std::move(timeZone), false, source);
+    co_return true;
 }
 
 Task<bool> SiteAuditRepositoryImpl::loadCompletedAuditById(bool isSitePlanningV2, std::int32_t locationId,
@@ -77,7 +99,116 @@ Task<bool> SiteAuditRepositoryImpl::loadCompletedAuditById(bool isSitePlanningV2
                                                            std::string templateName, std::int32_t auditId,
                                                            std::int32_t userId, std::string timeZone,
                                                            bool isSitePlanningStatus) {
-    throw pendingOperation("loadCompletedAuditById");
+    const bool isStored = co_await localDataSource_->hasAuditInfoByServerId(auditId);
+    if (isStored && !isSitePlanningStatus) co_return false;
+    const std::int64_t localId = auditId;
+    if (co_await hasUnsentChanges(localId)) co_return false;
+    AuditInfoRootData tree = co_await remoteDataSource_->getCompletedAuditById(auditId, isSitePlanningStatus);
+    if (co_await hasUnsentChanges(localId)) co_return false;  // marked while the download ran
+    const CheckItemsSourceData source(CheckItemsSourceData::CompletedAudit::shared());
+    co_await saveAuditInfoResponse(isSitePlanningV2, std::move(tree), locationId, std::move(locationName), "", "", "",
+                                   "", "", "", templateId, std::move(templateName), localId, userId,
+                                   std::move(timeZone), false, source);
+    co_return true;
+}
+
+// ---- private steps of the downloads
+
+Task<void> SiteAuditRepositoryImpl::saveAuditInfoResponse(
+    bool isSitePlanningV2, AuditInfoRootData tree, std::int32_t locationId, std::string locationName,
+    std::string storeId, std::string city, std::string address, std::string state, std::string zip,
+    std::string country, std::int32_t templateId, std::string templateName, std::int64_t auditInfoId,
+    std::int32_t userId, std::string timeZone, bool isDataChange, CheckItemsSourceData source) {
+    AuditInfoLocalParams audit;
+    audit.serverId = tree.serverId;
+    audit.auditInfoId = auditInfoId;
+    audit.userId = userId;
+    audit.templateId = templateId;
+    audit.templateName = std::move(templateName);
+    audit.locationId = locationId;
+    audit.locationName = std::move(locationName);
+    audit.storeId = std::move(storeId);
+    audit.city = std::move(city);
+    audit.address = std::move(address);
+    audit.state = std::move(state);
+    audit.zip = std::move(zip);
+    audit.country = std::move(country);
+    audit.startDate = tree.startDate;
+    audit.timeZone = std::move(timeZone);
+    audit.endDate = std::nullopt;
+    audit.isSendEmail = !tree.emails.empty();
+    audit.emails = tree.emails;
+    audit.isDataChange = isDataChange;
+
+    // The rows are built before anything is written, so that a tree that cannot be converted
+    // leaves the store as it was.
+    std::vector<AuditAreaInfoLocalParams> areas;
+    std::vector<AuditCheckListInfoLocalParams> checkLists;
+    std::vector<AuditCheckItemInfoLocalParams> checkItems;
+    areas.reserve(10);
+    checkLists.reserve(10);
+    checkItems.reserve(10);
+    for (const AuditInfoRootData::Area& area : tree.areas) {
+        areas.push_back(auditAreaParamsMapper_.map(area, auditInfoId));
+        const std::string auditAreaId = areas.back().auditAreaId;
+        for (const AuditInfoRootData::Area::CheckLists& checkList : area.checkLists) {
+            checkLists.push_back(auditCheckListParamsMapper_.map(checkList, auditAreaId, false));
+            const std::string& checkListId = checkLists.back().checkListId;
+            std::vector<AuditCheckItemInfoLocalParams> items;
+            items.reserve(checkList.checkListItems.size());
+            for (const AuditInfoRootData::Area::CheckLists::CheckItem& item : checkList.checkListItems)
+                items.push_back(auditCheckItemParamsMapper_.mapFromExistedCheckItem(isSitePlanningV2, checkListId, item,
+                                                                                    source, item.workOrderIds));
+            checkItems.insert(checkItems.end(), std::make_move_iterator(items.begin()),
+                              std::make_move_iterator(items.end()));
+        }
+    }
+
+    // Each store call is a transaction of its own, and none of them suspends, so no other task
+    // sees the audit between them. A failing list write would leave a truncated audit that later
+    // loads take for a stored one and a later send would post without the missing items: the
+    // audit row goes again, and its cascade takes what the earlier writes stored under it.
+    co_await localDataSource_->saveAuditInfo(std::move(audit));
+    std::exception_ptr failure;
+    try {
+        co_await localDataSource_->saveAuditAreaInfo(std::move(areas));
+        co_await localDataSource_->saveAuditCheckListInfo(std::move(checkLists));
+        co_await localDataSource_->saveAuditCheckItemInfo(std::move(checkItems));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    try {
+        co_await localDataSource_->removeAuditInfo(auditInfoId);
+    } catch (const std::exception& e) {
+        Log::e(kSiteAuditDownloadsTag, "The partly stored audit " + std::to_string(auditInfoId) +
+                                           " could not be removed: " + e.what());
+    }
+    std::rethrow_exception(failure);
+}
+
+Task<bool> SiteAuditRepositoryImpl::hasUnsentChanges(std::int64_t auditInfoId) {
+    const Flow<bool> flag = localDataSource_->subscribeOnDateChangeFlag(auditInfoId);
+    co_return co_await flag.first();
+}
+
+Task<void> SiteAuditRepositoryImpl::requireFreeLocalAuditId(std::int64_t auditInfoId, std::int32_t userId) {
+    // The store reads no audit row by local id alone. The id is taken when its audit is marked,
+    // has areas (everything a replacement could cascade away hangs under them), or is one of
+    // the user's audits the service does not know yet (those without areas included).
+    bool isTaken = co_await hasUnsentChanges(auditInfoId);
+    if (!isTaken) {
+        const std::vector<AuditAreaData> areas = co_await localDataSource_->getAreasWithCheckLists(auditInfoId);
+        isTaken = !areas.empty();
+    }
+    if (!isTaken) {
+        const std::vector<AuditData> audits = co_await localDataSource_->getAuditInfo(userId);
+        isTaken = std::any_of(audits.begin(), audits.end(),
+                              [auditInfoId](const AuditData& audit) { return audit.auditInfoId == auditInfoId; });
+    }
+    if (isTaken)
+        throw IllegalArgumentException("An audit with the local id " + std::to_string(auditInfoId) +
+                                       " is already stored; a new audit needs a time stamp of its own.");
 }
 
 // ---- store-only operations
@@ -154,5 +285,3 @@ Flow<std::vector<CheckItemComment>> SiteAuditRepositoryImpl::subscribeOnAllComme
 }
 
 }  // namespace qorsdk
-
-#pragma GCC diagnostic pop

@@ -183,6 +183,21 @@ public:
 
 private:
     // ---- private steps of SiteAuditRepositoryImpl.cpp
+    /// Writes a downloaded tree under local id `auditInfoId`: the audit row, then its areas,
+    /// check lists and check items, each list in one store call. When a list write fails, the
+    /// audit row is removed again (with everything under it) before the failure goes on.
+    Task<void> saveAuditInfoResponse(bool isSitePlanningV2, AuditInfoRootData tree, std::int32_t locationId,
+                                     std::string locationName, std::string storeId, std::string city,
+                                     std::string address, std::string state, std::string zip, std::string country,
+                                     std::int32_t templateId, std::string templateName, std::int64_t auditInfoId,
+                                     std::int32_t userId, std::string timeZone, bool isDataChange,
+                                     CheckItemsSourceData source);
+    /// Whether the stored audit of local id `auditInfoId` carries the unsaved-changes mark
+    /// (false when no audit has that id).
+    Task<bool> hasUnsentChanges(std::int64_t auditInfoId);
+    /// Fails with IllegalArgumentException when a stored audit already has local id
+    /// `auditInfoId`: a new tree under that id would replace it and everything under it.
+    Task<void> requireFreeLocalAuditId(std::int64_t auditInfoId, std::int32_t userId);
 
     // ---- private steps of SiteAuditRepositoryCheckItems.cpp
 
