@@ -17,7 +17,7 @@ using SiteAuditAutoRepeat = SiteAuditRepositoryUploads;
 
 // "name" for a success, "name!" for a failure, in result order.
 std::vector<std::string> retriedOutcomeNames(const std::vector<Result<CommentAttachment>>& results,
-                                      const std::vector<std::string>& failedNamesInOrder) {
+                                             const std::vector<std::string>& failedNamesInOrder) {
     std::vector<std::string> names;
     std::size_t failed = 0;
     for (const auto& r : results)
@@ -132,12 +132,13 @@ TEST_F(SiteAuditAutoRepeat, CancellingTheCallerEndsTheRetriesAtOnce) {
     remote->script("A", {fails(timeoutFailure())});
     boost::asio::cancellation_signal cancel;
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(),
-           [](std::shared_ptr<SiteAuditRepositoryImpl> repository) -> Task<void> {
-               std::vector<AuditAttachment> files = deviceFiles({"A"});
-               co_await repository->uploadAttachmentsForComment(std::move(files), 1);
-           }(repository),
-           boost::asio::bind_cancellation_slot(cancel.slot(), [&outcome](std::exception_ptr e) { outcome = e; }));
+    launch(
+        MainLoop::instance().executor(),
+        [](std::shared_ptr<SiteAuditRepositoryImpl> repository) -> Task<void> {
+            std::vector<AuditAttachment> files = deviceFiles({"A"});
+            co_await repository->uploadAttachmentsForComment(std::move(files), 1);
+        }(repository),
+        boost::asio::bind_cancellation_slot(cancel.slot(), [&outcome](std::exception_ptr e) { outcome = e; }));
     ASSERT_TRUE(timer->runUntil([this] { return timer->now() >= 10000; }));
     const std::size_t tries = remote->calls().size();
     cancel.emit(boost::asio::cancellation_type::terminal);

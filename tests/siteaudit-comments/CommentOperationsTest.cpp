@@ -14,7 +14,8 @@ namespace qorsdk::test {
 
 namespace {
 
-const std::vector<std::string> kStoredCommentRows = {"old1|r-old1|posted|https://old/old1", "old2||unposted|https://old/old2"};
+const std::vector<std::string> kStoredCommentRows = {"old1|r-old1|posted|https://old/old1",
+                                                     "old2||unposted|https://old/old2"};
 
 CommentAttachment commentFileUploadedBefore(const std::string& fileName, const std::string& remoteName) {
     CommentAttachment a;
@@ -87,7 +88,8 @@ TEST_F(SiteAuditCommentOperations, EachVariantRemovesUploadsAndStoresAsItsRuleSa
          [this](std::int32_t) {
              return go(repository->addComment("1-i1", "new", true, "2024-05-02", "bob", deviceFiles({"a", "b"}), 2));
          },
-         true, {"a|remote/a|posted|https://files/a", "b|remote/b|posted|https://files/b"}, "new", {"a", "b"}, {"a", "b"}},
+         true, {"a|remote/a|posted|https://files/a", "b|remote/b|posted|https://files/b"}, "new", {"a", "b"},
+         {"a", "b"}},
         {"addCommentWithoutUploadedAttachments",
          [this](std::int32_t) {
              return go(repository->addCommentWithoutUploadedAttachments("1-i1", "new", true, "2024-05-02", "bob",
@@ -119,7 +121,8 @@ TEST_F(SiteAuditCommentOperations, EachVariantRemovesUploadsAndStoresAsItsRuleSa
          false, {kStoredCommentRows[1], "c|remote/c|posted|https://files/c"}, "new", {"c"}, {"c"}},
         {"updateLocalComment keeping a posted file",
          [this](std::int32_t id) {
-             go(repository->updateLocalComment(id, "new", true, {{deviceFile("old1"), false}, {deviceFile("c"), true}}));
+             const std::vector<UpdateAuditAttachment> entries = {{deviceFile("old1"), false}, {deviceFile("c"), true}};
+             go(repository->updateLocalComment(id, "new", true, entries));
              return UploadCommentInfo{};
          },
          false, {kStoredCommentRows[0], "c||unposted|"}, "new", {}, {}},
@@ -156,7 +159,8 @@ TEST_F(SiteAuditCommentOperations, EachVariantRemovesUploadsAndStoresAsItsRuleSa
          false, {kStoredCommentRows[0], "old2|r-new|unposted|https://old/old2"}, "new", {}, {}},
         {"updateCommentWithUploadedAttachments replacing all",
          [this](std::int32_t id) {
-             go(repository->updateCommentWithUploadedAttachments(id, "new", true, "", {commentFileUploadedBefore("x", "rx")}, true));
+             go(repository->updateCommentWithUploadedAttachments(id, "new", true, "",
+                                                                 {commentFileUploadedBefore("x", "rx")}, true));
              return UploadCommentInfo{};
          },
          false, {"x|rx|posted|https://x"}, "new", {}, {}},
@@ -177,7 +181,8 @@ TEST_F(SiteAuditCommentOperations, EachVariantRemovesUploadsAndStoresAsItsRuleSa
             EXPECT_EQ(info.commentId, changed);
         }
         const std::vector<std::string> sent = remote->fileNames();
-        EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(callsBefore), sent.end()), c.uploads);
+        EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(callsBefore), sent.end()),
+                  c.uploads);
         if (c.addsAComment) {
             EXPECT_EQ(commentRows(stored), kStoredCommentRows) << "the stored comment is not touched";
         }
@@ -227,7 +232,8 @@ TEST_F(SiteAuditCommentOperations, AnUpdateWhoseUploadStepFailsLeavesTheCommentA
         std::function<void(std::int32_t id)> run;
     };
     const std::vector<FailingUpdate> cases = {
-        {"updateComment", [this](std::int32_t id) { go(repository->updateComment(id, "new", true, deviceFiles({"c"}), 0)); }},
+        {"updateComment",
+         [this](std::int32_t id) { go(repository->updateComment(id, "new", true, deviceFiles({"c"}), 0)); }},
         {"updateCommentWithLocalAttachments",
          [this](std::int32_t id) {
              go(repository->updateCommentWithLocalAttachments(id, "new", true, {{0, deviceFile("c")}}, -1));

@@ -52,8 +52,8 @@ protected:
             std::make_shared<ValidationStatusRemoteMapper>(), std::make_shared<WorkOrderActivityRemoteMapper>(),
             std::make_shared<WorkOrderStatusRemoteMapper>(), std::make_shared<FeedbackRemoteMapper>(),
             std::make_shared<WorkOrderLocationRemoteMapper>());
-        repository = makeSiteAuditRepository(std::shared_ptr<SiteAuditLocalDataSource>(std::shared_ptr<void>(), &source),
-                                             remote, workOrderRemote);
+        repository = makeSiteAuditRepository(
+            std::shared_ptr<SiteAuditLocalDataSource>(std::shared_ptr<void>(), &source), remote, workOrderRemote);
         SiteAuditUploadTimerSeam::set(*repository, timer);
     }
     void SetUp() override { saveAudit(1, 0, true, 1); }
@@ -75,9 +75,8 @@ protected:
 TEST_F(SiteAuditLoopbackUploads, ACommentKeepsTheServersNamesAndTheFilesThatDidNotGoUp) {
     stack.server.fallback([](const RecordedRequest& request) {
         if (requestSendsFile(request, "bad.png")) return ScriptedReply::json(R"({"errorMessage":"no"})", 500);
-        return ScriptedReply::json(
-            R"([{"Id":31,"FileName":"a.png","RemoteName":"r-a","ContentType":"image/jpeg",)"
-            R"("ContentUrl":"https://u/a","ContentUrlResized":"https://s/a"}])");
+        return ScriptedReply::json(R"([{"Id":31,"FileName":"a.png","RemoteName":"r-a","ContentType":"image/jpeg",)"
+                                   R"("ContentUrl":"https://u/a","ContentUrlResized":"https://s/a"}])");
     });
     const UploadCommentInfo info = runTask(repository->addComment(
         "1-i0", "text", false, "2024-05-02", "ann", deviceFiles({"a.png", "bad.png", "line\nbreak.png"}), 3));
@@ -85,8 +84,9 @@ TEST_F(SiteAuditLoopbackUploads, ACommentKeepsTheServersNamesAndTheFilesThatDidN
     EXPECT_EQ(info.uploadedAttachments[0].fileName, "a.png");
     EXPECT_EQ(info.uploadedAttachments[0].url, "https://u/a");
     EXPECT_EQ(info.uploadedAttachments[0].urlResized, "https://s/a");
-    EXPECT_EQ(commentRows(info.commentId), (std::vector<std::string>{"a.png|r-a|posted|https://u/a", "bad.png||unposted|",
-                                                                     "line\nbreak.png||unposted|"}));
+    EXPECT_EQ(
+        commentRows(info.commentId),
+        (std::vector<std::string>{"a.png|r-a|posted|https://u/a", "bad.png||unposted|", "line\nbreak.png||unposted|"}));
     const std::vector<RecordedRequest> requests = stack.server.requests();
     ASSERT_EQ(requests.size(), 2U) << "nothing is sent for the refused name, and a server error is not retried";
     EXPECT_TRUE(timer->waits.empty());

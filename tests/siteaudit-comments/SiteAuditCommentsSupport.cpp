@@ -31,8 +31,9 @@ Task<void> VirtualTimer::sleepUntil(VirtualTimer* self, std::int64_t due) {
     }
     if (cancelled) {
         auto& sleepers = self->sleepers_;
-        sleepers.erase(std::remove_if(sleepers.begin(), sleepers.end(), [order](const Sleeper& s) { return s.order == order; }),
-                       sleepers.end());
+        sleepers.erase(
+            std::remove_if(sleepers.begin(), sleepers.end(), [order](const Sleeper& s) { return s.order == order; }),
+            sleepers.end());
         throw CancellationException();
     }
 }
@@ -157,19 +158,17 @@ std::vector<AuditAttachment> deviceFiles(const std::vector<std::string>& fileNam
     return files;
 }
 
-std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(std::shared_ptr<SiteAuditLocalDataSource> store,
-                                                                 std::shared_ptr<SiteAuditRemoteDataSource> remote,
-                                                                 std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemote) {
-    return std::make_shared<SiteAuditRepositoryImpl>(nullptr, nullptr, std::move(store), std::move(remote),
-                                                     std::move(workOrderRemote), nullptr, AuditInfoMapper{},
-                                                     AuditAreaMapper{}, AuditCheckItemMapper{}, AuditCheckItemParamsMapper(nullptr, {}, {}),
-                                                     AuditCheckListParamsMapper{}, AuditAreaParamsMapper{},
-                                                     CommentParamsMapper{}, WorkOrderTemplateMapper{},
-                                                     CheckItemCommentMapper{}, AuditAttachmentMapper{},
-                                                     WorkOrderTemplateParamsMapper{}, AuditCheckListRemoteParamsMapper{},
-                                                     WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-                                                     CommentAttachmentMapper{}, SearchHistoryItemMapper{},
-                                                     StatisticItemComponentsMapper{}, ExistedWorkOrderMapper{}, nullptr);
+std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(
+    std::shared_ptr<SiteAuditLocalDataSource> store, std::shared_ptr<SiteAuditRemoteDataSource> remote,
+    std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemote) {
+    return std::make_shared<SiteAuditRepositoryImpl>(
+        nullptr, nullptr, std::move(store), std::move(remote), std::move(workOrderRemote), nullptr, AuditInfoMapper{},
+        AuditAreaMapper{}, AuditCheckItemMapper{}, AuditCheckItemParamsMapper(nullptr, {}, {}),
+        AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
+        CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
+        AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
+        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{}, ExistedWorkOrderMapper{},
+        nullptr);
 }
 
 SiteAuditRepositoryUploads::SiteAuditRepositoryUploads() {

@@ -45,7 +45,7 @@ public:
     T run(Task<T> task) {
         std::optional<T> value;
         run([](Task<T> t, std::optional<T>* out) -> Task<void> { out->emplace(co_await std::move(t)); }(std::move(task),
-                                                                                                       &value));
+                                                                                                        &value));
         return std::move(*value);
     }
     void run(Task<void> task);
@@ -156,7 +156,8 @@ private:
 class FakeWorkOrderRemote final : public WorkOrderRemoteDataSource, public UploadScript {
 public:
     using UploadScript::UploadScript;
-    Task<Result<std::vector<WorkOrderAttachmentData>>> uploadWorkOrderAttachment(CommonAttachmentData attachment) override;
+    Task<Result<std::vector<WorkOrderAttachmentData>>> uploadWorkOrderAttachment(
+        CommonAttachmentData attachment) override;
 
     Task<CreateWorkOrderData> createWorkOrder(remote::CreateWorkOrderParamsRemote) override { throw unused(); }
     Task<std::string> getCurrencyAlphabeticCode(std::int32_t) override { throw unused(); }
@@ -178,10 +179,14 @@ public:
         throw unused();
     }
     Task<std::vector<TradeData>> getTrades() override { throw unused(); }
-    Task<std::vector<ValidationStatusData>> getValidationStatuses(std::vector<std::int32_t>) override { throw unused(); }
+    Task<std::vector<ValidationStatusData>> getValidationStatuses(std::vector<std::int32_t>) override {
+        throw unused();
+    }
     Task<LinkedMap<std::int32_t, std::string>> getWeatherTypes() override { throw unused(); }
     Task<std::vector<WorkOrderActivityData>> getWorkOrderActivities(std::int32_t) override { throw unused(); }
-    Task<std::vector<WorkOrderAttachmentInfoData>> getWorkOrderAttachmentsInfo(std::int32_t) override { throw unused(); }
+    Task<std::vector<WorkOrderAttachmentInfoData>> getWorkOrderAttachmentsInfo(std::int32_t) override {
+        throw unused();
+    }
     Task<Result<std::vector<WorkOrderAttachmentInfoData>>> getWorkOrderAttachmentsInfoResult(std::int32_t) override {
         throw unused();
     }
@@ -230,8 +235,8 @@ protected:
 
 /// Builds the repository over the given store and endpoints; the other collaborators are
 /// left empty (the operations under test do not use them).
-std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(std::shared_ptr<SiteAuditLocalDataSource> store,
-                                                                 std::shared_ptr<SiteAuditRemoteDataSource> remote,
-                                                                 std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemote);
+std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(
+    std::shared_ptr<SiteAuditLocalDataSource> store, std::shared_ptr<SiteAuditRemoteDataSource> remote,
+    std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemote);
 
 }  // namespace qorsdk::test

@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(SiteAuditTemplateOperations, ASavedTemplateStoresItsUploadedFilesAndReturnsThem) {
-    const UploadWorkOrderTemplateInfo empty = go(repository->saveWorkOrderTemplate("1-i0", editedWorkOrderTemplate("none"), 1));
+    const UploadWorkOrderTemplateInfo empty =
+        go(repository->saveWorkOrderTemplate("1-i0", editedWorkOrderTemplate("none"), 1));
     EXPECT_TRUE(empty.uploadedAttachments.empty());
     EXPECT_TRUE(workOrderRemote->calls().empty());
     ASSERT_EQ(templatesOf("1-i0").size(), 1U);
@@ -100,7 +101,8 @@ TEST_F(SiteAuditTemplateOperations, WhenAFileDoesNotArriveNothingIsStored) {
                      SiteAuditException::SiteAuditNotAllAttachmentsUploaded);
         EXPECT_EQ(templatesOf("1-i0").size(), 1U) << "no template was saved";
 
-        EXPECT_THROW(go(repository->updateWorkOrderTemplate(stored, "1-i0", listing(stored, "changed", {"server-s1"}, {"a", "bad"}), 1)),
+        EXPECT_THROW(go(repository->updateWorkOrderTemplate(
+                         stored, "1-i0", listing(stored, "changed", {"server-s1"}, {"a", "bad"}), 1)),
                      SiteAuditException::SiteAuditNotAllAttachmentsUploaded);
         EXPECT_EQ(descriptionOf(stored), "stored");
         EXPECT_EQ(templateRows(stored), storedRows) << "the stored files stay";
@@ -115,8 +117,8 @@ TEST_F(SiteAuditTemplateOperations, AnUpdateKeepsTheListedFilesDropsTheOthersAnd
     ASSERT_EQ(info.uploadedAttachments.size(), 1U);
     EXPECT_EQ(info.uploadedAttachments[0].fileName, "server-n");
     EXPECT_EQ(descriptionOf(stored), "changed");
-    EXPECT_EQ(templateRows(stored),
-              (std::vector<std::string>{"server-s2|/wo/s2|posted|https://wo/s2", "server-n|/wo/n|posted|https://wo/n"}));
+    EXPECT_EQ(templateRows(stored), (std::vector<std::string>{"server-s2|/wo/s2|posted|https://wo/s2",
+                                                              "server-n|/wo/n|posted|https://wo/n"}));
 
     // Every stored file still listed: they stay as they are, the new one is added.
     const auto idsBefore = [&] {
@@ -127,7 +129,8 @@ TEST_F(SiteAuditTemplateOperations, AnUpdateKeepsTheListedFilesDropsTheOthersAnd
         return ids;
     };
     const std::vector<std::int32_t> kept = idsBefore();
-    go(repository->updateWorkOrderTemplate(stored, "1-i0", listing(stored, "again", {"server-s2", "server-n"}, {"m"}), 2));
+    go(repository->updateWorkOrderTemplate(stored, "1-i0", listing(stored, "again", {"server-s2", "server-n"}, {"m"}),
+                                           2));
     const std::vector<std::int32_t> after = idsBefore();
     ASSERT_EQ(after.size(), 3U);
     EXPECT_EQ(std::vector<std::int32_t>(after.begin(), after.begin() + 2), kept) << "not written again";
@@ -140,20 +143,20 @@ TEST_F(SiteAuditTemplateOperations, AnUpdateKeepsTheListedFilesDropsTheOthersAnd
 
 TEST_F(SiteAuditTemplateOperations, TheVariantsWithFilesUploadedBeforeStoreThemWithoutSendingAnything) {
     WorkOrderTemplate withPending = editedWorkOrderTemplate("given", {"pending"});
-    go(repository->saveWorkOrderTemplateWithUploadedAttachments("1-i1", withPending,
-                                                                {templateFileUploadedBefore("x", "rx"), templateFileUploadedBefore("y", "ry")}));
+    go(repository->saveWorkOrderTemplateWithUploadedAttachments(
+        "1-i1", withPending, {templateFileUploadedBefore("x", "rx"), templateFileUploadedBefore("y", "ry")}));
     const std::vector<WorkOrderTemplateData> saved = templatesOf("1-i1");
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(templateRows(saved[0].id), (std::vector<std::string>{"x|rx|posted|https://x", "y|ry|posted|https://y"}));
     EXPECT_TRUE(workOrderRemote->calls().empty()) << "the files still to upload are neither sent nor stored";
 
-    go(repository->updateWorkOrderTemplateWithUploadedAttachments(saved[0].id, "1-i1", editedWorkOrderTemplate("merged"), "today",
-                                                                  {templateFileUploadedBefore("x", "rx2"), templateFileUploadedBefore("z", "rz")},
-                                                                  false));
-    EXPECT_EQ(templateRows(saved[0].id), (std::vector<std::string>{"x|rx2|posted|https://x", "y|ry|posted|https://y",
-                                                                   "z|rz|posted|https://z"}));
-    go(repository->updateWorkOrderTemplateWithUploadedAttachments(saved[0].id, "1-i1", editedWorkOrderTemplate("replaced"), "",
-                                                                  {templateFileUploadedBefore("w", "rw")}, true));
+    go(repository->updateWorkOrderTemplateWithUploadedAttachments(
+        saved[0].id, "1-i1", editedWorkOrderTemplate("merged"), "today",
+        {templateFileUploadedBefore("x", "rx2"), templateFileUploadedBefore("z", "rz")}, false));
+    EXPECT_EQ(templateRows(saved[0].id),
+              (std::vector<std::string>{"x|rx2|posted|https://x", "y|ry|posted|https://y", "z|rz|posted|https://z"}));
+    go(repository->updateWorkOrderTemplateWithUploadedAttachments(
+        saved[0].id, "1-i1", editedWorkOrderTemplate("replaced"), "", {templateFileUploadedBefore("w", "rw")}, true));
     EXPECT_EQ(templateRows(saved[0].id), (std::vector<std::string>{"w|rw|posted|https://w"}));
     EXPECT_EQ(templatesOf("1-i1")[0].description, "replaced");
     EXPECT_TRUE(workOrderRemote->calls().empty());

@@ -54,8 +54,8 @@ TEST_F(SiteAuditUploadPasses, CommentWindowsGoOneAfterAnotherEachAfterTheSlowest
         SCOPED_TRACE("capacity " + std::to_string(c.capacity));
         timer = std::make_shared<VirtualTimer>();
         remote = std::make_shared<FakeSiteAuditRemote>(timer.get());
-        repository = makeSiteAuditRepository(std::shared_ptr<SiteAuditLocalDataSource>(std::shared_ptr<void>(), &source),
-                                             remote, workOrderRemote);
+        repository = makeSiteAuditRepository(
+            std::shared_ptr<SiteAuditLocalDataSource>(std::shared_ptr<void>(), &source), remote, workOrderRemote);
         SiteAuditUploadTimerSeam::set(*repository, timer);
         std::vector<std::string> names;
         for (std::size_t i = 0; i < c.durations.size(); ++i) {
@@ -84,8 +84,10 @@ TEST_F(SiteAuditUploadPasses, WorkOrderFilesOneByOnePause500MsAfterEveryFileAndW
     EXPECT_EQ(timer->now(), 1800) << "the last file is followed by its pause too";
 
     const std::int64_t before = timer->now();
-    for (const std::string name : {"d", "e", "f", "g", "h"}) workOrderRemote->script(name, {succeeds(name == "e" ? 300 : 100)});
-    const auto windows = go(repository->uploadAttachmentsForWorkOrderTemplate(deviceFiles({"d", "e", "f", "g", "h"}), 2));
+    for (const std::string name : {"d", "e", "f", "g", "h"})
+        workOrderRemote->script(name, {succeeds(name == "e" ? 300 : 100)});
+    const auto windows =
+        go(repository->uploadAttachmentsForWorkOrderTemplate(deviceFiles({"d", "e", "f", "g", "h"}), 2));
     ASSERT_EQ(windows.size(), 5U);
     const std::vector<UploadCall> calls(workOrderRemote->calls().begin() + 3, workOrderRemote->calls().end());
     std::vector<std::int64_t> starts;
@@ -171,7 +173,8 @@ TEST_F(SiteAuditUploadPasses, ACapacityBelowOneIsRefusedBeforeAnythingIsSent) {
          [this](std::int32_t capacity) {
              go(repository->uploadAttachmentsForWorkOrderTemplate(deviceFiles({"a"}), capacity));
          }},
-        {"addComment", [this](std::int32_t capacity) {
+        {"addComment",
+         [this](std::int32_t capacity) {
              go(repository->addComment("1-i0", "text", false, "2024-05-02", "ann", deviceFiles({"a"}), capacity));
          }},
     };
@@ -205,9 +208,9 @@ TEST_F(SiteAuditUploadPasses, CommentPassesLogAStartAndAFinishLinePerFileExceptA
         return lines;
     };
     go(repository->uploadAttachmentsForComment(deviceFiles({"a", "b"}), 1));
-    EXPECT_EQ(messages(), (std::vector<std::string>{"start uploading -> fileName = a", "finish uploading -> fileName = a",
-                                                    "start uploading -> fileName = b",
-                                                    "finish uploading -> fileName = b"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"start uploading -> fileName = a", "finish uploading -> fileName = a",
+                                        "start uploading -> fileName = b", "finish uploading -> fileName = b"}));
     const std::size_t oneByOne = messages().size();
     go(repository->uploadAttachmentsForComment(deviceFiles({"a", "b"}), 2));
     const std::vector<std::string> all = messages();

@@ -39,7 +39,8 @@ public:
 };
 
 void requirePositiveCapacity(std::int32_t capacity) {
-    if (capacity < 1) throw IllegalArgumentException("size " + std::to_string(capacity) + " must be greater than zero.");
+    if (capacity < 1)
+        throw IllegalArgumentException("size " + std::to_string(capacity) + " must be greater than zero.");
 }
 
 // Consecutive windows of `capacity` files, the last one holding the rest.
@@ -185,7 +186,8 @@ Task<void> SiteAuditAttachmentUploads::retryFailedUploads(RetryPhase* phase, std
         std::vector<AuditAttachment> files;
         files.reserve(phase->failed.size());
         for (const CommentUploadOutcome& outcome : phase->failed) files.push_back(outcome.first);
-        std::vector<CommentUploadOutcome> cycle = co_await parallelUploadAttachmentsForComment(chunkCapacity, std::move(files));
+        std::vector<CommentUploadOutcome> cycle =
+            co_await parallelUploadAttachmentsForComment(chunkCapacity, std::move(files));
         // Emptied and refilled between two suspension points: the ticker never sees a half list.
         phase->failed.clear();
         for (CommentUploadOutcome& outcome : cycle) {
@@ -282,7 +284,8 @@ Task<std::vector<CommonAttachmentData>> SiteAuditAttachmentUploads::parallelUplo
     for (std::vector<AuditAttachment>& window : windows) {
         const site_audit_attachment_uploads::WorkOrderWindowUpload upload{this};
         const std::vector<Result<WorkOrderUploadOutcome>> outcomes = co_await parallelMap(std::move(window), upload);
-        for (CommonAttachmentData& record : mapWorkOrderUploadedAttachments(outcomes)) records.push_back(std::move(record));
+        for (CommonAttachmentData& record : mapWorkOrderUploadedAttachments(outcomes))
+            records.push_back(std::move(record));
     }
     co_return records;
 }
@@ -292,8 +295,10 @@ Task<std::vector<CommonAttachmentData>> SiteAuditAttachmentUploads::uploadAttach
     // The work-order upload is the only source.
     static_cast<void>(source);
     const std::size_t count = attachments.size();
-    std::vector<CommonAttachmentData> records = co_await parallelUploadWoAttachmentsToApi(std::move(attachments), chunkCapacity);
-    if (records.size() != count) std::rethrow_exception(SiteAuditException::SiteAuditNotAllAttachmentsUploaded::shared());
+    std::vector<CommonAttachmentData> records =
+        co_await parallelUploadWoAttachmentsToApi(std::move(attachments), chunkCapacity);
+    if (records.size() != count)
+        std::rethrow_exception(SiteAuditException::SiteAuditNotAllAttachmentsUploaded::shared());
     co_return records;
 }
 

@@ -56,7 +56,7 @@ public:
     /// outcomes then come as the first pass's successes, each cycle's successes, and last the
     /// files that still fail, each with the failure of its last try. Otherwise in input order.
     Task<std::vector<CommentUploadOutcome>> uploadAttachmentsWithAutoRepeat(std::vector<AuditAttachment> attachments,
-                                                                             std::int32_t chunkCapacity) const;
+                                                                            std::int32_t chunkCapacity) const;
 
     /// The posted records of the files that arrived, in input order; no retries. One by one,
     /// each file is followed by a 500 ms pause, the last one included.

@@ -363,7 +363,8 @@ Task<UploadWorkOrderTemplateInfo> SiteAuditRepositoryImpl::updateWorkOrderTempla
     const auto isListed = [&listedIds](std::int32_t id) {
         return std::find(listedIds.begin(), listedIds.end(), id) != listedIds.end();
     };
-    std::vector<WorkOrderTemplateData> templates = co_await localDataSource_->getWorkOrdersTemplatesByCheckItemId(checkItemId);
+    std::vector<WorkOrderTemplateData> templates =
+        co_await localDataSource_->getWorkOrdersTemplatesByCheckItemId(checkItemId);
     std::vector<WorkOrderTemplateData::Attachment> stored;
     for (WorkOrderTemplateData& t : templates)
         if (t.id == workOrderTemplateId) stored = std::move(t.attachments);
