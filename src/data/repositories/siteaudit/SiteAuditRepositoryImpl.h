@@ -202,6 +202,11 @@ private:
     // ---- private steps of SiteAuditRepositoryCheckItems.cpp
 
     // ---- private steps of SiteAuditRepositoryComments.cpp
+    // The uploads themselves are SiteAuditAttachmentUploads, built per operation from the
+    // repository's data sources, its attachment mapper and this timer.
+    friend struct SiteAuditUploadTimerSeam;
+    /// The waits of the uploads (SiteAuditUploadTimer.h); null: `delay` on the main loop.
+    std::shared_ptr<class SiteAuditUploadTimer> uploadTimer_;
 
     // ---- private steps of SiteAuditRepositoryPosting.cpp
 
