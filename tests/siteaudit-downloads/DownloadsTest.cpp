@@ -393,6 +393,25 @@ TEST_F(SiteAuditDownloads, AFailingWriteLeavesNoPartOfTheAudit) {
     EXPECT_EQ(lobbyItems(12).size(), 2u);
 }
 
+TEST_F(SiteAuditDownloads, AFailingWriteKeepsTheCopyItWouldHaveReplaced) {
+    answer(kOpenAuditPath, downloadedTree());
+    ASSERT_TRUE(run(loadOpen()));
+    commentOnFloor(12);
+    const std::optional<AuditInfoLocal> before = storedAudit(12);
+    const auto commentsBefore = floorComments(12);
+    ASSERT_TRUE(before.has_value());
+
+    answer(kCompletedAuditPath, downloadedTree());
+    execOnFile("CREATE TRIGGER refuse BEFORE INSERT ON AuditCheckItemLocal BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_NE(failureOf([](Task<bool> load) -> Task<void> { co_await std::move(load); }(loadCompleted(true))),
+              nullptr);
+    execOnFile("DROP TRIGGER refuse");
+
+    EXPECT_EQ(storedAudit(12), before);
+    EXPECT_EQ(floorComments(12), commentsBefore);
+    EXPECT_EQ(lobbyItems(12).size(), 2u);
+}
+
 TEST_F(SiteAuditDownloads, AFailedDownloadLeavesTheStoreAsItWas) {
     answer(kOpenAuditPath, downloadedTree());
     ASSERT_TRUE(run(loadOpen()));

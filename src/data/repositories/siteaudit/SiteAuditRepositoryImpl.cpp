@@ -11,10 +11,6 @@
 
 namespace qorsdk {
 
-namespace {
-constexpr std::string_view kSiteAuditDownloadsTag = "SiteAuditRepository";
-}  // namespace
-
 SiteAuditRepositoryImpl::SiteAuditRepositoryImpl(
     std::shared_ptr<DeviceProvider> deviceProvider, std::shared_ptr<TokenRepository> tokenRepository,
     std::shared_ptr<SiteAuditLocalDataSource> localDataSource,
@@ -164,27 +160,11 @@ Task<void> SiteAuditRepositoryImpl::saveAuditInfoResponse(
         }
     }
 
-    // Each store call is a transaction of its own, and none of them suspends, so no other task
-    // sees the audit between them. A failing list write would leave a truncated audit that later
-    // loads take for a stored one and a later send would post without the missing items: the
-    // audit row goes again, and its cascade takes what the earlier writes stored under it.
-    co_await localDataSource_->saveAuditInfo(std::move(audit));
-    std::exception_ptr failure;
-    try {
-        co_await localDataSource_->saveAuditAreaInfo(std::move(areas));
-        co_await localDataSource_->saveAuditCheckListInfo(std::move(checkLists));
-        co_await localDataSource_->saveAuditCheckItemInfo(std::move(checkItems));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) co_return;
-    try {
-        co_await localDataSource_->removeAuditInfo(auditInfoId);
-    } catch (const std::exception& e) {
-        Log::e(kSiteAuditDownloadsTag, "The partly stored audit " + std::to_string(auditInfoId) +
-                                           " could not be removed: " + e.what());
-    }
-    std::rethrow_exception(failure);
+    // One transaction: a failing write leaves no truncated audit, which later loads would take
+    // for a stored one and a later send would post without the missing items, and keeps the
+    // copy the download would have replaced.
+    co_await localDataSource_->saveAuditTree(std::move(audit), std::move(areas), std::move(checkLists),
+                                             std::move(checkItems));
 }
 
 Task<bool> SiteAuditRepositoryImpl::hasUnsentChanges(std::int64_t auditInfoId) {

@@ -104,6 +104,11 @@ Task<void> SiteAuditLocalDataSourceImpl::setQuantityValue(std::string checkItemI
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::saveAuditCheckItemInfo(std::vector<AuditCheckItemInfoLocalParams> items) {
+    writeCheckItems(items);
+    co_return;
+}
+
+void SiteAuditLocalDataSourceImpl::writeCheckItems(const std::vector<AuditCheckItemInfoLocalParams>& items) {
     checkItems_.transaction([&] {
         for (const AuditCheckItemInfoLocalParams& p : items) {
             checkItems_.insert({p.checkItemId, p.auditCheckListId, p.name, p.description, p.date, p.impact,
@@ -135,7 +140,6 @@ Task<void> SiteAuditLocalDataSourceImpl::saveAuditCheckItemInfo(std::vector<Audi
             });
         }
     });
-    co_return;
 }
 
 // Templates.

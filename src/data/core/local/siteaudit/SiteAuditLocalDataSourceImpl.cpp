@@ -102,6 +102,24 @@ Task<bool> SiteAuditLocalDataSourceImpl::hasAuditInfoByServerId(std::int32_t ser
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::saveAuditInfo(AuditInfoLocalParams audit) {
+    writeAuditInfo(audit);
+    co_return;
+}
+
+Task<void> SiteAuditLocalDataSourceImpl::saveAuditTree(AuditInfoLocalParams audit,
+                                                        std::vector<AuditAreaInfoLocalParams> areas,
+                                                        std::vector<AuditCheckListInfoLocalParams> checkLists,
+                                                        std::vector<AuditCheckItemInfoLocalParams> items) {
+    audits_.transaction([&] {
+        writeAuditInfo(audit);
+        writeAreas(areas);
+        writeCheckLists(checkLists);
+        writeCheckItems(items);
+    });
+    co_return;
+}
+
+void SiteAuditLocalDataSourceImpl::writeAuditInfo(const AuditInfoLocalParams& audit) {
     AuditInfoLocal row;
     row.auditInfoId = audit.auditInfoId;
     row.serverId = audit.serverId;
@@ -123,7 +141,6 @@ Task<void> SiteAuditLocalDataSourceImpl::saveAuditInfo(AuditInfoLocalParams audi
     row.address = audit.address;
     row.storeId = audit.storeId;
     audits_.insert(row);
-    co_return;
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::removeAuditInfo(std::int64_t auditInfoId) {
@@ -145,25 +162,33 @@ Task<std::vector<AuditAreaData>> SiteAuditLocalDataSourceImpl::getAreasWithCheck
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::saveAuditAreaInfo(std::vector<AuditAreaInfoLocalParams> areas) {
+    writeAreas(areas);
+    co_return;
+}
+
+void SiteAuditLocalDataSourceImpl::writeAreas(const std::vector<AuditAreaInfoLocalParams>& areas) {
     areas_.transaction([&] {
         for (const AuditAreaInfoLocalParams& a : areas)
             areas_.insert({a.auditAreaId, a.auditInfoId, a.serverId, a.name, a.sortOrder});
     });
-    co_return;
 }
 
 // Check lists.
 
 Task<std::vector<std::string>> SiteAuditLocalDataSourceImpl::saveAuditCheckListInfo(
     std::vector<AuditCheckListInfoLocalParams> checkLists) {
+    writeCheckLists(checkLists);
     std::vector<std::string> ids;
+    ids.reserve(checkLists.size());
+    for (AuditCheckListInfoLocalParams& l : checkLists) ids.push_back(std::move(l.checkListId));
+    co_return ids;
+}
+
+void SiteAuditLocalDataSourceImpl::writeCheckLists(const std::vector<AuditCheckListInfoLocalParams>& checkLists) {
     checkLists_.transaction([&] {
         for (const AuditCheckListInfoLocalParams& l : checkLists)
             checkLists_.insert({l.checkListId, l.auditAreaId, l.name, l.isCustom, l.isUnlisted, l.sortOrder, l.serverId});
     });
-    ids.reserve(checkLists.size());
-    for (AuditCheckListInfoLocalParams& l : checkLists) ids.push_back(std::move(l.checkListId));
-    co_return ids;
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::updateAuditCheckList(std::string checkListId, std::string name) {

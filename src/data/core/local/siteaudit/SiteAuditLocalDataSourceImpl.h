@@ -75,6 +75,9 @@ public:
     Task<void> saveAuditCheckListTemplates(std::int32_t templateId,
                                            std::vector<AuditCheckListTemplateData> templates) override;
     Task<void> saveAuditInfo(AuditInfoLocalParams audit) override;
+    Task<void> saveAuditTree(AuditInfoLocalParams audit, std::vector<AuditAreaInfoLocalParams> areas,
+                             std::vector<AuditCheckListInfoLocalParams> checkLists,
+                             std::vector<AuditCheckItemInfoLocalParams> items) override;
     Task<std::int32_t> saveComment(CheckItemAddCommentLocalParams params,
                                    std::vector<CommonAttachmentData> attachments) override;
     Task<void> saveCommentAttachments(std::int32_t commentId, std::vector<CommonAttachmentData> attachments) override;
@@ -129,6 +132,12 @@ public:
     WorkOrderTemplateData mapWorkOrderTemplateLocal(const SiteAuditWorkOrderTemplateLocal& row) const;
 
 private:
+    // The writes of the audit saves, each one transaction (joining the caller's, if any).
+    void writeAuditInfo(const AuditInfoLocalParams& audit);
+    void writeAreas(const std::vector<AuditAreaInfoLocalParams>& areas);
+    void writeCheckLists(const std::vector<AuditCheckListInfoLocalParams>& checkLists);
+    void writeCheckItems(const std::vector<AuditCheckItemInfoLocalParams>& items);
+
     AuditCheckItemData assembleCheckItem(const AuditCheckItemLocal& row) const;
     /// Each comment with its attachments: one read per comment.
     std::vector<CheckItemCommentData> assembleComments(const std::vector<CheckItemCommentLocal>& rows) const;

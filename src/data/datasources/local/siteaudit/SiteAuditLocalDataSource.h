@@ -95,6 +95,11 @@ public:
                                                    std::vector<AuditCheckListTemplateData> templates) = 0;
     /// Replaces a stored audit of the same id, and with it everything under it.
     virtual Task<void> saveAuditInfo(AuditInfoLocalParams audit) = 0;
+    /// A whole downloaded audit, as the four saves above in this order, in one transaction:
+    /// all of it is stored, or nothing changes (a stored audit it would replace included).
+    virtual Task<void> saveAuditTree(AuditInfoLocalParams audit, std::vector<AuditAreaInfoLocalParams> areas,
+                                     std::vector<AuditCheckListInfoLocalParams> checkLists,
+                                     std::vector<AuditCheckItemInfoLocalParams> items) = 0;
     virtual Task<std::int32_t> saveComment(CheckItemAddCommentLocalParams params,
                                            std::vector<CommonAttachmentData> attachments) = 0;
     virtual Task<void> saveCommentAttachments(std::int32_t commentId, std::vector<CommonAttachmentData> attachments) = 0;
