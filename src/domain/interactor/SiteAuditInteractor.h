@@ -196,6 +196,41 @@ public:
 
 private:
     // ---- private steps of SiteAuditInteractor.cpp
+    // The steps that follow the sign-in check; each public operation hands its steps, made but not
+    // started, to the signed-in frame.
+    Task<void> addSearchHistoryItemSteps(SearchHistoryItemParams item);
+    Task<std::vector<SearchHistoryItem>> searchHistorySteps(std::int32_t countOfLastItems, std::string searchQuery);
+    Task<Flow<std::vector<SearchHistoryItem>>> searchHistoryStreamSteps(std::int32_t countOfLastItems,
+                                                                        std::string searchQuery);
+    Task<std::vector<Audit>> currentAuditInfoSteps(std::string query);
+    Task<Flow<std::vector<Audit>>> currentAuditInfoStreamSteps(std::string query);
+    Task<void> createNewAuditInfoSteps(std::int64_t currentTimeStamp, std::int32_t locationId, std::string locationName,
+                                       std::string storeId, std::string city, std::string address, std::string state,
+                                       std::string zip, std::string country, std::int32_t templateId,
+                                       std::string templateName, std::string timeZone,
+                                       std::string checkItemCreatedDate);
+    Task<bool> loadOpenAuditByIdSteps(std::int32_t auditId, std::int32_t locationId, std::string locationName,
+                                      std::int32_t templateId, std::string templateName, std::string timeZone);
+    Task<bool> loadCompletedAuditByIdSteps(std::int32_t auditId, std::int32_t locationId, std::string locationName,
+                                           std::int32_t templateId, std::string templateName, std::string timeZone,
+                                           bool isSitePlanningStatus);
+    Task<void> createAuditCheckItemSteps(std::string auditCheckListId, std::string auditCheckItemName,
+                                         AuditCheckItemRatingSystem auditCheckItemRatingSystem, std::string description,
+                                         std::vector<std::int32_t> range, std::int32_t passThreshold,
+                                         std::string checkItemCreatedDate);
+    Task<void> checkListsOfAreaSteps(std::int32_t auditInfoTemplateId, std::string auditAreaId,
+                                     std::vector<AuditCheckListTemplateWithSortOrderParams> params);
+    Task<void> checkListsFromTemplatesSteps(std::vector<AuditCheckListTemplateParams> params);
+    /// One check item in the list per check-item template of the check-list template, one after another.
+    Task<void> fillCheckListFromTemplates(std::string auditCheckListId, std::int32_t auditInfoTemplateId,
+                                          std::int32_t checkListTemplateId, bool isSitePlanningV2,
+                                          bool isSiteAuditStatus);
+    Task<void> removeAuditCheckListSteps(std::string auditCheckListId, std::string currentDate);
+    Task<void> setRatingValueSteps(std::string checkItemId, std::string currentDate, RatingValue value);
+    Task<void> setQuantityValueSteps(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
+                                     std::string currentDate);
+    Task<AuditCheckItem> checkItemByIdSteps(std::string checkItemId, std::string currentDate);
+    Task<void> loadCheckItemTemplatesSteps(std::int32_t templateId, std::int32_t checkListTemplateId);
 
     // ---- private steps of SiteAuditInteractorComments.cpp
 
