@@ -14,6 +14,7 @@
 #include <date/date.h>
 
 #include "core/Utf8.h"
+#include "domain/interactor/DeferredCall.h"
 #include "domain/interactor/SignedInCall.h"
 #include "tools/TextBlank.h"
 #include "tools/TextCase.h"
@@ -21,30 +22,6 @@
 namespace qorsdk {
 
 namespace site_audit_interactor {
-
-template <class R>
-struct StepValue {
-    using type = R;
-};
-template <class T>
-struct StepValue<Task<T>> {
-    using type = T;
-};
-
-/// One repository operation as a task that calls it only when the task runs, so that nothing of
-/// the repository is touched before the sign-in check: a suspending operation is awaited, a
-/// stream is handed on as it is. The arguments are copied into the task.
-template <class Ret, class Repository, class... Params, class... Args>
-Task<typename StepValue<Ret>::type> deferredCall(Repository* repository, Ret (Repository::*operation)(Params...),
-                                                 Args... args) {
-    if constexpr (std::is_same_v<Ret, Task<void>>) {
-        co_await (repository->*operation)(std::move(args)...);
-    } else if constexpr (std::is_same_v<Ret, typename StepValue<Ret>::type>) {
-        co_return (repository->*operation)(std::move(args)...);
-    } else {
-        co_return co_await (repository->*operation)(std::move(args)...);
-    }
-}
 
 /// The whole seconds since 1970-01-01T00:00:00Z of an ISO-8601 instant: a calendar date, "T", a
 /// time of day with seconds and an optional fraction (dropped), and "Z" or an offset (+hh:mm,
@@ -212,19 +189,19 @@ Task<Flow<std::vector<Audit>>> SiteAuditInteractor::currentAuditInfoStreamSteps(
 }
 
 Task<Flow<bool>> SiteAuditInteractor::subscribeOnDateChangeFlag(std::int64_t auditId) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredStream(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::subscribeOnDateChangeFlag, auditId),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<void> SiteAuditInteractor::makeAuditAsChanged(std::int64_t auditId) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredCall(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::makeAuditAsChanged, auditId),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<void> SiteAuditInteractor::makeAuditAsUnchanged(std::int64_t auditId) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredCall(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::makeAuditAsUnchanged, auditId),
                         userRepository_.get(), failureMapper_.get());
 }
@@ -316,27 +293,27 @@ Task<bool> SiteAuditInteractor::loadCompletedAuditByIdSteps(std::int32_t auditId
 Task<std::vector<Audit>> SiteAuditInteractor::getAuditInfoByLocationAndTemplateId(std::int32_t locationId,
                                                                                   std::int32_t templateId,
                                                                                   bool isSearchCompletedAlso) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredCall(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::getAuditsInfoByLocationAndTemplateId,
                                                             locationId, templateId, isSearchCompletedAlso),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<AuditInfoExistence> SiteAuditInteractor::getAuditInfoById(std::int64_t auditInfoId) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredCall(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::getAuditInfoById, auditInfoId),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<Flow<std::vector<AuditArea>>> SiteAuditInteractor::subscribeOnAuditAreas(std::int64_t auditId) {
-    return signedInCall(site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+    return signedInCall(deferredStream(siteAuditRepository_.get(),
                                                             &SiteAuditRepository::subscribeOnCurrentAuditArea, auditId),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<void> SiteAuditInteractor::removeAuditInfo(std::int64_t auditId) {
     return signedInCall(
-        site_audit_interactor::deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::removeAuditInfo, auditId),
+        deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::removeAuditInfo, auditId),
         userRepository_.get(), failureMapper_.get());
 }
 
@@ -344,7 +321,7 @@ Task<void> SiteAuditInteractor::removeAuditInfo(std::int64_t auditId) {
 
 Task<Flow<std::vector<AuditCheckItem>>> SiteAuditInteractor::subscribeOnAuditCheckItems(std::string checkListId) {
     return signedInCall(
-        site_audit_interactor::deferredCall(siteAuditRepository_.get(),
+        deferredStream(siteAuditRepository_.get(),
                                             &SiteAuditRepository::subscribeOnAuditCheckItems, std::move(checkListId)),
         userRepository_.get(), failureMapper_.get());
 }
@@ -356,7 +333,7 @@ Task<std::string> SiteAuditInteractor::createAuditCheckList(std::string auditAre
 Task<std::string> SiteAuditInteractor::createAuditCheckList(std::string auditAreaId, std::string auditCheckListName,
                                                             std::int32_t sortOrder) {
     return signedInCall(
-        site_audit_interactor::deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::createAuditCheckList,
+        deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::createAuditCheckList,
                                             std::move(auditAreaId), std::move(auditCheckListName), sortOrder),
         userRepository_.get(), failureMapper_.get());
 }
@@ -423,7 +400,7 @@ Task<void> SiteAuditInteractor::fillCheckListFromTemplates(std::string auditChec
 
 Task<void> SiteAuditInteractor::updateAuditCheckList(std::string auditCheckListId, std::string auditCheckListName) {
     return signedInCall(
-        site_audit_interactor::deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::updateAuditCheckList,
+        deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::updateAuditCheckList,
                                             std::move(auditCheckListId), std::move(auditCheckListName)),
         userRepository_.get(), failureMapper_.get());
 }
@@ -477,7 +454,7 @@ Task<void> SiteAuditInteractor::createAuditCheckItemSteps(std::string auditCheck
 
 Task<void> SiteAuditInteractor::removeAuditCheckItem(std::string auditCheckItemId) {
     return signedInCall(
-        site_audit_interactor::deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::removeAuditCheckItem,
+        deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::removeAuditCheckItem,
                                             std::move(auditCheckItemId)),
         userRepository_.get(), failureMapper_.get());
 }
@@ -528,14 +505,14 @@ Task<AuditCheckItem> SiteAuditInteractor::checkItemByIdSteps(std::string checkIt
 
 Task<Result<std::vector<AuditInfoTemplate>>> SiteAuditInteractor::getAuditInfoTemplates(std::int32_t locationId) {
     return signedInResultCall(
-        site_audit_interactor::deferredCall(templatesRepository_.get(),
+        deferredCall(templatesRepository_.get(),
                                             &SiteAuditTemplatesRepository::getAuditInfoTemplates, locationId),
         userRepository_.get(), failureMapper_.get());
 }
 
 Task<Result<std::vector<AuditCheckListTemplate>>> SiteAuditInteractor::getCheckListTemplates(std::int32_t auditInfoId) {
     return signedInResultCall(
-        site_audit_interactor::deferredCall(templatesRepository_.get(),
+        deferredCall(templatesRepository_.get(),
                                             &SiteAuditTemplatesRepository::getCheckListTemplates, auditInfoId),
         userRepository_.get(), failureMapper_.get());
 }
@@ -546,7 +523,7 @@ Task<Result<std::vector<AuditCheckItemTemplate>>> SiteAuditInteractor::getCheckI
 
 Task<Result<std::vector<AuditCheckItemTemplate>>> SiteAuditInteractor::getCheckItemTemplates(
     std::int32_t auditInfoId, std::optional<std::int32_t> checkListTemplateId) {
-    return signedInResultCall(site_audit_interactor::deferredCall(templatesRepository_.get(),
+    return signedInResultCall(deferredCall(templatesRepository_.get(),
                                                                   &SiteAuditTemplatesRepository::getCheckItemTemplates,
                                                                   auditInfoId, checkListTemplateId),
                               userRepository_.get(), failureMapper_.get());
