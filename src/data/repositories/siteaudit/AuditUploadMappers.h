@@ -11,7 +11,7 @@
 #include "data/model/siteaudit/AuditCheckItemData.h"
 #include "data/model/siteaudit/AuditCheckListData.h"
 #include "data/model/siteaudit/workorder/WorkOrderTemplateData.h"
-#include "data/repositories/siteaudit/OpenAuditParams.h"
+#include "data/repositories/siteaudit/OpenAuditParams.h"  // what the open-audit uploads prepare
 
 namespace qorsdk {
 
