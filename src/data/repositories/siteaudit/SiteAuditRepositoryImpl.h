@@ -209,6 +209,32 @@ private:
     std::shared_ptr<class SiteAuditUploadTimer> uploadTimer_;
 
     // ---- private steps of SiteAuditRepositoryPosting.cpp
+    /// The turn of one send of an audit: no other send of that audit, through any repository
+    /// sharing the send locks, runs until it ends. Holds the locks so the lock outlives it.
+    struct SendTurn {
+        std::shared_ptr<SiteAuditSendLocks> locks;
+        AsyncMutex::Guard guard;
+    };
+    Task<SendTurn> awaitSendTurn(std::int64_t auditId);
+    /// The stored audit; fails with IllegalArgumentException "Required value was null." when
+    /// the store does not find it.
+    Task<AuditData> requireStoredAudit(std::int64_t auditInfoId);
+    /// `postAudit` (to the completed audits when `isCompletedAudit`, else as a new audit).
+    Task<PostAuditInfo> sendFilledAudit(std::int64_t auditId, std::string finishDate, std::string language,
+                                        bool isSitePlanningStatus, bool isCompletedAudit);
+    /// Creates on the service, one at a time, the audit's work-order templates not created yet,
+    /// recording each new id before the next is sent; then returns the links of the work orders
+    /// recorded on the audit's check items, followed by those of every created template.
+    Task<std::vector<WorkOrderLink>> uploadWorkOrders(std::int64_t auditInfoId);
+    Task<remote::PostAuditParamsRemote> mapAuditLocalDataToRemoteParams(AuditData audit,
+                                                                        std::vector<WorkOrderLink> workOrderLinks,
+                                                                        std::string finishDate, std::string language,
+                                                                        bool isSitePlanningStatus);
+    /// The open-audit body with "Status" `status`, after the audit's work orders are created.
+    /// Unrated items are allowed.
+    Task<OpenAuditParams> getOpenAuditParams(std::int64_t auditInfoId, std::string language, std::int32_t status,
+                                             std::string finishDate);
+    Task<PostAuditInfo> updateOpenAudit(OpenAuditParams params);
 
     std::shared_ptr<DeviceProvider> deviceProvider_;    // held; no operation uses it
     std::shared_ptr<TokenRepository> tokenRepository_;  // held; no operation uses it
