@@ -36,12 +36,12 @@ TEST_F(SiteAuditCheckListsAndItems, ANameAlreadyUsedFailsAndKeepsWhatIsStoredUnd
     const AuditCheckItemLocal rated = storedItem(itemId);
 
     const std::exception_ptr list = failureOf(repository->createAuditCheckList("1-a", "Kitchen", 9));
-    const auto* listFailure = as<IllegalArgumentException>(list);
+    const auto* listFailure = failureAs<IllegalArgumentException>(list);
     ASSERT_NE(listFailure, nullptr) << describeFailure(list);
     EXPECT_EQ(listFailure->message(), "A check list named \"Kitchen\" already exists in this area");
     const std::exception_ptr item = failureOf(repository->createAuditCheckItem(
         listId, "Door", AuditCheckItemRatingSystem::PASS_FAIL, false, false, "", {}, -1, "2024-05-03"));
-    const auto* itemFailure = as<IllegalArgumentException>(item);
+    const auto* itemFailure = failureAs<IllegalArgumentException>(item);
     ASSERT_NE(itemFailure, nullptr) << describeFailure(item);
     EXPECT_EQ(itemFailure->message(), "A check item named \"Door\" already exists in this check list");
 

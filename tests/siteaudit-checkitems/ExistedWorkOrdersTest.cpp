@@ -16,8 +16,10 @@ using Response = CoreException::Network::Response;
 /// A work order as the list and the details answer it, its fields made from its id.
 std::string existedWorkOrderJson(std::int32_t id) {
     const std::string n = std::to_string(id);
-    return R"({"Id":)" + n + R"(,"SubscriberPriorityName":"P)" + n + R"(","ScheduleDate":"2024-06-01","CategoryName":"Repair",)"
-           R"("Trade":{"Id":3,"Trade":"Plumbing"},"Problem":{"Code":"PLB","Description":"Leak )" + n + R"("}})";
+    return R"({"Id":)" + n + R"(,"SubscriberPriorityName":"P)" + n +
+           R"(","ScheduleDate":"2024-06-01","CategoryName":"Repair",)"
+           R"("Trade":{"Id":3,"Trade":"Plumbing"},"Problem":{"Code":"PLB","Description":"Leak )" +
+           n + R"("}})";
 }
 
 std::string existedWorkOrderPage(const std::vector<std::int32_t>& ids) {
@@ -81,7 +83,8 @@ TEST_F(SiteAuditExistedWorkOrders, AnItemWithoutRaisedWorkOrdersComesBackWithIts
 TEST_F(SiteAuditExistedWorkOrders, OneListRequestByIdsThenOneAttachmentRequestPerWorkOrderInTheAnswersOrder) {
     saveItem("1-i0", {0, 1}, {5, 6});
     answer("POST", kWorkOrderListPath, existedWorkOrderPage({6, 5}));
-    answer("GET", workOrderAttachmentsPath(5), R"({"value":[{"Id":1,"Description":"door","Name":"a.png","TimeStamp":"t","Uri":"u"}]})");
+    answer("GET", workOrderAttachmentsPath(5),
+           R"({"value":[{"Id":1,"Description":"door","Name":"a.png","TimeStamp":"t","Uri":"u"}]})");
 
     const AuditCheckItem item = run(repository->getCheckItemById("1-i0"));
     const std::vector<ExistedWorkOrder> expected = {
@@ -91,7 +94,8 @@ TEST_F(SiteAuditExistedWorkOrders, OneListRequestByIdsThenOneAttachmentRequestPe
     EXPECT_EQ(targets(), (std::vector<std::string>{"/v5/WorkOrders/filterBy?page=1&pageSize=50",
                                                    workOrderAttachmentsPath(6), workOrderAttachmentsPath(5)}));
     remote::WorkOrdersRemoteParams onlyIds;
-    onlyIds.workOrderIds = remote::WorkOrdersRemoteParams::WorkOrderIds{.value = std::vector<std::optional<std::int32_t>>{5, 6}};
+    onlyIds.workOrderIds =
+        remote::WorkOrdersRemoteParams::WorkOrderIds{.value = std::vector<std::optional<std::int32_t>>{5, 6}};
     EXPECT_EQ(requests().front().body, json::httpClientJson().encode(onlyIds));
     EXPECT_NE(requests().front().body.find("[5,6]"), std::string::npos) << requests().front().body;
 }
@@ -109,7 +113,7 @@ TEST_F(SiteAuditExistedWorkOrders, AFailedListRequestLeavesEveryRecordedIdNotLoa
     ASSERT_EQ(summary(direct), (std::vector<std::pair<std::int32_t, bool>>{{5, false}, {6, false}}));
     for (const ExistedWorkOrder& w : direct) {
         const std::exception_ptr failure = w.get<ExistedWorkOrder::NotUploaded>().throwable;
-        EXPECT_NE(as<ServerError>(failure), nullptr) << describeFailure(failure);
+        EXPECT_NE(failureAs<ServerError>(failure), nullptr) << describeFailure(failure);
     }
     EXPECT_EQ(requests().size(), 2u) << "no attachment request";
 }
@@ -121,7 +125,7 @@ TEST_F(SiteAuditExistedWorkOrders, AFailedAttachmentRequestLeavesOnlyItsWorkOrde
 
     const std::vector<ExistedWorkOrder> workOrders = run(repository->getExistedWorkOrders("1-i0"));
     ASSERT_EQ(summary(workOrders), (std::vector<std::pair<std::int32_t, bool>>{{5, false}, {6, true}}));
-    const auto* response = as<Response>(workOrders[0].get<ExistedWorkOrder::NotUploaded>().throwable);
+    const auto* response = failureAs<Response>(workOrders[0].get<ExistedWorkOrder::NotUploaded>().throwable);
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->httpCode(), 404);
     EXPECT_EQ(workOrders[1], ExistedWorkOrder(loaded(6, "1-i0")));
@@ -134,9 +138,9 @@ TEST_F(SiteAuditExistedWorkOrders, AFailedAttachmentRequestLeavesOnlyItsWorkOrde
 TEST_F(SiteAuditExistedWorkOrders, FurtherPagesAreAskedWhileAPageComesBackFullAndIdsAreMissing) {
     struct Case {
         const char* name;
-        int recorded;          // ids 1..recorded are stored on the item
-        bool ignoresFilter;    // the service answers work orders 1001.. on every page
-        int failingPage;       // this page fails with 500; 0 for none
+        int recorded;        // ids 1..recorded are stored on the item
+        bool ignoresFilter;  // the service answers work orders 1001.. on every page
+        int failingPage;     // this page fails with 500; 0 for none
         int pagesAsked;
         std::size_t loaded;
         std::size_t notLoaded;
@@ -172,17 +176,20 @@ TEST_F(SiteAuditExistedWorkOrders, FurtherPagesAreAskedWhileAPageComesBackFullAn
             if (r.path == kWorkOrderListPath) listTargets.push_back(r.target);
         std::vector<std::string> expectedTargets;
         for (int page = 1; page <= c.pagesAsked; ++page)
-            expectedTargets.push_back(std::string(kWorkOrderListPath) + "?page=" + std::to_string(page) + "&pageSize=50");
+            expectedTargets.push_back(std::string(kWorkOrderListPath) + "?page=" + std::to_string(page) +
+                                      "&pageSize=50");
         EXPECT_EQ(listTargets, expectedTargets);
-        const auto loadedCount = static_cast<std::size_t>(std::count_if(
-            workOrders.begin(), workOrders.end(), [](const auto& w) { return w.template is<ExistedWorkOrder::Uploaded>(); }));
+        const auto loadedCount =
+            static_cast<std::size_t>(std::count_if(workOrders.begin(), workOrders.end(), [](const auto& w) {
+                return w.template is<ExistedWorkOrder::Uploaded>();
+            }));
         EXPECT_EQ(loadedCount, c.loaded);
         EXPECT_EQ(workOrders.size() - loadedCount, c.notLoaded);
         EXPECT_EQ(requests().size() - listTargets.size(), c.loaded) << "one attachment request per listed work order";
         if (c.failingPage != 0 && workOrders.size() == 60) {
             EXPECT_EQ(workOrders[49].serverId(), 50);
             EXPECT_EQ(workOrders[50].serverId(), 51) << "the missing ids follow in stored order";
-            EXPECT_NE(as<ServerError>(workOrders[50].get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
+            EXPECT_NE(failureAs<ServerError>(workOrders[50].get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
         }
     }
 }
@@ -197,13 +204,13 @@ TEST_F(SiteAuditExistedWorkOrders, AWorkOrderTheServiceRefusesIsNotLoadedWithIts
     ASSERT_TRUE(refused.is<ExistedWorkOrder::NotUploaded>());
     EXPECT_EQ(refused.serverId(), 42);
     EXPECT_EQ(refused.checkItemId(), "1-i0");
-    EXPECT_NE(as<Response>(refused.get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
+    EXPECT_NE(failureAs<Response>(refused.get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
 
     EXPECT_EQ(run(repository->getExistedWorkOrder("1-i0", 43)), ExistedWorkOrder(loaded(43, "1-i0")));
 
     const ExistedWorkOrder withoutFiles = run(repository->getExistedWorkOrder("1-i0", 44));
     ASSERT_TRUE(withoutFiles.is<ExistedWorkOrder::NotUploaded>());
-    EXPECT_NE(as<ServerError>(withoutFiles.get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
+    EXPECT_NE(failureAs<ServerError>(withoutFiles.get<ExistedWorkOrder::NotUploaded>().throwable), nullptr);
 }
 
 TEST_F(SiteAuditExistedWorkOrders, CancellingTheCallerDuringARequestRaisesTheCancellation) {
@@ -220,6 +227,7 @@ TEST_F(SiteAuditExistedWorkOrders, CancellingTheCallerDuringARequestRaisesTheCan
     };
     const std::vector<Case> cases = {
         {"a check item", [this]() -> Task<void> { co_await repository->getCheckItemById("1-i0"); }},
+        {"the raised work orders", [this]() -> Task<void> { co_await repository->getExistedWorkOrders("1-i0"); }},
         {"one work order", [this]() -> Task<void> { co_await repository->getExistedWorkOrder("1-i0", 5); }},
     };
     for (const Case& c : cases) {

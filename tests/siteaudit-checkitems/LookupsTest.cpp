@@ -24,8 +24,8 @@ protected:
         return run(repository->getServiceRequestInfo(10, "Lobby", "Leak", "Pump", "P-1", "2024-05-06", 3));
     }
     servicerequestinfo::ServiceRequestInfo informationByTrade() {
-        return run(repository->getServiceRequestInfoByTrade("HVAC", 8, 10, "Lobby", "Leak", "Pump", "P-1",
-                                                            "2024-05-06", 3));
+        return run(
+            repository->getServiceRequestInfoByTrade("HVAC", 8, 10, "Lobby", "Leak", "Pump", "P-1", "2024-05-06", 3));
     }
     static std::vector<std::int32_t> providerIds(const servicerequestinfo::ServiceRequestInfo& info) {
         std::vector<std::int32_t> ids;
@@ -51,8 +51,9 @@ TEST_F(SiteAuditLookups, TheInformationTakesItsWeatherTypesFromTheFirstRequestAn
     // A failed request ends the lookup before the next one.
     http.server.clear();
     answer("GET", kWeatherTypesPath, "", 500);
-    EXPECT_NE(as<ServerError>(failureOf(repository->getServiceRequestInfo(10, "", "", "", "", "", std::nullopt))),
-              nullptr);
+    EXPECT_NE(
+        failureAs<ServerError>(failureOf(repository->getServiceRequestInfo(10, "", "", "", "", "", std::nullopt))),
+        nullptr);
     EXPECT_EQ(targets(), (std::vector<std::string>{kWeatherTypesPath}));
 }
 
@@ -66,16 +67,17 @@ TEST_F(SiteAuditLookups, ByTradeTheTradesProvidersReplaceTheListedOnesAlsoWhenTh
     EXPECT_EQ(info.providerList[0].name, "Fixers");
     EXPECT_EQ(info.weatherTypes.size(), 2u);
     EXPECT_EQ(info.callerName, "Ann");
-    EXPECT_EQ(targets(), (std::vector<std::string>{std::string(kProvidersByTradePath) + "?locationId=10&trade=HVAC&assetId=8",
-                                                   kWeatherTypesPath, kInformationTarget}));
+    EXPECT_EQ(targets(),
+              (std::vector<std::string>{std::string(kProvidersByTradePath) + "?locationId=10&trade=HVAC&assetId=8",
+                                        kWeatherTypesPath, kInformationTarget}));
 
     answer("GET", kProvidersByTradePath, "{}");
     EXPECT_TRUE(informationByTrade().providerList.empty());
 
     http.server.clear();
     answer("GET", kProvidersByTradePath, "", 503);
-    EXPECT_NE(as<ServerError>(failureOf(repository->getServiceRequestInfoByTrade("HVAC", std::nullopt, 10, "", "", "",
-                                                                                 "", "", std::nullopt))),
+    EXPECT_NE(failureAs<ServerError>(failureOf(repository->getServiceRequestInfoByTrade("HVAC", std::nullopt, 10, "",
+                                                                                        "", "", "", "", std::nullopt))),
               nullptr);
     EXPECT_EQ(requests().size(), 1u);
 }
@@ -123,16 +125,17 @@ TEST_F(SiteAuditStatistics, NothingStoredDownloadsTheItemAndItsFilesOneByOneStor
     answer("GET", "/subscribers/current/siteaudit/checkListItems/6",
            R"({"CheckListItemId":6,"Workorders":[{"Id":70,"Description":"Tap"},{"Id":71}],)"
            R"("Comments":[{"Id":8,"Description":"Seen"},{"Id":9}],"Quantity":{"Unit":"kg","Value":4}})");
-    answer("GET", workOrderAttachmentsPath(70), R"({"value":[{"Id":31,"Name":"tap.jpg","Uri":"https://u/tap.jpg"}]})");
+    answer("GET", workOrderAttachmentsPath(70),
+           R"({"value":[{"Id":31,"Name":"tap.jpg","TimeStamp":"t","Uri":"https://u/tap.jpg"}]})");
     answer("GET", "/siteaudit/comments/8/attachments",
            R"([{"Id":41,"Url":"https://u/c.jpg","UrlResized":"https://u/c-small.jpg"}])");
     answer("GET", "/siteaudit/comments/9/attachments", "[]");
 
     const StatisticItemComponents downloaded = statistics(6);
-    EXPECT_EQ(targets(), (std::vector<std::string>{"/subscribers/current/siteaudit/checkListItems/6",
-                                                   workOrderAttachmentsPath(70), workOrderAttachmentsPath(71),
-                                                   "/siteaudit/comments/8/attachments",
-                                                   "/siteaudit/comments/9/attachments"}));
+    EXPECT_EQ(targets(),
+              (std::vector<std::string>{"/subscribers/current/siteaudit/checkListItems/6", workOrderAttachmentsPath(70),
+                                        workOrderAttachmentsPath(71), "/siteaudit/comments/8/attachments",
+                                        "/siteaudit/comments/9/attachments"}));
     EXPECT_EQ(downloaded, stored(6));
     ASSERT_EQ(downloaded.workOrders.size(), 2u);
     EXPECT_EQ(downloaded.workOrders[0].description, "Tap");
@@ -152,37 +155,39 @@ TEST_F(SiteAuditStatistics, NothingStoredDownloadsTheItemAndItsFilesOneByOneStor
 }
 
 TEST_F(SiteAuditStatistics, AFailedDownloadStoresNothing) {
-    answer("GET", "/subscribers/current/siteaudit/checkListItems/7",
-           R"({"CheckListItemId":7,"Workorders":[{"Id":70}],"Comments":[{"Id":8}],"Quantity":{"Unit":"kg","Value":4}})");
+    answer(
+        "GET", "/subscribers/current/siteaudit/checkListItems/7",
+        R"({"CheckListItemId":7,"Workorders":[{"Id":70}],"Comments":[{"Id":8}],"Quantity":{"Unit":"kg","Value":4}})");
     answer("GET", "/siteaudit/comments/8/attachments", "", 500);
-    EXPECT_NE(as<ServerError>(failureOf(repository->getStatisticItemDataById(7, "1-i0"))), nullptr);
+    EXPECT_NE(failureAs<ServerError>(failureOf(repository->getStatisticItemDataById(7, "1-i0"))), nullptr);
     EXPECT_EQ(stored(7), StatisticItemComponents{});
     EXPECT_EQ(requests().size(), 3u);
 }
 
 TEST_F(SiteAuditLookups, CommentFilesLinksAndWorkOrderAttachments) {
     answer("GET", "/siteaudit/comments/12/attachments/34/thumbnail", "", 404);
-    http.server.route("GET", "/siteaudit/comments/12/attachments/35", [](const RecordedRequest&) {
-        return ScriptedReply::text(std::string("\x89PNG\0\xFF", 6));
-    });
+    http.server.route("GET", "/siteaudit/comments/12/attachments/35",
+                      [](const RecordedRequest&) { return ScriptedReply::text(std::string("\x89PNG\0\xFF", 6)); });
     const Result<AttachmentBody> thumbnail = run(repository->getCommentAttachmentThumbnail(12, 34, "door.png"));
     ASSERT_TRUE(thumbnail.isFailure());
-    const auto* refused = as<Response>(thumbnail.exceptionOrNull());
+    const auto* refused = failureAs<Response>(thumbnail.exceptionOrNull());
     ASSERT_NE(refused, nullptr) << describeFailure(thumbnail.exceptionOrNull());
     EXPECT_EQ(refused->httpCode(), 404);
     const Result<AttachmentBody> full = run(repository->getCommentAttachmentFullSize(12, 35, "door.png"));
     ASSERT_TRUE(full.isSuccess()) << describeFailure(full.exceptionOrNull());
     EXPECT_EQ(full.getOrThrow(), (AttachmentBody{35, "door.png", {0x89, 'P', 'N', 'G', 0x00, 0xFF}}));
 
-    answer("GET", "/siteaudit/comments/12/attachments", R"([{"Id":4,"Url":"u","UrlResized":"r"},{"Id":5,"Url":"v","UrlResized":""}])");
+    answer("GET", "/siteaudit/comments/12/attachments",
+           R"([{"Id":4,"Url":"u","UrlResized":"r"},{"Id":5,"Url":"v","UrlResized":""}])");
     EXPECT_EQ(run(repository->getCommentAttachments(12)), (std::vector<AttachmentUrl>{{4, "u", "r"}, {5, "v", ""}}));
 
     answer("GET", workOrderAttachmentsPath(42),
-           R"({"value":[{"Id":2,"Description":"door","Name":"b.pdf","TimeStamp":"t","Uri":"u"},{"Id":1}]})");
+           R"({"value":[{"Id":2,"Description":"door","Name":"b.pdf","TimeStamp":"t","Uri":"u"},)"
+           R"({"Id":1,"Name":"","TimeStamp":"","Uri":""}]})");
     EXPECT_EQ(run(repository->getWorkOrderAttachmentsInfo(42)),
               (std::vector<WorkOrderAttachmentInfo>{{2, "door", "b.pdf", "t", "u", ""}, {1, "", "", "", "", ""}}));
     answer("GET", workOrderAttachmentsPath(43), "", 500);
-    EXPECT_NE(as<ServerError>(failureOf(repository->getWorkOrderAttachmentsInfo(43))), nullptr);
+    EXPECT_NE(failureAs<ServerError>(failureOf(repository->getWorkOrderAttachmentsInfo(43))), nullptr);
 }
 
 TEST_F(SiteAuditLookups, APreparedWorkOrderIsFoundByItsProblemTypeIgnoringCase) {
@@ -193,7 +198,8 @@ TEST_F(SiteAuditLookups, APreparedWorkOrderIsFoundByItsProblemTypeIgnoringCase) 
     prepared.issueRequestInfo.problemType = "Leak";
     run(local->saveWorkOrderTemplate("1-i0", prepared, {}));
 
-    const std::optional<WorkOrderTemplate> found = run(repository->isWorkOrderTemplateExistsByProblemType("1-i0", "LEAK"));
+    const std::optional<WorkOrderTemplate> found =
+        run(repository->isWorkOrderTemplateExistsByProblemType("1-i0", "LEAK"));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->description, "Stop the leak");
     EXPECT_FALSE(run(repository->isWorkOrderTemplateExistsByProblemType("1-i0", "Fire")).has_value());

@@ -1,116 +1,178 @@
 // The service-request information, its troubleshooting questions and its assets copied field
 // for field into the records handed to the host. The data and public records share their field
-// names, so a record written with the field tables must read the same on both sides.
+// names, so their text forms must read the same once the record names are aligned.
 #include <gtest/gtest.h>
 
 #include "data/mapper/siteaudit/ServiceRequestInfoMapper.h"
-#include "qorsdk/json/Record.h"
 
 namespace qorsdk::test {
 namespace service_request_info_mapper_test {
 
-// Every field of the data record with a value that is not its default; providers aside.
-constexpr const char* kEveryField = R"({
-  "issueChoice": {"type": "t", "equipmentType": "et", "problem": "p", "trade": "tr", "priority": "pr",
-    "equipmentEntry": "ee", "category": "c", "comments": "cm", "troubleshootingMessage": "tm", "currency": "USD",
-    "approvalCode": "ac", "isRequireAttachment": true, "isRequireEquipment": true, "providerRank": 2,
-    "additionalFields": [
-      {"id": "q1", "areaName": "an", "problemType": "pt", "problem": "pb", "item": "it", "forValue": "fv",
-       "header": "h", "errorText": "e", "exclude": "x", "min": "1", "max": "9", "step": "2", "helptip": "ht",
-       "expectedValue": "ev", "type": 3, "allow": 4, "options": ["a", "b"], "isRequired": true,
-       "isDisableFilter": true,
-       "decisions": [{"optionValue": "a", "nextQuestion": "q2", "tradeOverride": "to", "categoryOverride": "co",
-                      "priorityOverride": "po"},
-                     {"optionValue": "b", "nextQuestion": "q3", "tradeOverride": "t2", "categoryOverride": "c2",
-                      "priorityOverride": "p2"}],
-       "mediaUrl": "m1"},
-      {"id": "q2", "areaName": "an2", "problemType": "pt2", "problem": "pb2", "item": "it2", "forValue": "fv2",
-       "header": "h2", "errorText": "e2", "exclude": "x2", "min": "0", "max": "5", "step": "1", "helptip": "ht2",
-       "expectedValue": "ev2", "type": 1, "allow": 2, "options": ["c"], "isRequired": true, "isDisableFilter": true,
-       "decisions": [{"optionValue": "c", "nextQuestion": "q1", "tradeOverride": "t3", "categoryOverride": "c3",
-                      "priorityOverride": "p3"}],
-       "mediaUrl": "m2"}],
-    "nte": 12.5, "mediaUrl": "mu"},
-  "providersNotFoundMessage": "none", "callerName": "Ann", "scheduledDateOffsetFromCallDate": 3,
-  "assetsInfo": {"assets": [
-      {"id": 1, "tagId": "tg", "assetTag": "at", "assetTypeId": 2, "brand": "b", "modelNumber": "mn",
-       "serialNumber": "sn", "workOrderArea": "wa", "brandId": 3, "storeId": 4, "storeCode": "sc", "area": "ar",
-       "trade": "tr", "tradeId": 5, "type": "ty", "isActive": true, "installDate": "id", "purchaseDate": "pd",
-       "warranty": {"expirationDate": "ed", "providerId": 6,
-                    "provider": {"type": "pt", "value": 7, "name": "pn"}, "nte": 8.25, "priority": "wp",
-                    "category": "wc", "expiration": {"type": "months", "period": 9}},
-       "usesRefrigerant": 10, "isLeased": true, "lifeExpectancy": 11, "originalValue": 12.75, "leaseDate": "ld",
-       "leasePeriod": 13, "condition": 14, "energyEfficiency": "ee", "capacity": "ca", "hasTagged": true,
-       "clearTag": true, "validationRequired": true, "validated": true, "tagValidationStatus": 15,
-       "description": "de", "additionalTradesNames": "atn", "assetTypeGroupId": 16, "spend": 17.5},
-      {"id": 21, "tagId": "tg2", "assetTag": "at2", "assetTypeId": 22, "brand": "b2", "modelNumber": "mn2",
-       "serialNumber": "sn2", "workOrderArea": "wa2", "brandId": 23, "storeId": 24, "storeCode": "sc2",
-       "area": "ar2", "trade": "tr2", "tradeId": 25, "type": "ty2", "isActive": true, "installDate": "id2",
-       "purchaseDate": "pd2",
-       "warranty": {"expirationDate": "ed2", "providerId": 26,
-                    "provider": {"type": "pt2", "value": 27, "name": "pn2"}, "nte": 1.5, "priority": "wp2",
-                    "category": "wc2", "expiration": {"type": "years", "period": 2}},
-       "usesRefrigerant": 1, "isLeased": true, "lifeExpectancy": 2, "originalValue": 3.5, "leaseDate": "ld2",
-       "leasePeriod": 4, "condition": 5, "energyEfficiency": "ee2", "capacity": "ca2", "hasTagged": true,
-       "clearTag": true, "validationRequired": true, "validated": true, "tagValidationStatus": 6,
-       "description": "de2", "additionalTradesNames": "atn2", "assetTypeGroupId": 7, "spend": 8.5}],
-    "assetRequired": true, "assetEntry": "scan"},
-  "setupRequestConfirm": {"isChangeableCategory": true, "isChangeablePriority": true, "isChangeableNte": true,
-    "isChangeableScheduledDate": true, "isChangeableProvider": true, "isEnablePo": true, "isPoRequired": true},
-  "setupRequest": {"isNteToZeroForRecalls": true, "isOriginalVendorForRecalls": true, "isEnableEquipment": true},
-  "setupGeneral": {"isAllowAddingAttachments": true, "isRequireAttachments": true},
-  "categories": {"5": "Repair", "2": "Install"},
-  "priorities": [{"id": 4, "name": "High", "scheduledDate": "sd", "eta": "4h"},
-                 {"id": 1, "name": "Low", "scheduledDate": "sd2", "eta": "2d"}],
-  "currency": {"id": 840, "alphabeticalCode": "USD"},
-  "userSettings": {"maximumNteAmount": 500.5}
-})";
-
-TEST(ServiceRequestInfoMapper, CopiesEveryFieldUnderItsNameInOrder) {
-    const json::Json plain;
-    json::JsonConfig withDefaults;
-    withDefaults.encodeDefaults = true;
-    ServiceRequestInfoData data = plain.decode<ServiceRequestInfoData>(kEveryField);
-    std::string everything = json::Json(withDefaults).encode(data);
-    const std::string noProviders = R"("providerList":[],)";
-    ASSERT_NE(everything.find(noProviders), std::string::npos) << everything;
-    everything.erase(everything.find(noProviders), noProviders.size());
-    ASSERT_EQ(plain.encode(data), everything) << "a field of the fixture is at its default";
-    data.providerList = {servicerequestinfo::ProviderData{.id = 4, .name = "Fixers"},
-                         servicerequestinfo::ProviderData{.id = 2, .name = "Cool air"}};
-
-    servicerequestinfo::ServiceRequestInfo info = ServiceRequestInfoMapper().map(data);
-    ASSERT_EQ(info.providerList.size(), 2u);
-    EXPECT_EQ(info.providerList[0].id, 4);
-    EXPECT_EQ(info.providerList[0].name, "Fixers");
-    EXPECT_EQ(info.providerList[1].id, 2);
-    EXPECT_TRUE(info.weatherTypes.empty()) << "the information carries no weather types";
-
-    data.providerList.clear();
-    info.providerList.clear();
-    EXPECT_EQ(plain.encode(info), plain.encode(data));
-    // The map keeps the service's order, which the JSON comparison does not show.
-    const std::vector<std::pair<std::int32_t, std::string>> categories(info.categories.begin(), info.categories.end());
-    EXPECT_EQ(categories, (std::vector<std::pair<std::int32_t, std::string>>{{5, "Repair"}, {2, "Install"}}));
+IssueFieldData question(const std::string& s, std::int32_t n) {
+    return {.id = "q" + s,
+            .areaName = "an" + s,
+            .problemType = "pt" + s,
+            .problem = "pb" + s,
+            .item = "it" + s,
+            .forValue = "fv" + s,
+            .header = "h" + s,
+            .errorText = "e" + s,
+            .exclude = "x" + s,
+            .min = "1" + s,
+            .max = "9" + s,
+            .step = "2" + s,
+            .helptip = "ht" + s,
+            .expectedValue = "ev" + s,
+            .type = n,
+            .allow = n + 1,
+            .options = {"a" + s, "b" + s},
+            .isRequired = true,
+            .isDisableFilter = true,
+            .decisions = {{"a" + s, "next" + s, "to" + s, "co" + s, "po" + s},
+                          {"b" + s, "n2" + s, "t2" + s, "c2" + s, "p2" + s}},
+            .mediaUrl = "m" + s};
 }
 
-TEST(ServiceRequestInfoMapper, AbsentBlocksStayAbsent) {
-    const servicerequestinfo::ServiceRequestInfo bare = ServiceRequestInfoMapper().map(ServiceRequestInfoData{});
-    EXPECT_EQ(bare, servicerequestinfo::ServiceRequestInfo{});
+AssetData asset(const std::string& s, std::int32_t n) {
+    return {.id = n,
+            .tagId = "tg" + s,
+            .assetTag = "at" + s,
+            .assetTypeId = n + 1,
+            .brand = "b" + s,
+            .modelNumber = "mn" + s,
+            .serialNumber = "sn" + s,
+            .workOrderArea = "wa" + s,
+            .brandId = n + 2,
+            .storeId = n + 3,
+            .storeCode = "sc" + s,
+            .area = "ar" + s,
+            .trade = "tr" + s,
+            .tradeId = n + 4,
+            .type = "ty" + s,
+            .isActive = true,
+            .installDate = "id" + s,
+            .purchaseDate = "pd" + s,
+            .warranty = nullptr,
+            .usesRefrigerant = n + 5,
+            .isLeased = true,
+            .lifeExpectancy = n + 6,
+            .originalValue = 12.75f + n,
+            .leaseDate = "ld" + s,
+            .leasePeriod = n + 7,
+            .condition = n + 8,
+            .energyEfficiency = "ee" + s,
+            .capacity = "ca" + s,
+            .hasTagged = true,
+            .clearTag = true,
+            .validationRequired = true,
+            .validated = true,
+            .tagValidationStatus = n + 9,
+            .description = "de" + s,
+            .additionalTradesNames = "atn" + s,
+            .assetTypeGroupId = n + 10,
+            .spend = 17.5f + n};
+}
 
-    AssetData withoutWarranty{.id = 1};
-    AssetData partialWarranty{.id = 2};
-    partialWarranty.warranty = std::make_shared<const AssetData::AssetWarranty>(
-        AssetData::AssetWarranty{.expirationDate = "ed", .providerId = 6});
+/// Every field of the information with a value that is not its default, providers aside.
+ServiceRequestInfoData everyField() {
     ServiceRequestInfoData data;
-    data.assetsInfo = AssetsInfoData{.assets = {withoutWarranty, partialWarranty}};
+    data.issueChoice = ServiceRequestInfoData::IssueChoice{.type = "t",
+                                                           .equipmentType = "et",
+                                                           .problem = "p",
+                                                           .trade = "tr",
+                                                           .priority = "pr",
+                                                           .equipmentEntry = "ee",
+                                                           .category = "c",
+                                                           .comments = "cm",
+                                                           .troubleshootingMessage = "tm",
+                                                           .currency = "USD",
+                                                           .approvalCode = "ac",
+                                                           .isRequireAttachment = true,
+                                                           .isRequireEquipment = true,
+                                                           .providerRank = 2,
+                                                           .additionalFields = {question("1", 3), question("2", 7)},
+                                                           .nte = 12.5f,
+                                                           .mediaUrl = "mu"};
+    data.providersNotFoundMessage = "none";
+    data.callerName = "Ann";
+    data.scheduledDateOffsetFromCallDate = 3;
+    data.assetsInfo =
+        AssetsInfoData{.assets = {asset("1", 10), asset("2", 30)}, .assetRequired = true, .assetEntry = "scan"};
+    data.setupRequestConfirm = ServiceRequestInfoData::SetupRequestConfirm{true, true, true, true, true, true, true};
+    data.setupRequest = ServiceRequestInfoData::SetupRequest{true, true, true};
+    data.setupGeneral = ServiceRequestInfoData::SetupGeneral{true, true};
+    data.categories = {{5, "Repair"}, {2, "Install"}};
+    data.priorities = {{4, "High", "sd", "4h"}, {1, "Low", "sd2", "2d"}};
+    data.currency = ServiceRequestInfoData::Currency{840, "USD"};
+    data.userSettings = ServiceRequestInfoData::UserSettings{500.5f};
+    return data;
+}
+
+/// The data record's text form with the public record names.
+std::string asPublicText(std::string text) {
+    const std::pair<std::string, std::string> names[] = {{"ServiceRequestInfoData(", "ServiceRequestInfo("},
+                                                         {"IssueFieldData(", "IssueField("},
+                                                         {"AssetsInfoData(", "AssetsInfo("},
+                                                         {"AssetData(", "Asset("}};
+    for (const auto& [from, to] : names)
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ServiceRequestInfoMapper, CopiesEveryFieldUnderItsNameInOrder) {
+    const ServiceRequestInfoData data = everyField();
+    const servicerequestinfo::ServiceRequestInfo info = ServiceRequestInfoMapper().map(data);
+    EXPECT_TRUE(info.weatherTypes.empty()) << "the information carries no weather types";
+    std::string publicText = info.toString();
+    const std::string noWeather = ", weatherTypes={}";
+    ASSERT_NE(publicText.find(noWeather), std::string::npos) << publicText;
+    publicText.erase(publicText.find(noWeather), noWeather.size());
+    EXPECT_EQ(publicText, asPublicText(data.toString()));
+    EXPECT_NE(publicText.find("categories={5=Repair, 2=Install}"), std::string::npos) << "in the service's order";
+}
+
+TEST(ServiceRequestInfoMapper, ProvidersGoThroughTheProviderMapperInOrder) {
+    ServiceRequestInfoData data;
+    data.providerList = {servicerequestinfo::ProviderData{.id = 4, .providerId = 40, .name = "Fixers"},
+                         servicerequestinfo::ProviderData{.id = 2, .name = "Cool air"}};
+    const servicerequestinfo::ServiceRequestInfo info = ServiceRequestInfoMapper().map(data);
+    const servicerequestinfo::ProviderMapper providers;
+    EXPECT_EQ(info.providerList, (std::vector<servicerequestinfo::Provider>{providers.map(data.providerList[0]),
+                                                                            providers.map(data.providerList[1])}));
+    EXPECT_EQ(info.providerList[0].name, "Fixers");
+}
+
+TEST(ServiceRequestInfoMapper, AWarrantyIsCopiedAndAbsentBlocksStayAbsent) {
+    EXPECT_EQ(ServiceRequestInfoMapper().map(ServiceRequestInfoData{}), servicerequestinfo::ServiceRequestInfo{});
+
+    using Warranty = AssetData::AssetWarranty;
+    AssetData full = asset("1", 1);
+    full.warranty = std::make_shared<const Warranty>(Warranty{
+        .expirationDate = "ed",
+        .providerId = 6,
+        .provider =
+            std::make_shared<const AssetData::AssetWarrantyProvider>(AssetData::AssetWarrantyProvider{"pt", 7, "pn"}),
+        .nte = 8.25f,
+        .priority = "wp",
+        .category = "wc",
+        .expiration = std::make_shared<const AssetData::AssetWarrantyExpiration>(
+            AssetData::AssetWarrantyExpiration{"months", 9})});
+    AssetData partial = asset("2", 2);
+    partial.warranty = std::make_shared<const Warranty>(Warranty{.expirationDate = "ed2", .providerId = 3});
+    ServiceRequestInfoData data;
+    data.assetsInfo = AssetsInfoData{.assets = {full, partial, asset("3", 3)}};
+
     const servicerequestinfo::ServiceRequestInfo info = ServiceRequestInfoMapper().map(data);
     ASSERT_TRUE(info.assetsInfo.has_value());
-    ASSERT_EQ(info.assetsInfo->assets.size(), 2u);
-    EXPECT_FALSE(info.assetsInfo->assets[0].warranty.has_value());
-    ASSERT_TRUE(info.assetsInfo->assets[1].warranty.has_value());
-    EXPECT_EQ(*info.assetsInfo->assets[1].warranty,
-              (servicerequestinfo::Asset::AssetWarranty{.expirationDate = "ed", .providerId = 6}));
+    ASSERT_EQ(info.assetsInfo->assets.size(), 3u);
+    using PublicAsset = servicerequestinfo::Asset;
+    EXPECT_EQ(info.assetsInfo->assets[0].warranty,
+              (PublicAsset::AssetWarranty{"ed", 6, PublicAsset::AssetWarrantyProvider{"pt", 7, "pn"}, 8.25f, "wp", "wc",
+                                          PublicAsset::AssetWarrantyExpiration{"months", 9}}));
+    EXPECT_EQ(info.assetsInfo->assets[1].warranty,
+              (PublicAsset::AssetWarranty{.expirationDate = "ed2", .providerId = 3}));
+    EXPECT_FALSE(info.assetsInfo->assets[2].warranty.has_value());
     EXPECT_FALSE(info.issueChoice.has_value());
     EXPECT_FALSE(info.currency.has_value());
 }

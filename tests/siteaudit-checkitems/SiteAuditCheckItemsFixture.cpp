@@ -12,10 +12,9 @@ std::string workOrderAttachmentsPath(std::int32_t workOrderId) {
 }
 
 SiteAuditCheckItemsTest::SiteAuditCheckItemsTest()
-    : local(std::make_shared<SiteAuditLocalDataSourceImpl>(db, AuditInfoLocalMapper{}, AuditCheckItemLocalMapper{},
-                                                           AuditCheckItemTemplateLocalMapper{},
-                                                           CheckItemCommentLocalMapper{},
-                                                           CommentAttachmentLocalMapper{}, WorkOrderLocalMapper{})) {
+    : local(std::make_shared<SiteAuditLocalDataSourceImpl>(
+          db, AuditInfoLocalMapper{}, AuditCheckItemLocalMapper{}, AuditCheckItemTemplateLocalMapper{},
+          CheckItemCommentLocalMapper{}, CommentAttachmentLocalMapper{}, WorkOrderLocalMapper{})) {
     http.useServerAsBase();
     http.signIn();
     exceptionMapper =
@@ -24,7 +23,8 @@ SiteAuditCheckItemsTest::SiteAuditCheckItemsTest()
     auto issues = std::make_shared<SiteAuditIssueRemoteMapper>(statistics);
     siteAuditRemote = std::make_shared<SiteAuditRemoteDataSourceImpl>(
         std::make_shared<SiteAuditProviderDelegateImpl>(http.urlSettings), http.client, exceptionMapper,
-        std::make_shared<AuditInfoRemoteMapper>(issues, statistics), std::make_shared<AuditCheckItemTemplatesRemoteMapper>(),
+        std::make_shared<AuditInfoRemoteMapper>(issues, statistics),
+        std::make_shared<AuditCheckItemTemplatesRemoteMapper>(),
         std::make_shared<AuditInfoTemplatesRemoteMapper>(std::make_shared<AuditTemplateTypeRemoteMapper>()),
         std::make_shared<CompletedAuditInfoRemoteMapper>(), std::make_shared<FilteredAuditInfoRemoteMapper>(),
         std::make_shared<StatisticItemRemoteMapper>(), std::make_shared<AuditAttachmentRemoteMapper>());
@@ -82,8 +82,7 @@ AuditCheckItemLocal SiteAuditCheckItemsTest::storedItem(const std::string& check
     return db->queries<AuditCheckItemQueries>().getById(checkItemId).executeAsOne();
 }
 
-void SiteAuditCheckItemsTest::answer(const std::string& method, const std::string& path, std::string body,
-                                     int status) {
+void SiteAuditCheckItemsTest::answer(const std::string& method, const std::string& path, std::string body, int status) {
     http.server.route(method, path, [body = std::move(body), status](const RecordedRequest&) {
         return ScriptedReply::json(body, status);
     });

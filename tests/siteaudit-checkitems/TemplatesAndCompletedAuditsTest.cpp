@@ -13,8 +13,8 @@ namespace templates_and_completed_audits_test {
 constexpr const char* kCheckListTemplatesPath = "/subscribers/current/locations/auditinfo/checklist/templates";
 constexpr const char* kCheckItemTemplatesPath = "/subscribers/current/locations/auditinfo/checklistitem/templates";
 constexpr const char* kCheckItemTemplatesAnswer =
-    R"([{"Name":"Hinge","Description":"Moves freely","System":3,"PassThreshold":2,"Range":[1,2,3]},)"
-    R"({"Name":"Lock","Description":"","System":9,"PassThreshold":0}])";
+    R"([{"Name":"Hinge","Description":"Moves freely","System":3,"Date":"","Unlisted":false,"PassThreshold":2,)"
+    R"("Range":[1,2,3]},{"Name":"Lock","Description":"","System":9,"Date":"","Unlisted":false,"PassThreshold":0}])";
 
 class SiteAuditTemplates : public SiteAuditCheckItemsTest {
 protected:
@@ -36,7 +36,8 @@ TEST_F(SiteAuditTemplates, CheckListTemplatesComeFromTheStoreOnceFetched) {
         << "an empty answer leaves the next call to ask again";
     EXPECT_TRUE(run(local->getAuditCheckListTemplates(9)).empty());
 
-    answer("GET", kCheckListTemplatesPath, R"([{"Id":1,"Name":"Doors","SortOrder":2},{"Id":3,"Name":"Walls","SortOrder":1}])");
+    answer("GET", kCheckListTemplatesPath,
+           R"([{"Id":1,"Name":"Doors","SortOrder":2},{"Id":3,"Name":"Walls","SortOrder":1}])");
     const std::vector<AuditCheckListTemplate> fetched = {{1, "Doors", 2}, {3, "Walls", 1}};
     EXPECT_EQ(checkLists(9), fetched) << "in the service's order";
     http.server.clear();
@@ -56,7 +57,8 @@ TEST_F(SiteAuditTemplates, CheckItemTemplatesOfACheckListAreStoredUnderItAndItsT
     EXPECT_EQ(fetched, (std::vector<AuditCheckItemTemplate>{
                            {5, "Hinge", "Moves freely", 2, AuditCheckItemRatingSystem::WEIGHTED, {1, 2, 3}},
                            {5, "Lock", "", 0, AuditCheckItemRatingSystem::UNKNOWN, {}}}));
-    EXPECT_EQ(targets(), (std::vector<std::string>{std::string(kCheckItemTemplatesPath) + "?templateId=9&checkListTemplateId=5"}));
+    EXPECT_EQ(targets(),
+              (std::vector<std::string>{std::string(kCheckItemTemplatesPath) + "?templateId=9&checkListTemplateId=5"}));
     const auto rows = db->queries<AuditCheckItemTemplateQueries>().getByAuditTemplateId(9).executeAsList();
     ASSERT_EQ(rows.size(), 2u);
     for (const AuditCheckItemTemplateLocal& row : rows) EXPECT_EQ(row.auditCheckListTemplateId, 5) << row.toString();
@@ -67,7 +69,8 @@ TEST_F(SiteAuditTemplates, CheckItemTemplatesOfACheckListAreStoredUnderItAndItsT
 }
 
 TEST_F(SiteAuditTemplates, CheckItemTemplatesOfAWholeTemplateAlwaysComeFromTheService) {
-    run(local->saveAuditCheckItemTemplates(5, 9, {AuditCheckItemTemplateData{.checkListTemplateId = 5, .name = "Kept"}}));
+    run(local->saveAuditCheckItemTemplates(5, 9,
+                                           {AuditCheckItemTemplateData{.checkListTemplateId = 5, .name = "Kept"}}));
     answer("GET", kCheckItemTemplatesPath, kCheckItemTemplatesAnswer);
     for (int call = 0; call < 2; ++call) {
         const std::vector<AuditCheckItemTemplate> fetched = checkItems(9, std::nullopt);
@@ -85,8 +88,7 @@ TEST_F(SiteAuditTemplates, AuditTemplatesComeFromTheServiceOnly) {
     answer("GET", "/subscribers/current/locations/15/siteaudit/templatetypes/",
            R"({"AuditTemplateTypesInfo":[{"AuditTemplateType":{"Id":3,"SubscriberId":1,"Name":"Safety"}},)"
            R"({"AuditTemplateType":{"Id":4,"SubscriberId":1}}]})");
-    EXPECT_EQ(run(templates.getAuditInfoTemplates(15)),
-              (std::vector<AuditInfoTemplate>{{3, "Safety"}, {4, ""}}));
+    EXPECT_EQ(run(templates.getAuditInfoTemplates(15)), (std::vector<AuditInfoTemplate>{{3, "Safety"}, {4, ""}}));
     EXPECT_EQ(requests().size(), 1u);
 }
 
@@ -97,12 +99,15 @@ protected:
 
 TEST_F(SiteAuditCompletedAudits, ListsKeepTheServicesOrderWithLocationAndTemplateResolved) {
     const std::string envelope =
-        R"("Locations":[{"Id":1,"StoreId":"0042","Name":"Main St","City":"Springfield","State":"IL"},{"Id":2,"Name":"Side St"}],)"
+        R"("Locations":[{"Id":1,"StoreId":"0042","Name":"Main St","City":"Springfield","State":"IL"},)"
+        R"({"Id":2,"Name":"Side St"}],)"
         R"("TemplateTypes":[{"Id":4,"SubscriberId":1,"Name":"Safety"},{"Id":5,"SubscriberId":1,"Name":"Hygiene"}],)";
     const std::string rows = R"([{"Id":31,"LocationId":2,"TemplateTypeId":5,"StartDate":"s1","UserName":"ann"},)"
                              R"({"Id":30,"LocationId":1,"TemplateTypeId":4,"Status":2,"UnauditedItems":3}])";
-    answer("GET", "/v3/subscribers/current/siteaudit/audits/completed", "{" + envelope + R"("CompletedAudits":)" + rows + "}");
-    answer("GET", "/v3/subscribers/current/siteaudit/audits/filtered", "{" + envelope + R"("FilteredAudits":)" + rows + "}");
+    answer("GET", "/v3/subscribers/current/siteaudit/audits/completed",
+           "{" + envelope + R"("CompletedAudits":)" + rows + "}");
+    answer("GET", "/v3/subscribers/current/siteaudit/audits/filtered",
+           "{" + envelope + R"("FilteredAudits":)" + rows + "}");
 
     const std::vector<CompletedSiteAudit> completed = run(audits.getCompletedAudits(30));
     const std::vector<CompletedSiteAudit> filtered = run(audits.getFilteredAudits(std::string("Main"), 2, 1));
@@ -118,9 +123,11 @@ TEST_F(SiteAuditCompletedAudits, ListsKeepTheServicesOrderWithLocationAndTemplat
     EXPECT_EQ(completed[1].location.city, "Springfield");
     EXPECT_EQ(completed[1].template_, (std::pair<std::int32_t, std::string>{4, "Safety"}));
     EXPECT_EQ(completed[1].unauditedItems, 3);
-    EXPECT_EQ(targets(), (std::vector<std::string>{
-                             "/v3/subscribers/current/siteaudit/audits/completed?daysPeriod=30",
-                             "/v3/subscribers/current/siteaudit/audits/filtered?searchValue=Main&status=2&pageIndex=1&pageSize=50"}));
+    EXPECT_EQ(
+        targets(),
+        (std::vector<std::string>{
+            "/v3/subscribers/current/siteaudit/audits/completed?daysPeriod=30",
+            "/v3/subscribers/current/siteaudit/audits/filtered?searchValue=Main&status=2&pageIndex=1&pageSize=50"}));
 }
 
 TEST_F(SiteAuditCompletedAudits, AFailedDeletionFailsWithTheServicesError) {
@@ -131,7 +138,7 @@ TEST_F(SiteAuditCompletedAudits, AFailedDeletionFailsWithTheServicesError) {
         return reply;
     });
     const std::exception_ptr failure = failureOf(audits.deleteOpenAudit(6));
-    const auto* response = as<CoreException::Network::Response>(failure);
+    const auto* response = failureAs<CoreException::Network::Response>(failure);
     ASSERT_NE(response, nullptr) << describeFailure(failure);
     EXPECT_EQ(response->httpCode(), 400);
     const std::exception_ptr direct = failureOf(siteAuditRemote->deleteOpenAudit(6));

@@ -64,8 +64,10 @@ servicerequestinfo::ServiceRequestInfo ServiceRequestInfoMapper::map(const Servi
     for (const ServiceRequestInfoData::Priority& p : data.priorities)
         info.priorities.push_back(
             Info::Priority{.id = p.id, .name = p.name, .scheduledDate = p.scheduledDate, .eta = p.eta});
-    if (const auto& c = data.currency) info.currency = Info::Currency{.id = c->id, .alphabeticalCode = c->alphabeticalCode};
-    if (const auto& u = data.userSettings) info.userSettings = Info::UserSettings{.maximumNteAmount = u->maximumNteAmount};
+    if (const auto& c = data.currency)
+        info.currency = Info::Currency{.id = c->id, .alphabeticalCode = c->alphabeticalCode};
+    if (const auto& u = data.userSettings)
+        info.userSettings = Info::UserSettings{.maximumNteAmount = u->maximumNteAmount};
     return info;
 }
 

@@ -22,8 +22,8 @@ public:
     /// In the service's order.
     Task<std::vector<CompletedSiteAudit>> getCompletedAudits(std::int32_t days) override;
     /// In the service's order.
-    Task<std::vector<CompletedSiteAudit>> getFilteredAudits(std::optional<std::string> searchValue,
-                                                            std::int32_t status, std::int32_t pageIndex) override;
+    Task<std::vector<CompletedSiteAudit>> getFilteredAudits(std::optional<std::string> searchValue, std::int32_t status,
+                                                            std::int32_t pageIndex) override;
 
 private:
     std::shared_ptr<SiteAuditRemoteDataSource> remoteDataSource_;

@@ -183,7 +183,8 @@ Task<void> SiteAuditRepositoryImpl::updateCheckItemDate(std::string checkItemId,
 
 // ---- lookups on the service
 
-Result<AttachmentBody> SiteAuditRepositoryImpl::handleCommentAttachmentResult(const Result<AttachmentBodyData>& result) {
+Result<AttachmentBody> SiteAuditRepositoryImpl::handleCommentAttachmentResult(
+    const Result<AttachmentBodyData>& result) {
     if (result.isFailure()) return Result<AttachmentBody>::failure(result.exceptionOrNull());
     const AttachmentBodyData& body = result.getOrThrow();
     return Result<AttachmentBody>::success(
@@ -224,8 +225,8 @@ Task<std::vector<WorkOrderAttachmentInfo>> SiteAuditRepositoryImpl::getWorkOrder
 
 Task<std::optional<WorkOrderTemplate>> SiteAuditRepositoryImpl::isWorkOrderTemplateExistsByProblemType(
     std::string checkItemId, std::string problemType) {
-    const auto stored =
-        co_await localDataSource_->isWorkOrderTemplateExistsByProblemType(std::move(checkItemId), std::move(problemType));
+    const auto stored = co_await localDataSource_->isWorkOrderTemplateExistsByProblemType(std::move(checkItemId),
+                                                                                          std::move(problemType));
     if (!stored) co_return std::nullopt;
     co_return workOrderTemplateMapper_.map(*stored);
 }
@@ -275,7 +276,8 @@ Task<StatisticItemComponents> SiteAuditRepositoryImpl::getStatisticItemDataById(
         // Only the link is kept: the stored file has neither a remote name nor a file name yet.
         for (const AttachmentUrlData& link : links)
             commentAttachments.emplace_back(
-                comment.id, CommentAttachmentLocalParams{.id = link.id, .url = link.url, .remoteName = "", .fileName = ""});
+                comment.id,
+                CommentAttachmentLocalParams{.id = link.id, .url = link.url, .remoteName = "", .fileName = ""});
     }
     co_await localDataSource_->saveStatisticItemComponents(
         statisticItemId, std::move(checkItemId), std::move(item.workOrders), std::move(item.comments),
@@ -293,8 +295,8 @@ Task<ExistedWorkOrder> SiteAuditRepositoryImpl::getExistedWorkOrder(std::string 
         failure = std::current_exception();
     }
     if (failure)
-        co_return site_audit_check_items::notUploadedWorkOrder(
-            workOrderId, checkItemId, site_audit_check_items::reportableFailure(failure));
+        co_return site_audit_check_items::notUploadedWorkOrder(workOrderId, checkItemId,
+                                                               site_audit_check_items::reportableFailure(failure));
     const auto attachments = co_await workOrderRemoteDataSource_->getWorkOrderAttachmentsInfoResult(workOrderId);
     if (attachments.isFailure())
         co_return site_audit_check_items::notUploadedWorkOrder(workOrderId, checkItemId, attachments.exceptionOrNull());
