@@ -12,6 +12,7 @@
 
 namespace qorsdk {
 
+/// Holds the mappers of the questions, providers and assets it carries; no state of its own.
 class ServiceRequestInfoMapper {
 public:
     ServiceRequestInfoMapper(IssueFieldMapper issueFieldMapper = {},

@@ -10,16 +10,19 @@
 
 namespace qorsdk {
 
+/// An audit template type offered at a location, as an audit template.
 class AuditInfoTemplateMapper {
 public:
     AuditInfoTemplate map(const AuditInfoTemplateTypeData& templateType) const;
 };
 
+/// A check-list template of an audit template.
 class AuditCheckListTemplateMapper {
 public:
     AuditCheckListTemplate map(const AuditCheckListTemplateData& checkListTemplate) const;
 };
 
+/// A check-item template, with the same rating-system entry.
 class AuditCheckItemTemplateMapper {
 public:
     AuditCheckItemTemplate map(const AuditCheckItemTemplateData& checkItemTemplate) const;
