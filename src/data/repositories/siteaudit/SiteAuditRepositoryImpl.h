@@ -200,6 +200,11 @@ private:
     Task<void> requireFreeLocalAuditId(std::int64_t auditInfoId, std::int32_t userId);
 
     // ---- private steps of SiteAuditRepositoryCheckItems.cpp
+    /// A downloaded comment file as the host gets it; a failed download stays a failed result.
+    static Result<AttachmentBody> handleCommentAttachmentResult(const Result<AttachmentBodyData>& result);
+    /// Whether the store holds a check list (a check item) under this key.
+    Task<bool> isCheckListStored(std::string checkListId);
+    Task<bool> isCheckItemStored(std::string checkItemId);
 
     // ---- private steps of SiteAuditRepositoryComments.cpp
     // The uploads themselves are SiteAuditAttachmentUploads, built per operation from the
