@@ -13,6 +13,7 @@
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorSiteAuditInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
+#include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 #include "qorsdk/sdk/QorSdk.h"
 
