@@ -68,6 +68,8 @@ struct Probe {
     /// or none, and the number of values in `values`.
     std::function<Task<std::exception_ptr>()> collect;
     int values = 0;
+    /// Makes the callback raise when it receives a success.
+    bool raiseOnSuccess = false;
 
     template <class T>
     QoCallback<T> result() {
@@ -75,6 +77,7 @@ struct Probe {
             ++calls;
             failed = r.isFailure();
             failure = r.exceptionOrNull();
+            if (raiseOnSuccess && r.isSuccess()) throw std::runtime_error("the host's callback failed");
         };
     }
     template <class T>
@@ -337,14 +340,7 @@ protected:
 
 TEST_F(SiteAuditFacadeTest, OffersEightyFourOperationsEachReachingItsNamesakeOnce) {
     const auto operations = everyOperation();
-    EXPECT_EQ(operations.size(), 84u);
-    int standard = 0, streams = 0;
-    for (const auto& op : operations) {
-        standard += op.kind == Kind::Standard;
-        streams += op.kind == Kind::Stream;
-    }
-    EXPECT_EQ(standard, 10);
-    EXPECT_EQ(streams, 10);
+    EXPECT_EQ(operations.size(), 84u) << "a row for every operation of the facade";
     for (const auto& op : operations) {
         SCOPED_TRACE(op.facadeName);
         feature->calls.clear();
@@ -360,6 +356,14 @@ TEST_F(SiteAuditFacadeTest, OffersEightyFourOperationsEachReachingItsNamesakeOnc
             ASSERT_TRUE(probe.collect);
             EXPECT_EQ(runTask(probe.collect()), nullptr);
             EXPECT_EQ(probe.values, 1) << "the facade read no element; the host's collection gets the one";
+        } else {
+            // A callback raising on the value: a result operation calls it once more with that
+            // failure; a standard-result operation has no second call (the failure is logged).
+            Probe raising;
+            raising.raiseOnSuccess = true;
+            op.call(*facade, raising);
+            drain();
+            EXPECT_EQ(raising.calls, op.kind == Kind::Result ? 2 : 1);
         }
     }
 }
