@@ -266,7 +266,8 @@ void printItem(const qorsdk::AuditCheckItem& item) {
         for (const auto& file : comment.commentAttachments.value_or(std::vector<CommentAttachment>{}))
             std::cout << " with " << file.fileName << (file.remoteName.empty() ? " (not uploaded)" : " (uploaded)");
     }
-    for (const auto& workOrder : item.workOrderTemplates) std::cout << "; work order \"" << workOrder.description << "\"";
+    for (const auto& workOrder : item.workOrderTemplates)
+        std::cout << "; work order \"" << workOrder.description << "\"";
     std::cout << "\n";
 }
 

@@ -133,8 +133,9 @@ TEST(HostAttachmentRecords, EqualityAndHashFollowTheFieldsAndTheBytes) {
 
     // The hash formula: ((h(name) * 31 + h(path)) * 31 + h(type)) * 31 + the data's hash.
     const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(a.fileData()->hash()));
-    EXPECT_EQ(a.hashCode(),
-              hashStep(hashStep(hashStep(asciiHash("a.jpg"), asciiHash("/photos/a.jpg")), asciiHash("image/jpeg")), low));
+    EXPECT_EQ(
+        a.hashCode(),
+        hashStep(hashStep(hashStep(asciiHash("a.jpg"), asciiHash("/photos/a.jpg")), asciiHash("image/jpeg")), low));
 
     const AuditAttachmentNsDataForUpdate wrapped(5, a);
     EXPECT_FALSE(wrapped.isEqual(a)) << "a record never equals the record it wraps";
@@ -170,7 +171,8 @@ TEST(HostAttachmentRecords, ComponentsCopiesAndDescriptions) {
     EXPECT_EQ(update.component1(), a);
     EXPECT_FALSE(update.component2());
     EXPECT_TRUE(update.copy(a, true).isNeedToUpload());
-    EXPECT_EQ(update.toString(), "UpdateAuditAttachmentNsData(auditAttachment=" + a.toString() + ", isNeedToUpload=false)");
+    EXPECT_EQ(update.toString(),
+              "UpdateAuditAttachmentNsData(auditAttachment=" + a.toString() + ", isNeedToUpload=false)");
 }
 
 TEST(NsData, DescriptionShowsLongDataByItsEnds) {

@@ -124,7 +124,9 @@ std::vector<Operation> everyOperation() {
         {"addComment", "addComment", Kind::Result,
          [=](F& f, Probe& p) { f.addComment("c", "text", true, "D", files, 2, p.result<UploadCommentInfo>()); }},
         {"addCommentWithUploadedAttachments", "addCommentWithUploadedAttachments", Kind::Result,
-         [](F& f, Probe& p) { f.addCommentWithUploadedAttachments("c", std::nullopt, false, "D", {}, p.result<Unit>()); }},
+         [](F& f, Probe& p) {
+             f.addCommentWithUploadedAttachments("c", std::nullopt, false, "D", {}, p.result<Unit>());
+         }},
         {"addCommentWithoutUploadedAttachments", "addCommentWithoutUploadedAttachments", Kind::Result,
          [=](F& f, Probe& p) {
              f.addCommentWithoutUploadedAttachments("c", "t", false, "D", files, p.result<UploadCommentInfo>());
@@ -220,7 +222,9 @@ std::vector<Operation> everyOperation() {
         {"isNeedShowEmails", "isNeedShowEmails", Kind::Result,
          [](F& f, Probe& p) { f.isNeedShowEmails(p.result<bool>()); }},
         {"isWorkOrderTemplateExistsByProblemType", "isWorkOrderTemplateExistsByProblemType", Kind::Result,
-         [](F& f, Probe& p) { f.isWorkOrderTemplateExistsByProblemType("c", "Leak", p.result<WorkOrderTemplateExistence>()); }},
+         [](F& f, Probe& p) {
+             f.isWorkOrderTemplateExistsByProblemType("c", "Leak", p.result<WorkOrderTemplateExistence>());
+         }},
         {"loadCheckItemsTemplatesForCheckListTemplates", "loadCheckItemsTemplatesForCheckListTemplates", Kind::Result,
          [](F& f, Probe& p) { f.loadCheckItemsTemplatesForCheckListTemplates(1, 2, p.result<Unit>()); }},
         {"loadCompletedAuditById", "loadCompletedAuditById", Kind::Result,
@@ -248,9 +252,13 @@ std::vector<Operation> everyOperation() {
              f.saveWorkOrderTemplate("c", kTemplate, files, "D", 1, p.result<UploadWorkOrderTemplateInfo>());
          }},
         {"saveWorkOrderTemplateWithUploadedAttachments", "saveWorkOrderTemplateWithUploadedAttachments", Kind::Result,
-         [](F& f, Probe& p) { f.saveWorkOrderTemplateWithUploadedAttachments("c", kTemplate, "D", {}, p.result<Unit>()); }},
+         [](F& f, Probe& p) {
+             f.saveWorkOrderTemplateWithUploadedAttachments("c", kTemplate, "D", {}, p.result<Unit>());
+         }},
         {"setQuantityValue", "setQuantityValue", Kind::Result,
-         [](F& f, Probe& p) { f.setQuantityValue("c", {"kg", 3}, "D", p.result<Unit>()); }},
+         [](F& f, Probe& p) {
+             f.setQuantityValue("c", {"kg", 3}, "D", p.result<Unit>());
+         }},
         {"setRatingValue", "setRatingValue", Kind::Result,
          [](F& f, Probe& p) { f.setRatingValue("c", RatingValue::Checked::shared(), "D", p.result<Unit>()); }},
         {"subscribeOnAllComments", "subscribeOnAllComments", Kind::Stream,
@@ -264,7 +272,9 @@ std::vector<Operation> everyOperation() {
         {"subscribeOnCommentAttachments", "subscribeOnCommentAttachments", Kind::Stream,
          [](F& f, Probe& p) { f.subscribeOnCommentAttachments(p.flow<std::vector<CommentAttachment>>()); }},
         {"subscribeOnCommentAttachmentsByCommentId", "subscribeOnCommentAttachmentsByCommentId", Kind::Stream,
-         [](F& f, Probe& p) { f.subscribeOnCommentAttachmentsByCommentId(4, p.flow<std::vector<CommentAttachment>>()); }},
+         [](F& f, Probe& p) {
+             f.subscribeOnCommentAttachmentsByCommentId(4, p.flow<std::vector<CommentAttachment>>());
+         }},
         {"subscribeOnCurrentAuditInfo", "subscribeOnCurrentAuditInfo", Kind::Stream,
          [](F& f, Probe& p) { f.subscribeOnCurrentAuditInfo("q", p.flow<std::vector<Audit>>()); }},
         {"subscribeOnDateChangeFlag", "subscribeOnDateChangeFlag", Kind::Stream,
@@ -328,8 +338,8 @@ class SiteAuditFacadeTest : public ::testing::Test {
 protected:
     std::shared_ptr<QorSiteAuditInteractor> facadeOver(std::shared_ptr<RecordingSiteAudit> f) {
         auto mapper = std::make_shared<const AuditAttachmentNsDataMapper>();
-        return std::make_shared<QorSiteAuditInteractor>(std::move(f), mapper,
-                                                        std::make_shared<const UpdateAuditAttachmentNsDataMapper>(mapper));
+        return std::make_shared<QorSiteAuditInteractor>(
+            std::move(f), mapper, std::make_shared<const UpdateAuditAttachmentNsDataMapper>(mapper));
     }
 
     std::shared_ptr<RecordingSiteAudit> feature = std::make_shared<RecordingSiteAudit>();
@@ -487,8 +497,9 @@ TEST_F(SiteAuditFacadeTest, FileRecordsArriveConvertedInOrderAndTheHostsTemplate
     drain();
     EXPECT_TRUE(feature->params->attachmentsForUpload.empty()) << "an empty list replaces the host's files too";
 
-    facade->updateCommentWithLocalAttachments(4, "t", true, {AuditAttachmentNsDataForUpdate(5, fileRecord("p.jpg", {7}))},
-                                              1, [](QoResult<UploadCommentInfo>) {});
+    facade->updateCommentWithLocalAttachments(4, "t", true,
+                                              {AuditAttachmentNsDataForUpdate(5, fileRecord("p.jpg", {7}))}, 1,
+                                              [](QoResult<UploadCommentInfo>) {});
     drain();
     ASSERT_EQ(feature->attachmentsForUpdate.size(), 1u);
     EXPECT_EQ(feature->attachmentsForUpdate[0].localId, 5);
@@ -570,8 +581,9 @@ TEST_F(SiteAuditFacadeTest, FacadesHaveScopesOfTheirOwnAndADroppedFacadeStillCal
 TEST(SiteAuditFacadeConstruction, RefusesAMissingMapper) {
     auto feature = std::make_shared<RecordingSiteAudit>();
     auto mapper = std::make_shared<const AuditAttachmentNsDataMapper>();
-    EXPECT_THROW(QorSiteAuditInteractor(feature, nullptr, std::make_shared<const UpdateAuditAttachmentNsDataMapper>(mapper)),
-                 IllegalArgumentException);
+    EXPECT_THROW(
+        QorSiteAuditInteractor(feature, nullptr, std::make_shared<const UpdateAuditAttachmentNsDataMapper>(mapper)),
+        IllegalArgumentException);
     EXPECT_THROW(QorSiteAuditInteractor(feature, mapper, nullptr), IllegalArgumentException);
     EXPECT_THROW(UpdateAuditAttachmentNsDataMapper(nullptr), IllegalArgumentException);
 }

@@ -363,9 +363,9 @@ private:
     template <class T>
     Task<Flow<T>> stream(const char* name) {
         calls.push_back(name);
-        return replyWith(mode == Mode::Answer ? nullptr : failure, Flow<T>([](typename Flow<T>::Collector collect) -> Task<void> {
-                             co_await collect(emptyValue<T>());
-                         }));
+        return replyWith(
+            mode == Mode::Answer ? nullptr : failure,
+            Flow<T>([](typename Flow<T>::Collector collect) -> Task<void> { co_await collect(emptyValue<T>()); }));
     }
 };
 

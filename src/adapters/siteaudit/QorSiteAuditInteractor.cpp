@@ -82,7 +82,8 @@ void QorSiteAuditInteractor::deleteAttachmentForCommentByFileName(std::string fi
 }
 
 void QorSiteAuditInteractor::deleteComment(std::int32_t commentId, QoCallback<Unit> callback) {
-    wrapResult(scope_, std::move(callback), [feature = feature_, commentId] { return feature->deleteComment(commentId); });
+    wrapResult(scope_, std::move(callback),
+               [feature = feature_, commentId] { return feature->deleteComment(commentId); });
 }
 
 void QorSiteAuditInteractor::getCommentAttachmentFullSize(std::int32_t commentId, std::int32_t attachmentId,
@@ -179,9 +180,9 @@ void QorSiteAuditInteractor::uploadAttachmentForComment(AuditAttachmentNsData at
                      });
 }
 
-void QorSiteAuditInteractor::uploadAttachmentsForComment(std::vector<AuditAttachmentNsData> attachments,
-                                                         std::int32_t chunkCapacity,
-                                                         QoCallback<std::vector<QoResult<CommentAttachment>>> callback) {
+void QorSiteAuditInteractor::uploadAttachmentsForComment(
+    std::vector<AuditAttachmentNsData> attachments, std::int32_t chunkCapacity,
+    QoCallback<std::vector<QoResult<CommentAttachment>>> callback) {
     wrapResult(scope_, std::move(callback),
                [feature = feature_, mapper = auditAttachmentNsDataMapper_, attachments = std::move(attachments),
                 chunkCapacity] {

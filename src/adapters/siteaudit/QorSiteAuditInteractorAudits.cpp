@@ -111,7 +111,8 @@ void QorSiteAuditInteractor::loadOpenAuditById(std::int32_t auditId, std::int32_
 }
 
 void QorSiteAuditInteractor::makeAuditAsChanged(std::int64_t auditId, QoCallback<Unit> callback) {
-    wrapResult(scope_, std::move(callback), [feature = feature_, auditId] { return feature->makeAuditAsChanged(auditId); });
+    wrapResult(scope_, std::move(callback),
+               [feature = feature_, auditId] { return feature->makeAuditAsChanged(auditId); });
 }
 
 void QorSiteAuditInteractor::makeAuditAsUnchanged(std::int64_t auditId, QoCallback<Unit> callback) {
@@ -120,7 +121,8 @@ void QorSiteAuditInteractor::makeAuditAsUnchanged(std::int64_t auditId, QoCallba
 }
 
 void QorSiteAuditInteractor::removeAuditInfo(std::int64_t auditId, QoCallback<Unit> callback) {
-    wrapResult(scope_, std::move(callback), [feature = feature_, auditId] { return feature->removeAuditInfo(auditId); });
+    wrapResult(scope_, std::move(callback),
+               [feature = feature_, auditId] { return feature->removeAuditInfo(auditId); });
 }
 
 // ---- Check lists, check items and their values
@@ -302,11 +304,14 @@ void QorSiteAuditInteractor::createOpenAudit(std::int64_t auditInfoId, std::stri
 }
 
 void QorSiteAuditInteractor::deleteOpenAudit(std::int32_t auditId, QoCallback<Unit> callback) {
-    wrapResult(scope_, std::move(callback), [feature = feature_, auditId] { return feature->deleteOpenAudit(auditId); });
+    wrapResult(scope_, std::move(callback),
+               [feature = feature_, auditId] { return feature->deleteOpenAudit(auditId); });
 }
 
-void QorSiteAuditInteractor::getCompletedAudits(std::int32_t days, QoCallback<std::vector<CompletedSiteAudit>> callback) {
-    wrapKotlinResult(scope_, std::move(callback), [feature = feature_, days] { return feature->getCompletedAudits(days); });
+void QorSiteAuditInteractor::getCompletedAudits(std::int32_t days,
+                                                QoCallback<std::vector<CompletedSiteAudit>> callback) {
+    wrapKotlinResult(scope_, std::move(callback),
+                     [feature = feature_, days] { return feature->getCompletedAudits(days); });
 }
 
 void QorSiteAuditInteractor::getFilteredAudits(std::optional<std::string> searchValue, std::int32_t status,
@@ -391,7 +396,8 @@ void QorSiteAuditInteractor::subscribeOnAllComments(FlowCallback<std::vector<Che
     wrapFlow(scope_, std::move(callback), [feature = feature_] { return feature->subscribeOnAllComments(); });
 }
 
-void QorSiteAuditInteractor::subscribeOnAuditAreas(std::int64_t auditId, FlowCallback<std::vector<AuditArea>> callback) {
+void QorSiteAuditInteractor::subscribeOnAuditAreas(std::int64_t auditId,
+                                                   FlowCallback<std::vector<AuditArea>> callback) {
     wrapFlow(scope_, std::move(callback),
              [feature = feature_, auditId] { return feature->subscribeOnAuditAreas(auditId); });
 }

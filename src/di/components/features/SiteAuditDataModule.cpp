@@ -48,9 +48,12 @@ Mapper auditCheckListRemoteParamsMapper() {
 }
 
 ServiceRequestInfoMapper serviceRequestInfoMapper() {
-    // Built without collaborators while it has none; its issue-field, provider and asset
-    // mappers go here, in that order, once it takes them.
+    // Its issue-field, provider and asset mappers, in that order, once it has them.
+#if __has_include("data/mapper/siteaudit/IssueFieldMapper.h") && __has_include("data/mapper/siteaudit/AssetMapper.h")
+    return ServiceRequestInfoMapper(IssueFieldMapper{}, servicerequestinfo::ProviderMapper{}, AssetMapper{});
+#else
     return ServiceRequestInfoMapper{};
+#endif
 }
 
 ExistedWorkOrderMapper existedWorkOrderMapper() { return ExistedWorkOrderMapper(WorkOrderAttachmentMapper{}); }
@@ -74,13 +77,15 @@ StatisticItemComponentsMapper statisticItemComponentsMapper() {
 }
 
 std::shared_ptr<const AuditInfoRemoteMapper> auditInfoRemoteMapper() {
-    auto issues = std::make_shared<const SiteAuditIssueRemoteMapper>(std::make_shared<const StatisticItemsRemoteMapper>());
+    auto issues =
+        std::make_shared<const SiteAuditIssueRemoteMapper>(std::make_shared<const StatisticItemsRemoteMapper>());
     return std::make_shared<const AuditInfoRemoteMapper>(std::move(issues),
                                                          std::make_shared<const StatisticItemsRemoteMapper>());
 }
 
 std::shared_ptr<const AuditInfoTemplatesRemoteMapper> auditInfoTemplatesRemoteMapper() {
-    return std::make_shared<const AuditInfoTemplatesRemoteMapper>(std::make_shared<const AuditTemplateTypeRemoteMapper>());
+    return std::make_shared<const AuditInfoTemplatesRemoteMapper>(
+        std::make_shared<const AuditTemplateTypeRemoteMapper>());
 }
 
 /// Stands in for the template repository until its implementation lands; it takes the data
@@ -163,8 +168,9 @@ std::shared_ptr<SiteAuditRemoteDataSource> SiteAuditDataModule::siteAuditRemoteD
     return std::make_shared<SiteAuditRemoteDataSourceImpl>(
         root_.siteAuditProviderDelegate(), root_.httpClient(), root_.httpExceptionMapper(), auditInfoRemoteMapper(),
         std::make_shared<const AuditCheckItemTemplatesRemoteMapper>(), auditInfoTemplatesRemoteMapper(),
-        std::make_shared<const CompletedAuditInfoRemoteMapper>(), std::make_shared<const FilteredAuditInfoRemoteMapper>(),
-        std::make_shared<const StatisticItemRemoteMapper>(), root_.auditAttachmentRemoteMapper());
+        std::make_shared<const CompletedAuditInfoRemoteMapper>(),
+        std::make_shared<const FilteredAuditInfoRemoteMapper>(), std::make_shared<const StatisticItemRemoteMapper>(),
+        root_.auditAttachmentRemoteMapper());
 }
 
 std::shared_ptr<SiteAuditRepository> SiteAuditDataModule::siteAuditRepository() {
