@@ -1,12 +1,20 @@
 // A small host application: starts the library the way an application does, sets the service's
 // base addresses, signs in with the credentials of its command line, prints the signed-in user
-// and the user's feature switches, then lists the first page of the user's work orders and
-// prints the details of the first one. A refused sign-in or an unreachable service is reported
-// with the library's typed error.
+// and the user's feature switches, lists the first page of the user's work orders and prints the
+// details of the first one. Then it fills in a site audit of the first location offline: it
+// creates the audit from the location's first audit template (or finds the one a former run
+// created), watches it while it rates every check item, records a quantity, adds a comment with
+// a photo kept on the device, prepares a work order, adds a check list of its own and takes a
+// template check list out; it prints the audit and tries to post it, which the library refuses
+// while the photo is not uploaded. A refused sign-in or an unreachable service is reported with
+// the library's typed error.
 //
 //   qorsdk_example --base-url URL [--auth-url URL] [--public-url URL] [--jwt-url URL]
 //                  [--client-credential TEXT] [--data-dir DIR] [--verbose] USER [PASSWORD]
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -18,12 +26,15 @@
 
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorLocationsInteractor.h"
+#include "qorsdk/adapters/QorSiteAuditInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/adapters/QorUserAccessInteractor.h"
 #include "qorsdk/adapters/QorWorkOrderInteractor.h"
 #include "qorsdk/api/account/FeatureParams.h"
 #include "qorsdk/core/Throwable.h"
 #include "qorsdk/core/MainLoop.h"
+#include "qorsdk/core/Spawn.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
 namespace {
@@ -34,7 +45,8 @@ constexpr const char* kUsage =
     "\n"
     "Signs USER in at the service whose addresses are given and prints the user, the user's\n"
     "feature switches, the first page of the user's work orders and the details of the first\n"
-    "one. --base-url is the address of the service's API; the token, public and JWT addresses\n"
+    "one; then fills in a site audit of the first location offline, prints it and tries to post\n"
+    "it. --base-url is the address of the service's API; the token, public and JWT addresses\n"
     "default to it. Without PASSWORD the password is read from the first line of standard\n"
     "input, which keeps it out of the process list. The database and settings files live in\n"
     "--data-dir (default: $XDG_DATA_HOME/qorsdk). --verbose logs the HTTP traffic\n"
@@ -152,6 +164,314 @@ qorsdk::QoResult<T> await(const std::function<void(qorsdk::QoCallback<T>)>& oper
     return *result;
 }
 
+
+// ---- The site audit ----
+
+/// The time now as ISO-8601 text in UTC, the form the audit's dates take here.
+std::string nowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+/// Milliseconds since the epoch: the local id of a new audit.
+std::int64_t nowMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+template <class T>
+qorsdk::Task<void> firstInto(qorsdk::QoFlow<T> flow, std::optional<T>* out) {
+    out->emplace(co_await flow.flow().first());
+}
+
+/// The stream's current value: collects it up to its first value; none when it fails first.
+template <class T>
+std::optional<T> firstValue(const qorsdk::QoFlow<T>& flow) {
+    std::optional<T> value;
+    bool done = false;
+    qorsdk::launch(qorsdk::MainLoop::instance().executor(), firstInto(flow, &value),
+                   [&done](std::exception_ptr) { done = true; });
+    runUntil([&] { return done; });
+    return value;
+}
+
+/// Calls a stream operation and runs the main loop until its callback has the stream.
+template <class T>
+qorsdk::QoFlow<T> awaitFlow(const std::function<void(std::function<void(qorsdk::QoFlow<T>)>)>& operation) {
+    std::optional<qorsdk::QoFlow<T>> flow;
+    operation([&](qorsdk::QoFlow<T> f) { flow.emplace(std::move(f)); });
+    runUntil([&] { return flow.has_value(); });
+    return *flow;
+}
+
+/// A rating the item's rating system allows: the passing choice, or the top of its range.
+qorsdk::RatingValue ratingFor(const qorsdk::AuditCheckItem& item) {
+    using namespace qorsdk;
+    switch (item.ratingSystem) {
+        case AuditCheckItemRatingSystem::PASS_FAIL:
+            return RatingValue::Checked::shared();
+        case AuditCheckItemRatingSystem::WEIGHTED:
+            return RatingValue::Good::shared();
+        case AuditCheckItemRatingSystem::NUMERIC:
+            return RatingValue::Numeric{.number = item.range.empty() ? item.passThreshold : item.range.back()};
+        case AuditCheckItemRatingSystem::PERCENTAGE:
+            return RatingValue::Percentage{.percent = 100};
+        case AuditCheckItemRatingSystem::UNKNOWN:
+            break;
+    }
+    return RatingValue::NA::shared();
+}
+
+void printAudits(const std::vector<qorsdk::Audit>& audits) {
+    std::cout << "[audits]";
+    if (audits.empty()) std::cout << " none";
+    for (const auto& audit : audits)
+        std::cout << " " << audit.locationName << " / " << audit.templateName << ": " << audit.itemsCount
+                  << " untouched;";
+    std::cout << "\n";
+}
+
+void printAreas(const std::vector<qorsdk::AuditArea>& areas) {
+    std::cout << "[areas]";
+    for (const auto& area : areas) {
+        std::cout << " " << area.name << ":";
+        for (const auto& list : area.checkLists)
+            std::cout << " " << list.name << " "
+                      << (list.isUnlisted ? std::string("taken out")
+                                          : std::to_string(list.restOfCheckItems) + "/" +
+                                                std::to_string(list.countCheckItems))
+                      << ";";
+    }
+    std::cout << "\n";
+}
+
+void printItems(const std::string& listName, const std::vector<qorsdk::AuditCheckItem>& items) {
+    std::cout << "[items of " << listName << "]";
+    for (const auto& item : items) std::cout << " " << item.name << ": " << item.ratingValue.toString() << ";";
+    std::cout << "\n";
+}
+
+/// One check item with what was recorded on it.
+void printItem(const qorsdk::AuditCheckItem& item) {
+    using namespace qorsdk;
+    std::cout << "      " << item.name << " (" << enumName(item.ratingSystem) << "): " << item.ratingValue.toString();
+    if (const auto* quantity = item.quantity.getIf<AuditCheckItem::Quantity::Exist>())
+        std::cout << "; quantity " << quantity->title << " " << quantity->value;
+    for (const auto& comment : item.comments) {
+        std::cout << "; comment \"" << comment.description.value_or("") << "\" by " << comment.userName;
+        for (const auto& file : comment.commentAttachments.value_or(std::vector<CommentAttachment>{}))
+            std::cout << " with " << file.fileName << (file.remoteName.empty() ? " (not uploaded)" : " (uploaded)");
+    }
+    for (const auto& workOrder : item.workOrderTemplates)
+        std::cout << "; work order \"" << workOrder.description << "\"";
+    std::cout << "\n";
+}
+
+/// Fills in a site audit of the first location offline and tries to post it; finds the audit
+/// of a former run instead of creating another. 0 when every step went as expected.
+int siteAuditRoad(qorsdk::IosQorSdk& sdk) {
+    using namespace qorsdk;
+    auto locations = sdk.provideLocationsInteractor();
+    const auto first = await<FirstLocation>([&](auto callback) { locations->getFirstLocationOrNull(callback); });
+    if (first.isFailure()) {
+        std::cerr << "The locations could not be read: " << describe(first.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    if (!first.getOrNull()) {
+        std::cout << "Site audit: the user has no location to audit\n";
+        return EXIT_SUCCESS;
+    }
+    const LocationsPage::Location location = first.getOrNull()->location;
+
+    auto audits = sdk.provideQorSiteAuditInteractor();
+    const auto templates = await<std::vector<AuditInfoTemplate>>(
+        [&](auto callback) { audits->getAuditInfoTemplates(location.id, callback); });
+    if (templates.isFailure()) {
+        std::cerr << "The audit templates could not be read: " << describe(templates.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    if (templates.getOrNull()->empty()) {
+        std::cout << "Site audit: " << location.name << " has no audit template\n";
+        return EXIT_SUCCESS;
+    }
+    const AuditInfoTemplate auditTemplate = templates.getOrNull()->front();
+    std::cout << "Site audit of " << location.name << " with the template " << auditTemplate.name << "\n";
+
+    // The audit a former run left in the offline store, or a new one built from the template.
+    const auto stored = await<std::vector<Audit>>([&](auto callback) {
+        audits->getAuditInfoByLocationAndTemplateId(location.id, auditTemplate.id, false, callback);
+    });
+    if (stored.isFailure()) {
+        std::cerr << "The stored audits could not be read: " << describe(stored.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    const bool isNew = stored.getOrNull()->empty();
+    std::int64_t auditId = 0;
+    if (!isNew) {
+        auditId = stored.getOrNull()->front().auditId;
+        std::cout << "Found the stored audit " << auditId << "\n";
+    } else {
+        auditId = nowMillis();
+        const auto created = await<Unit>([&](auto callback) {
+            audits->createNewAuditInfo(auditId, location.id, location.name, location.storeId, location.city,
+                                       location.address1, location.state, location.zip, location.country,
+                                       auditTemplate.id, auditTemplate.name, "UTC", nowText(), callback);
+        });
+        if (created.isFailure()) {
+            std::cerr << "The audit could not be created: " << describe(created.exceptionOrNull()) << "\n";
+            return EXIT_FAILURE;
+        }
+        std::cout << "Created the audit " << auditId << "; from here on it is filled in offline\n";
+    }
+
+    auto areasFlow = awaitFlow<std::vector<AuditArea>>(
+        [&](auto callback) { audits->subscribeOnAuditAreas(auditId, callback); });
+    const auto areas = firstValue(areasFlow);
+    if (!areas) {
+        std::cerr << "The audit's areas could not be read\n";
+        return EXIT_FAILURE;
+    }
+
+    // Watch the user's audits, the audit's areas and the first check list's items meanwhile.
+    std::vector<std::shared_ptr<Closeable>> watches;
+    watches.push_back(awaitFlow<std::vector<Audit>>([&](auto callback) {
+                          audits->subscribeOnCurrentAuditInfo("", callback);
+                      }).watch(printAudits));
+    watches.push_back(areasFlow.watch(printAreas));
+    const AuditCheckList* watchedList = nullptr;
+    for (const auto& area : *areas)
+        for (const auto& list : area.checkLists)
+            if (!watchedList && !list.isUnlisted) watchedList = &list;
+    if (watchedList) {
+        const std::string name = watchedList->name;
+        watches.push_back(awaitFlow<std::vector<AuditCheckItem>>([&](auto callback) {
+                              audits->subscribeOnAuditCheckItems(watchedList->checkListId, callback);
+                          }).watch([name](const std::vector<AuditCheckItem>& items) { printItems(name, items); }));
+    }
+    const auto itemsOf = [&](const std::string& checkListId) {
+        return firstValue(awaitFlow<std::vector<AuditCheckItem>>(
+                              [&](auto callback) { audits->subscribeOnAuditCheckItems(checkListId, callback); }))
+            .value_or(std::vector<AuditCheckItem>{});
+    };
+    // Every step reports its failure and the road goes on: the audit is printed as it is.
+    int status = EXIT_SUCCESS;
+    const auto check = [&status](const char* step, const auto& result) {
+        if (result.isFailure()) {
+            std::cerr << step << " failed: " << describe(result.exceptionOrNull()) << "\n";
+            status = EXIT_FAILURE;
+        }
+    };
+
+    if (isNew) {
+        // Rate every listed item, one after the other.
+        std::vector<AuditCheckItem> rated;
+        for (const auto& area : *areas)
+            for (const auto& list : area.checkLists) {
+                if (list.isUnlisted) continue;
+                for (const auto& item : itemsOf(list.checkListId)) {
+                    if (item.isUnlisted) continue;
+                    check("Rating", await<Unit>([&](auto callback) {
+                              audits->setRatingValue(item.auditCheckItemId, ratingFor(item), nowText(), callback);
+                          }));
+                    rated.push_back(item);
+                }
+            }
+        if (!rated.empty()) {
+            const AuditCheckItem& firstItem = rated.front();
+            const AuditCheckItem& workOrderItem = rated.size() > 1 ? rated[1] : rated.front();
+            check("The quantity", await<Unit>([&](auto callback) {
+                      audits->setQuantityValue(firstItem.auditCheckItemId, {"Bulbs", 3}, nowText(), callback);
+                  }));
+            // The photo stays on the device until it is uploaded.
+            const AuditAttachmentNsData photo("door.jpg", "photos/door.jpg", "image/jpeg",
+                                              NsData::withBytes({0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0xff, 0xd9}));
+            check("The comment", await<UploadCommentInfo>([&](auto callback) {
+                      audits->addCommentWithoutUploadedAttachments(firstItem.auditCheckItemId,
+                                                                   "Smudges on the left door", false, nowText(),
+                                                                   {photo}, callback);
+                  }));
+            WorkOrderTemplate workOrder;
+            workOrder.description = "Replace the flickering lamp";
+            workOrder.priority = "High";
+            workOrder.callDate = nowText();
+            workOrder.contractInfo = {.locationId = location.id, .providerId = 5, .tradeName = "Electrical"};
+            workOrder.issueRequestInfo = {.areaId = 11, .problemType = "Lighting", .extendedAreaName = "Entrance"};
+            check("The work order", await<Unit>([&](auto callback) {
+                      audits->saveWorkOrderTemplateWithUploadedAttachments(workOrderItem.auditCheckItemId, workOrder,
+                                                                           nowText(), {}, callback);
+                  }));
+        }
+        if (!areas->empty()) {
+            // A check list of the auditor's own, with one item, rated.
+            const auto listId = await<std::string>([&](auto callback) {
+                audits->createAuditCheckList(areas->front().auditAreaId, "Extra checks", callback);
+            });
+            check("The own check list", listId);
+            if (listId.isSuccess()) {
+                check("Its check item", await<Unit>([&](auto callback) {
+                          audits->createAuditCheckItem(*listId.getOrNull(), "Fire exit clear",
+                                                       AuditCheckItemRatingSystem::PASS_FAIL,
+                                                       "Nothing blocks the door", {0, 1}, 1, nowText(), callback);
+                      }));
+                for (const auto& item : itemsOf(*listId.getOrNull()))
+                    check("Its rating", await<Unit>([&](auto callback) {
+                              audits->setRatingValue(item.auditCheckItemId, ratingFor(item), nowText(), callback);
+                          }));
+            }
+            // One template check list taken out of the audit: the first listed one not watched.
+            const AuditCheckList* takenOut = nullptr;
+            for (const auto& area : *areas)
+                for (const auto& list : area.checkLists)
+                    if (!takenOut && !list.isUnlisted &&
+                        (!watchedList || list.checkListId != watchedList->checkListId))
+                        takenOut = &list;
+            if (takenOut)
+                check("Taking a check list out", await<Unit>([&](auto callback) {
+                          audits->removeAuditCheckList(takenOut->checkListId, nowText(), callback);
+                      }));
+        }
+    }
+
+    // The audit as the store holds it now.
+    const auto now = firstValue(awaitFlow<std::vector<AuditArea>>(
+        [&](auto callback) { audits->subscribeOnAuditAreas(auditId, callback); }));
+    std::cout << "Audit " << auditId << " of " << location.name << " (" << auditTemplate.name << "):\n";
+    for (const auto& area : now.value_or(std::vector<AuditArea>{})) {
+        std::cout << "  " << area.name << "\n";
+        for (const auto& list : area.checkLists) {
+            if (list.isUnlisted) {
+                std::cout << "    " << list.name << ": taken out\n";
+                continue;
+            }
+            std::cout << "    " << list.name << ": " << list.restOfCheckItems << " of " << list.countCheckItems
+                      << " untouched\n";
+            for (const auto& item : itemsOf(list.checkListId)) printItem(item);
+        }
+    }
+    const auto completed =
+        await<bool>([&](auto callback) { audits->isAllCheckItemsCompleted(auditId, callback); });
+    check("The completion check", completed);
+    if (completed.isSuccess())
+        std::cout << "All check items completed: " << (*completed.getOrNull() ? "yes" : "no") << "\n";
+
+    // Posting waits for the photo: the library refuses it before anything is sent.
+    const auto posted = await<PostAuditInfo>(
+        [&](auto callback) { audits->postAudit(auditId, nowText(), "en", callback); });
+    if (posted.isFailure())
+        std::cout << "Posting was refused: " << describe(posted.exceptionOrNull()) << "\n";
+    else
+        std::cout << "Posted: " << posted.getOrNull()->message << "\n";
+
+    // The watches print what the last steps changed, then stop.
+    MainLoop::instance().poll();
+    for (auto& watch : watches) watch->close();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,24 +532,25 @@ int main(int argc, char** argv) {
     for (const SdkWorkOrderShort& item : items)
         std::cout << "  #" << item.workOrderId << " [" << statusText(item.status) << "] " << item.description << " - "
                   << item.location.name << (item.provider.empty() ? "" : ", " + item.provider) << "\n";
-    if (items.empty()) return EXIT_SUCCESS;
-
-    const auto details =
-        await<SdkWorkOrder>([&](auto callback) { workOrders->getWorkOrderById(items.front().workOrderId, callback); });
-    if (details.isFailure()) {
-        std::cerr << "The work order could not be read: " << describe(details.exceptionOrNull()) << "\n";
-        return EXIT_FAILURE;
+    if (!items.empty()) {
+        const auto details = await<SdkWorkOrder>(
+            [&](auto callback) { workOrders->getWorkOrderById(items.front().workOrderId, callback); });
+        if (details.isFailure()) {
+            std::cerr << "The work order could not be read: " << describe(details.exceptionOrNull()) << "\n";
+            return EXIT_FAILURE;
+        }
+        const SdkWorkOrder workOrder = *details.getOrNull();
+        std::cout << "Work order " << workOrder.workOrderNumber << " (id " << workOrder.id << ")\n"
+                  << "  Status:   " << statusText(workOrder.status) << "\n"
+                  << "  Problem:  " << workOrder.problem.description << "\n"
+                  << "  Category: " << workOrder.category.second << "\n"
+                  << "  Trade:    " << workOrder.trade.trade << "\n"
+                  << "  Priority: " << workOrder.subscriberPriority.second << "\n"
+                  << "  Location: " << workOrder.location.name << ", " << workOrder.location.city << "\n"
+                  << "  Provider: " << workOrder.workOrderProvider.name << "\n"
+                  << "  Assets:   " << workOrder.assetCount << "\n";
+        if (workOrder.lastNote) std::cout << "  Last note: " << workOrder.lastNote->text << "\n";
     }
-    const SdkWorkOrder workOrder = *details.getOrNull();
-    std::cout << "Work order " << workOrder.workOrderNumber << " (id " << workOrder.id << ")\n"
-              << "  Status:   " << statusText(workOrder.status) << "\n"
-              << "  Problem:  " << workOrder.problem.description << "\n"
-              << "  Category: " << workOrder.category.second << "\n"
-              << "  Trade:    " << workOrder.trade.trade << "\n"
-              << "  Priority: " << workOrder.subscriberPriority.second << "\n"
-              << "  Location: " << workOrder.location.name << ", " << workOrder.location.city << "\n"
-              << "  Provider: " << workOrder.workOrderProvider.name << "\n"
-              << "  Assets:   " << workOrder.assetCount << "\n";
-    if (workOrder.lastNote) std::cout << "  Last note: " << workOrder.lastNote->text << "\n";
-    return EXIT_SUCCESS;
+
+    return siteAuditRoad(sdk);
 }

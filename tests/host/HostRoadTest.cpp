@@ -259,6 +259,8 @@ void serveWorkOrders(Service& service) {
     service.serve("POST", "/v1/WorkOrders/notes/last", R"({"Items":[{"Id":701,"Content":"On my way"}]})");
     service.serve("GET", "/v5/WorkOrders/77/workactivities", R"({"Items":[]})");
     service.serve("GET", "/v3/currencies/currencyalphabeticcode", R"({"AlphabeticalCode":"USD"})");
+    // No location: the example has no site audit to fill in.
+    service.serve("GET", "/GetLocationsMobile", R"({"Locations":[],"Page":1,"TotalPages":1})");
 }
 
 TEST(ExampleHost, SignsInAndPrintsTheUserTheFeatureSwitchesAndTheWorkOrders) {
@@ -283,6 +285,7 @@ TEST(ExampleHost, SignsInAndPrintsTheUserTheFeatureSwitchesAndTheWorkOrders) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("  Last note: On my way\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Site audit: the user has no location to audit\n"), std::string::npos) << run.output;
 }
 
 TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {

@@ -38,6 +38,7 @@ class QorInvoicesInfoIntercator;
 class QorInvoiceFiltersInteractor;
 class QorInvoicesUpdateIntercator;
 class QorInvoicesSearchIntercator;
+class QorSiteAuditInteractor;
 
 class IosQorSdk {
 public:
@@ -90,6 +91,9 @@ public:
     std::shared_ptr<QorInvoiceFiltersInteractor> provideInvoicesFiltersInteractor();
     std::shared_ptr<QorInvoicesUpdateIntercator> provideInvoicesUpdateInteractor();
     std::shared_ptr<QorInvoicesSearchIntercator> provideInvoicesSearchInteractor();
+
+    // Site audits: a new facade over a new feature object and two new attachment mappers.
+    std::shared_ptr<QorSiteAuditInteractor> provideQorSiteAuditInteractor();
 
 private:
     std::filesystem::path dataDirectory_;

@@ -46,6 +46,7 @@ class QorInvoicesInfo;
 class QorInvoiceFilters;
 class QorInvoiceUpdate;
 class QorInvoicesSearch;
+class QorSiteAudit;
 
 /// The SQL driver of the library's database file "qorsdkdatabase.db" in `dataDirectory`
 /// (created when missing): schema version 49, write-ahead log, foreign keys on, busy timeout
@@ -104,6 +105,10 @@ public:
     std::shared_ptr<QorInvoiceFilters> provideInvoiceFilters();
     std::shared_ptr<QorInvoiceUpdate> provideInvoiceUpdate();
     std::shared_ptr<QorInvoicesSearch> provideInvoiceSearch();
+
+    // Site audits: a new feature object at every call; the offline audits are the database's
+    // and the per-audit send locks the graph's.
+    std::shared_ptr<QorSiteAudit> provideSiteAudit();
 
 private:
     std::shared_ptr<RootComponent> initRootComponent(std::shared_ptr<SettingsStore> settings) const;

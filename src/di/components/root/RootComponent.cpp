@@ -6,6 +6,7 @@
 #include "di/components/features/LocationsComponent.h"
 #include "di/components/features/NotificationsComponent.h"
 #include "di/components/features/ProposalComponent.h"
+#include "di/components/features/SiteAuditComponent.h"
 #include "di/components/features/SubscriberComponent.h"
 #include "di/components/features/UserComponent.h"
 #include "di/components/features/WorkOrderComponent.h"
@@ -64,6 +65,11 @@ std::shared_ptr<NotificationsComponent> RootComponent::notificationsComponent() 
 
 std::shared_ptr<InvoicesComponent> RootComponent::invoiceComponent() {
     return invoiceComponent_.get([this] { return std::make_shared<InvoicesComponent>(root_); });
+}
+
+// Site audits.
+std::shared_ptr<SiteAuditComponent> RootComponent::siteAuditProvider() {
+    return siteAuditProvider_.get([this] { return std::make_shared<SiteAuditComponent>(root_, root_->database()); });
 }
 
 }  // namespace qorsdk

@@ -20,6 +20,7 @@ class LocationsProvider;
 class MigrationComponent;
 class NotificationsComponent;
 class ProposalComponent;
+class SiteAuditComponent;
 class SubscriberComponent;
 class ToolsComponent;
 class UserComponent;
@@ -56,6 +57,9 @@ public:
     // Invoices: the list, the saved filters, the status actions, the look-ups and the search.
     std::shared_ptr<InvoicesComponent> invoiceComponent();
 
+    // Site audits: the one component of this root, over the root container and the database.
+    std::shared_ptr<SiteAuditComponent> siteAuditProvider();
+
 private:
     std::shared_ptr<RootContainer> root_;
 
@@ -76,6 +80,9 @@ private:
 
     // Invoices.
     Lazy<InvoicesComponent> invoiceComponent_;
+
+    // Site audits.
+    Lazy<SiteAuditComponent> siteAuditProvider_;
 };
 
 }  // namespace qorsdk

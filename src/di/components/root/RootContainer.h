@@ -156,6 +156,7 @@ class ServiceRequestInfoDataMapper;
 class AssetDataMapper;
 class ProviderDataMapper;
 class IssueFieldDataMapper;
+class AuditAttachmentRemoteMapper;
 // rootLogicModule
 class FailureMapper;
 class Validator;
@@ -318,6 +319,8 @@ public:
     std::shared_ptr<CategoriesRepository> categoriesRepository();
     std::shared_ptr<const mapper::ProviderMapper> providerMapper();
     std::shared_ptr<ProvidersRepository> providersRepository();
+    /// The site-audit file records of the service, new at every request.
+    std::shared_ptr<const AuditAttachmentRemoteMapper> auditAttachmentRemoteMapper();
     std::shared_ptr<const ServiceRequestInfoDataMapper> serviceRequestInfoDataMapper();
     std::shared_ptr<const AssetDataMapper> assetDataMapper();
     std::shared_ptr<const ProviderDataMapper> providerDataMapper();

@@ -1,6 +1,7 @@
 // Creators of the root data module: the repositories every feature shares and the data
 // mappers of the account and of service requests.
 #include "data/core/remote/mapper/servicerequestinfo/ServiceRequestInfoDataMapper.h"
+#include "data/core/remote/mapper/siteaudit/AuditAttachmentRemoteMapper.h"
 #include "data/mapper/ProviderMapper.h"
 #include "data/mapper/account/AccountMapper.h"
 #include "data/mapper/account/AppConfirmSettingsMapper.h"
@@ -130,6 +131,10 @@ std::shared_ptr<const ProviderDataMapper> RootContainer::providerDataMapper() {
 
 std::shared_ptr<const IssueFieldDataMapper> RootContainer::issueFieldDataMapper() {
     return std::make_shared<IssueFieldDataMapper>();
+}
+
+std::shared_ptr<const AuditAttachmentRemoteMapper> RootContainer::auditAttachmentRemoteMapper() {
+    return std::make_shared<const AuditAttachmentRemoteMapper>();
 }
 
 }  // namespace qorsdk
