@@ -59,7 +59,8 @@ TEST(SiteAuditRoad, TheEntryObjectsFacadeCreatesAnAuditThatEveryFacadeReadsBack)
 
     auto existence = host.call<AuditInfoExistence>([&](auto cb) { facade->getAuditInfoById(kAuditId, cb); });
     ASSERT_TRUE(existence.isSuccess()) << describeFailure(existence.exceptionOrNull());
-    const auto* exist = existence.getOrNull()->getIf<AuditInfoExistence::Exist>();
+    const std::optional<AuditInfoExistence> found = existence.getOrNull();
+    const auto* exist = found->getIf<AuditInfoExistence::Exist>();
     ASSERT_NE(exist, nullptr) << existence.toString();
     EXPECT_EQ(exist->model.auditId, kAuditId);
     EXPECT_EQ(exist->model.serverId, 0);

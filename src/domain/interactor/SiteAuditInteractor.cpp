@@ -112,7 +112,7 @@ SiteAuditInteractor::SiteAuditInteractor(std::shared_ptr<SiteAuditRepository> si
                                          std::shared_ptr<SiteAuditTemplatesRepository> templatesRepository,
                                          std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase,
                                          std::shared_ptr<UserRepository> userRepository,
-                                         std::shared_ptr<FailureMapper> failureMapper)
+                                         std::shared_ptr<const FailureMapper> failureMapper)
     : siteAuditRepository_(std::move(siteAuditRepository)),
       completedAuditsRepository_(std::move(completedAuditsRepository)),
       templatesRepository_(std::move(templatesRepository)),

@@ -20,7 +20,8 @@ public:
                         std::shared_ptr<SiteAuditCompletedAuditsRepository> completedAuditsRepository,
                         std::shared_ptr<SiteAuditTemplatesRepository> templatesRepository,
                         std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase,
-                        std::shared_ptr<UserRepository> userRepository, std::shared_ptr<FailureMapper> failureMapper);
+                        std::shared_ptr<UserRepository> userRepository,
+                        std::shared_ptr<const FailureMapper> failureMapper);
 
     // ---- search history, change marks, the local audit lifecycle, check lists and check items, templates
     // (SiteAuditInteractor.cpp)
@@ -278,7 +279,7 @@ private:
     std::shared_ptr<SiteAuditTemplatesRepository> templatesRepository_;
     std::shared_ptr<UserFeaturesUseCase> userFeaturesUseCase_;
     std::shared_ptr<UserRepository> userRepository_;
-    std::shared_ptr<FailureMapper> failureMapper_;
+    std::shared_ptr<const FailureMapper> failureMapper_;
 };
 
 }  // namespace qorsdk
