@@ -1,6 +1,7 @@
-#include "LoopbackServer.h"
+#include "qorsdk/loopback/LoopbackServer.h"
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
 #include <thread>
 
@@ -17,16 +18,28 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
-#include "qorsdk/http/HttpTypes.h"
-
-namespace qorsdk::test {
+namespace qorsdk::loopback {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+/// A request whose head or body is larger ends its connection instead of being buffered.
+constexpr std::size_t kMaxRequestBytes = std::size_t{1} << 30;
+
+}  // namespace
+
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
     for (const auto& [n, v] : headers)
-        if (http::equalsIgnoreCase(n, name)) return v;
+        if (sameNameIgnoringCase(n, name)) return v;
     return std::nullopt;
 }
 
@@ -181,8 +194,17 @@ private:
         return handler(request);
     }
 
+    // A request that cannot be read (a malformed head, a length out of range) ends its
+    // connection; the server goes on serving the others.
     asio::awaitable<void> serve(tcp::socket socket) {
-        asio::streambuf buffer;
+        try {
+            co_await serveConnection(socket);
+        } catch (const std::logic_error&) {
+        }
+    }
+
+    asio::awaitable<void> serveConnection(tcp::socket& socket) {
+        asio::streambuf buffer(kMaxRequestBytes);
         for (;;) {
             auto [ec, headEnd] = co_await asio::async_read_until(socket, buffer, "\r\n\r\n", asio::as_tuple(asio::use_awaitable));
             if (ec) co_return;
@@ -211,8 +233,8 @@ private:
                 if (colon == std::string::npos) continue;
                 std::string name = line.substr(0, colon);
                 std::string value = trim(line.substr(colon + 1));
-                if (http::equalsIgnoreCase(name, "Content-Length")) contentLength = std::stoul(value);
-                if (http::equalsIgnoreCase(name, "Transfer-Encoding") && value.find("chunked") != std::string::npos) chunked = true;
+                if (sameNameIgnoringCase(name, "Content-Length")) contentLength = std::stoul(value);
+                if (sameNameIgnoringCase(name, "Transfer-Encoding") && value.find("chunked") != std::string::npos) chunked = true;
                 request.headers.emplace_back(std::move(name), std::move(value));
             }
 
@@ -223,6 +245,7 @@ private:
                     std::string sizeLine(asio::buffers_begin(buffer.data()), asio::buffers_begin(buffer.data()) + static_cast<std::ptrdiff_t>(n1));
                     buffer.consume(n1);
                     const std::size_t size = std::stoul(sizeLine, nullptr, 16);
+                    if (size > kMaxRequestBytes - request.body.size()) co_return;
                     if (buffer.size() < size + 2) {
                         auto [e2, n2] = co_await asio::async_read(socket, buffer, asio::transfer_exactly(size + 2 - buffer.size()),
                                                                   asio::as_tuple(asio::use_awaitable));
@@ -232,6 +255,8 @@ private:
                     buffer.consume(size + 2);
                     if (size == 0) break;
                 }
+            } else if (contentLength > kMaxRequestBytes) {
+                co_return;
             } else if (contentLength > 0) {
                 if (buffer.size() < contentLength) {
                     auto [e3, n3] = co_await asio::async_read(socket, buffer, asio::transfer_exactly(contentLength - buffer.size()),
@@ -308,4 +333,4 @@ std::size_t LoopbackServer::count(std::string_view path) const {
 void LoopbackServer::clear() { impl_->clear(); }
 std::size_t LoopbackServer::connectionCount() const noexcept { return impl_->connections_.load(); }
 
-}  // namespace qorsdk::test
+}  // namespace qorsdk::loopback
