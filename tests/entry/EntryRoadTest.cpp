@@ -492,3 +492,5 @@ TEST_F(EntryRoad, TheSiteAuditFacadeReadsTheTemplatesOfALocation) {
 #endif
 
 }  // namespace entry_road_test
+
+#undef QORSDK_ENTRY_HAS_SITE_AUDIT

@@ -32,9 +32,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-/// A request whose head or body is larger ends its connection instead of being buffered.
-constexpr std::size_t kMaxRequestBytes = std::size_t{1} << 30;
-
 }  // namespace
 
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
@@ -194,17 +191,10 @@ private:
         return handler(request);
     }
 
-    // A request that cannot be read (a malformed head, a length out of range) ends its
-    // connection; the server goes on serving the others.
+    // A request that cannot be read (a malformed head, a length that is no number) raises, which
+    // ends this connection's task alone: a detached task's failure goes nowhere.
     asio::awaitable<void> serve(tcp::socket socket) {
-        try {
-            co_await serveConnection(socket);
-        } catch (const std::logic_error&) {
-        }
-    }
-
-    asio::awaitable<void> serveConnection(tcp::socket& socket) {
-        asio::streambuf buffer(kMaxRequestBytes);
+        asio::streambuf buffer;
         for (;;) {
             auto [ec, headEnd] = co_await asio::async_read_until(socket, buffer, "\r\n\r\n", asio::as_tuple(asio::use_awaitable));
             if (ec) co_return;
@@ -245,7 +235,6 @@ private:
                     std::string sizeLine(asio::buffers_begin(buffer.data()), asio::buffers_begin(buffer.data()) + static_cast<std::ptrdiff_t>(n1));
                     buffer.consume(n1);
                     const std::size_t size = std::stoul(sizeLine, nullptr, 16);
-                    if (size > kMaxRequestBytes - request.body.size()) co_return;
                     if (buffer.size() < size + 2) {
                         auto [e2, n2] = co_await asio::async_read(socket, buffer, asio::transfer_exactly(size + 2 - buffer.size()),
                                                                   asio::as_tuple(asio::use_awaitable));
@@ -255,8 +244,6 @@ private:
                     buffer.consume(size + 2);
                     if (size == 0) break;
                 }
-            } else if (contentLength > kMaxRequestBytes) {
-                co_return;
             } else if (contentLength > 0) {
                 if (buffer.size() < contentLength) {
                     auto [e3, n3] = co_await asio::async_read(socket, buffer, asio::transfer_exactly(contentLength - buffer.size()),
