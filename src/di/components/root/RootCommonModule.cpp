@@ -1,6 +1,10 @@
 // Creators of the root common module: the settings store and its views, the reader of error
 // bodies and the HTTP failure mappers, the URL providers, and the work-order mappers and
 // sources that several features share.
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "data/core/local/mapper/workorder/PriorityLocalMapper.h"
 #include "data/core/local/mapper/workorder/TradeLocalMapper.h"
 #include "data/core/local/workorder/WorkOrderLocalDataSourceImpl.h"
@@ -38,15 +42,37 @@
 
 namespace qorsdk {
 
+namespace {
+
+// Whether this graph is the first over `driver` to reach the start-up repair. The graphs a
+// root object builds later (a host's store handed in) share its driver and its tables, and a
+// store of theirs that holds no session must not empty the tables another graph's session
+// has filled since the start; each still repairs its own store's keys.
+bool firstSessionRepairOver(const std::shared_ptr<SqlDriver>& driver) {
+    static std::mutex mutex;
+    static std::vector<std::weak_ptr<SqlDriver>> repaired;
+    std::lock_guard lock(mutex);
+    std::erase_if(repaired, [](const std::weak_ptr<SqlDriver>& seen) { return seen.expired(); });
+    for (const std::weak_ptr<SqlDriver>& seen : repaired)
+        if (!seen.owner_before(driver) && !driver.owner_before(seen)) return false;
+    repaired.push_back(driver);
+    return true;
+}
+
+}  // namespace
+
 // The host's store when it gave one, otherwise the settings file beside the database file;
 // seen through the session rules, whose start-up repair also empties the account's tables
-// (when the database file exists: a start that never signed in creates no file).
+// (when the database file exists: a start that never signed in creates no file; and only in
+// the first graph over the root object's driver).
 std::shared_ptr<SettingsStore> RootContainer::settingsStore() {
     return singletons_.get<SettingsStore>([this]() -> std::shared_ptr<SettingsStore> {
         std::shared_ptr<SettingsStore> store = values_.settingsStore;
         if (!store) store = std::make_shared<DefaultSettingsStore>(values_.database->driver().config().directory);
         auto repair = [database = values_.database](SettingsStore& stored) {
-            repairInterruptedSession(stored, [&database] {
+            const bool wipeTables = firstSessionRepairOver(database->sharedDriver());
+            repairInterruptedSession(stored, [&database, wipeTables] {
+                if (!wipeTables) return;
                 const SqlDriver& driver = database->driver();
                 if (driver.isOpen() || std::filesystem::exists(driver.filePath())) wipeAccountTables(*database);
             });

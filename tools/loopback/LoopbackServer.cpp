@@ -1,6 +1,7 @@
-#include "LoopbackServer.h"
+#include "qorsdk/loopback/LoopbackServer.h"
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
 #include <thread>
 
@@ -17,16 +18,25 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
-#include "qorsdk/http/HttpTypes.h"
-
-namespace qorsdk::test {
+namespace qorsdk::loopback {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
     for (const auto& [n, v] : headers)
-        if (http::equalsIgnoreCase(n, name)) return v;
+        if (sameNameIgnoringCase(n, name)) return v;
     return std::nullopt;
 }
 
@@ -181,6 +191,8 @@ private:
         return handler(request);
     }
 
+    // A request that cannot be read (a malformed head, a length that is no number) raises, which
+    // ends this connection's task alone: a detached task's failure goes nowhere.
     asio::awaitable<void> serve(tcp::socket socket) {
         asio::streambuf buffer;
         for (;;) {
@@ -211,8 +223,8 @@ private:
                 if (colon == std::string::npos) continue;
                 std::string name = line.substr(0, colon);
                 std::string value = trim(line.substr(colon + 1));
-                if (http::equalsIgnoreCase(name, "Content-Length")) contentLength = std::stoul(value);
-                if (http::equalsIgnoreCase(name, "Transfer-Encoding") && value.find("chunked") != std::string::npos) chunked = true;
+                if (sameNameIgnoringCase(name, "Content-Length")) contentLength = std::stoul(value);
+                if (sameNameIgnoringCase(name, "Transfer-Encoding") && value.find("chunked") != std::string::npos) chunked = true;
                 request.headers.emplace_back(std::move(name), std::move(value));
             }
 
@@ -308,4 +320,4 @@ std::size_t LoopbackServer::count(std::string_view path) const {
 void LoopbackServer::clear() { impl_->clear(); }
 std::size_t LoopbackServer::connectionCount() const noexcept { return impl_->connections_.load(); }
 
-}  // namespace qorsdk::test
+}  // namespace qorsdk::loopback

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# demo_test.sh DEMO_SCRIPT BUILD_DIR
+#
+# Runs the demo script against the programs of BUILD_DIR and checks that it ends with status 0
+# and that the example host printed the demo account's sign-in and work orders.
+set -uo pipefail
+demo_script=$1 build_dir=$2
+
+output=$("$demo_script" --build-dir "$build_dir" 2>&1)
+status=$?
+echo "$output"
+if [ "$status" -ne 0 ]; then
+  echo "demo_test: the demo ended with status $status" >&2
+  exit 1
+fi
+
+expected=(
+  "Signed in as Dana Reed (demo, id 42, subscriber 2001, dana.reed@example.com)"
+  "Work orders (first page, 2):"
+  "  #884213 [IN PROGRESS / On Site] Walk-in cooler not holding temperature - Harbor Street, Arctic Refrigeration"
+  "  #884300 [OPEN] Entrance door sticks - Airport Plaza, Fixers"
+  "Work order WO-884213 (id 884213)"
+  "  Location: Harbor Street, New York"
+)
+missing=0
+for line in "${expected[@]}"; do
+  if ! grep -qxF -- "$line" <<< "$output"; then
+    echo "demo_test: missing line: $line" >&2
+    missing=1
+  fi
+done
+exit "$missing"
