@@ -21,6 +21,12 @@ expected=(
   "  #884300 [OPEN] Entrance door sticks - Airport Plaza, Fixers"
   "Work order WO-884213 (id 884213)"
   "  Location: Harbor Street, New York"
+  "Site audit of Harbor Street with the template Retail standard"
+  "    Entrance: 0 of 2 untouched"
+  "      Fire exit clear (PASS_FAIL): Checked"
+  "    Shelves: taken out"
+  "All check items completed: yes"
+  "Posting was refused: SiteAuditException.SiteAuditNotAllAttachmentsUploaded"
 )
 missing=0
 for line in "${expected[@]}"; do

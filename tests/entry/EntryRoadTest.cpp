@@ -40,12 +40,9 @@
 #include "qorsdk/api/exceptions/ValidationParamsException.h"
 #include "qorsdk/core/Logger.h"
 #include "qorsdk/core/MainLoop.h"
+#include "qorsdk/adapters/QorSiteAuditInteractor.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
-#if __has_include("qorsdk/adapters/QorSiteAuditInteractor.h")
-#include "qorsdk/adapters/QorSiteAuditInteractor.h"
-#define QORSDK_ENTRY_HAS_SITE_AUDIT 1
-#endif
 
 // Everything of this file lives in a namespace of its own: the build compiles several test
 // files as one unit.
@@ -431,46 +428,37 @@ TEST_F(EntryRoad, TwoCallsOfEachAccessorGiveTwoFacadesOverTwoFeatureObjects) {
     EXPECT_TRUE(service.server().requests().empty());
 }
 
-#ifdef QORSDK_ENTRY_HAS_SITE_AUDIT
 namespace {
 
-/// The site-audit row: the templates of a location, once the entry object hands out the
-/// site-audit facade. A template, so that this compiles only where the accessor exists.
-template <class Entry>
-void siteAuditRow(Entry& sdk, demo::DemoService& service) {
-    if constexpr (requires(Entry& entry) { entry.provideQorSiteAuditInteractor(); }) {
-        auto first = sdk.provideQorSiteAuditInteractor();
-        auto second = sdk.provideQorSiteAuditInteractor();
-        EXPECT_NE(first, second);
-        EXPECT_NE(first->feature(), second->feature());
+/// The site-audit row: the templates of a location.
+void siteAuditRow(IosQorSdk& sdk, demo::DemoService& service) {
+    auto first = sdk.provideQorSiteAuditInteractor();
+    auto second = sdk.provideQorSiteAuditInteractor();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->feature(), second->feature());
 
-        const std::size_t mark = service.server().requests().size();
-        bool answered = false;
-        int calls = 0;
-        std::thread::id thread;
-        first->getAuditInfoTemplates(1041, [&](auto result) {
-            ++calls;
-            answered = true;
-            thread = std::this_thread::get_id();
-            ASSERT_TRUE(result.isSuccess()) << describeFailure(result.exceptionOrNull());
-            const auto templates = result.getOrNull().value();
-            ASSERT_EQ(templates.size(), 2u);
-        });
-        EXPECT_EQ(calls, 0) << "the callback never runs inside the call";
-        ASSERT_TRUE(test::runUntil([&] { return answered; }));
-        test::drain();
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(thread, std::this_thread::get_id());
-        const auto all = service.server().requests();
-        ASSERT_GT(all.size(), mark);
-        for (std::size_t i = mark; i < all.size(); ++i) {
-            EXPECT_TRUE(all[i].path.starts_with("/subscribers/current/locations")) << all[i].target;
-            EXPECT_EQ(all[i].header("Authorization"), "Bearer demo-access-1");
-        }
-    } else {
-        (void)sdk;
-        (void)service;
-        GTEST_SKIP() << "the entry object hands out no site-audit facade yet";
+    const std::size_t mark = service.server().requests().size();
+    bool answered = false;
+    int calls = 0;
+    std::thread::id thread;
+    first->getAuditInfoTemplates(1041, [&](auto result) {
+        ++calls;
+        answered = true;
+        thread = std::this_thread::get_id();
+        ASSERT_TRUE(result.isSuccess()) << describeFailure(result.exceptionOrNull());
+        const auto templates = result.getOrNull().value();
+        ASSERT_EQ(templates.size(), 2u);
+    });
+    EXPECT_EQ(calls, 0) << "the callback never runs inside the call";
+    ASSERT_TRUE(test::runUntil([&] { return answered; }));
+    test::drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    const auto all = service.server().requests();
+    ASSERT_GT(all.size(), mark);
+    for (std::size_t i = mark; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i].path.starts_with("/subscribers/current/locations")) << all[i].target;
+        EXPECT_EQ(all[i].header("Authorization"), "Bearer demo-access-1");
     }
 }
 
@@ -489,8 +477,6 @@ TEST_F(EntryRoad, TheSiteAuditFacadeReadsTheTemplatesOfALocation) {
     siteAuditRow(*sdk, service);
     EXPECT_EQ(service.unrouted(), std::vector<std::string>{});
 }
-#endif
 
 }  // namespace entry_road_test
 
-#undef QORSDK_ENTRY_HAS_SITE_AUDIT

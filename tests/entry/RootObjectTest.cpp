@@ -39,6 +39,7 @@
 #include "qorsdk/api/exceptions/UserFeatureException.h"
 #include "qorsdk/core/Logger.h"
 #include "qorsdk/providers/GlobalCacheProviderImpl.h"
+#include "qorsdk/api/QorSiteAudit.h"
 #include "qorsdk/sdk/QorSdk.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several test
@@ -103,7 +104,7 @@ struct FeatureObjects {
           notifications(sdk.provideNotifications()), unsubscribePush(sdk.provideNotificationsUnsubscribePush()),
           invoices(sdk.provideInvoices()), invoiceInfo(sdk.provideInvoiceInfo()),
           invoiceFilters(sdk.provideInvoiceFilters()), invoiceUpdate(sdk.provideInvoiceUpdate()),
-          invoiceSearch(sdk.provideInvoiceSearch()) {}
+          invoiceSearch(sdk.provideInvoiceSearch()), siteAudit(sdk.provideSiteAudit()) {}
 
     /// The objects as plain pointers, to compare two sets.
     std::vector<const void*> pointers() const {
@@ -111,7 +112,7 @@ struct FeatureObjects {
                 authorizedUser.get(), unauthorizedUser.get(), userAccess.get(), workOrder.get(),
                 subscribers.get(),   categories.get(),  proposal.get(),        locations.get(),
                 notifications.get(), unsubscribePush.get(), invoices.get(),    invoiceInfo.get(),
-                invoiceFilters.get(), invoiceUpdate.get(), invoiceSearch.get()};
+                invoiceFilters.get(), invoiceUpdate.get(), invoiceSearch.get(), siteAudit.get()};
     }
 
     std::shared_ptr<QorAuth> auth;
@@ -133,6 +134,7 @@ struct FeatureObjects {
     std::shared_ptr<QorInvoiceFilters> invoiceFilters;
     std::shared_ptr<QorInvoiceUpdate> invoiceUpdate;
     std::shared_ptr<QorInvoicesSearch> invoiceSearch;
+    std::shared_ptr<QorSiteAudit> siteAudit;
 };
 
 template <class T>
@@ -185,6 +187,8 @@ const std::vector<SessionRead>& sessionReads() {
          }},
         {"provideInvoiceSearch",
          [](const FeatureObjects& o) { return failureOfTask(o.invoiceSearch->searchByNumber("INV-2024-0117")); }},
+        {"provideSiteAudit",
+         [](const FeatureObjects& o) { return failureOfResult(o.siteAudit->getAuditInfoTemplates(1041)); }},
     };
     return reads;
 }
