@@ -1,6 +1,7 @@
 #include "SiteAuditCheckItemsFixture.h"
 
 #include "data/core/providers/ProvidersUrlProviderDelegate.h"
+#include "di/components/features/SiteAuditDataModule.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/provider/ProviderRemoteMapper.h"
 #include "qorsdk/api/siteaudit/SiteAuditToolsProvider.h"
@@ -39,14 +40,8 @@ SiteAuditCheckItemsTest::SiteAuditCheckItemsTest()
     providersRemote = std::make_shared<ProvidersRemoteDataSourceImpl>(
         http.client, std::make_shared<ProvidersUrlProviderDelegateImpl>(http.urlSettings), exceptionMapper,
         std::make_shared<ProviderRemoteMapper>(), std::make_shared<ProviderDataMapper>());
-    AuditCheckItemParamsMapper checkItemParamsMapper(std::make_shared<SiteAuditToolsProviderImpl>(), {}, {});
-    repository = std::make_shared<SiteAuditRepositoryImpl>(
-        http.deviceProvider, nullptr, local, siteAuditRemote, workOrderRemote, providersRemote, AuditInfoMapper{},
-        AuditAreaMapper{}, AuditCheckItemMapper{}, checkItemParamsMapper, AuditCheckListParamsMapper{},
-        AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{}, CheckItemCommentMapper{},
-        AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{}, AuditCheckListRemoteParamsMapper{},
-        WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{}, CommentAttachmentMapper{}, SearchHistoryItemMapper{},
-        StatisticItemComponentsMapper{}, ExistedWorkOrderMapper{}, std::make_shared<SiteAuditSendLocks>());
+    repository = qorsdk::makeSiteAuditRepository(http.deviceProvider, nullptr, local, siteAuditRemote, workOrderRemote,
+                                                 providersRemote, std::make_shared<SiteAuditSendLocks>());
 }
 
 void SiteAuditCheckItemsTest::saveAudit() {

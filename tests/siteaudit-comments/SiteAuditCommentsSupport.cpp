@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/siteaudit/CommentAttachmentQueries.h"
+#include "di/components/features/SiteAuditDataModule.h"
 #include "qorsdk/core/MainLoop.h"
 #include "qorsdk/core/Notifier.h"
 #include "qorsdk/core/Spawn.h"
@@ -161,14 +162,8 @@ std::vector<AuditAttachment> deviceFiles(const std::vector<std::string>& fileNam
 std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(
     std::shared_ptr<SiteAuditLocalDataSource> store, std::shared_ptr<SiteAuditRemoteDataSource> remote,
     std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemote) {
-    return std::make_shared<SiteAuditRepositoryImpl>(
-        nullptr, nullptr, std::move(store), std::move(remote), std::move(workOrderRemote), nullptr, AuditInfoMapper{},
-        AuditAreaMapper{}, AuditCheckItemMapper{}, AuditCheckItemParamsMapper(nullptr, {}, {}),
-        AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-        CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-        AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{}, ExistedWorkOrderMapper{},
-        nullptr);
+    return qorsdk::makeSiteAuditRepository(nullptr, nullptr, std::move(store), std::move(remote),
+                                           std::move(workOrderRemote), nullptr, nullptr);
 }
 
 SiteAuditRepositoryUploads::SiteAuditRepositoryUploads() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/core/remote/auth/RefreshTokenRemoteDataSourceImpl.h"
+#include "di/components/features/SiteAuditDataModule.h"
 #include "providers/ExceptionsProviderImpl.h"
 
 namespace qorsdk::test {
@@ -62,14 +63,8 @@ SiteAuditRepositoryFixture::SiteAuditRepositoryFixture() : routes_(std::make_sha
                                                            stack.deviceProvider),
         std::make_shared<UserTokenLocalMapper>(stack.authSettings));
 
-    repository = std::make_shared<SiteAuditRepositoryImpl>(
-        stack.deviceProvider, tokenRepository, local, remote, workOrderRemote, providersRemote, AuditInfoMapper{},
-        AuditAreaMapper{}, AuditCheckItemMapper{}, AuditCheckItemParamsMapper(tools, {}, {}),
-        AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-        CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-        AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{},
-        ExistedWorkOrderMapper{}, sendLocks);
+    repository = qorsdk::makeSiteAuditRepository(stack.deviceProvider, tokenRepository, local, remote, workOrderRemote,
+                                                 providersRemote, sendLocks);
 }
 
 SiteAuditRepositoryFixture::~SiteAuditRepositoryFixture() {

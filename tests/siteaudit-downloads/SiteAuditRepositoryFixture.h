@@ -60,7 +60,6 @@ protected:
     std::shared_ptr<WorkOrderRemoteDataSourceImpl> workOrderRemote;
     std::shared_ptr<ProvidersRemoteDataSourceImpl> providersRemote;
     std::shared_ptr<TokenRepositoryImpl> tokenRepository;
-    std::shared_ptr<SiteAuditToolsProviderImpl> tools = std::make_shared<SiteAuditToolsProviderImpl>();
     std::shared_ptr<SiteAuditSendLocks> sendLocks = std::make_shared<SiteAuditSendLocks>();
     std::shared_ptr<SiteAuditRepositoryImpl> repository;
 

@@ -23,6 +23,7 @@
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
 #include "data/repositories/siteaudit/SiteAuditRepositoryImpl.h"
 #include "db/QorSdkDatabase.h"
+#include "di/components/features/SiteAuditDataModule.h"
 #include "exceptions/FailureMapperImpl.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/exceptions/SdkException.h"
@@ -78,16 +79,8 @@ protected:
         auto providers = std::make_shared<ProvidersRemoteDataSourceImpl>(
             stack.client, std::make_shared<ProvidersUrlProviderDelegateImpl>(stack.urlSettings), exceptionMapper,
             std::make_shared<ProviderRemoteMapper>(), std::make_shared<ProviderDataMapper>());
-        repository = std::make_shared<SiteAuditRepositoryImpl>(
-            stack.deviceProvider, nullptr, local, remote, workOrders, providers, AuditInfoMapper{}, AuditAreaMapper{},
-            AuditCheckItemMapper{},
-            AuditCheckItemParamsMapper(std::make_shared<SiteAuditToolsProviderImpl>(), StatisticItemLocalParamsMapper{},
-                                       IssueLocalParamsMapper{}),
-            AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-            CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-            AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-            CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{},
-            ExistedWorkOrderMapper{}, std::make_shared<SiteAuditSendLocks>());
+        repository = qorsdk::makeSiteAuditRepository(stack.deviceProvider, nullptr, local, remote, workOrders,
+                                                     providers, std::make_shared<SiteAuditSendLocks>());
         interactor = std::make_shared<SiteAuditInteractor>(repository, standIns.completedAudits, standIns.templates,
                                                            standIns.userFeatures, standIns.user,
                                                            std::make_shared<FailureMapperImpl>());

@@ -20,6 +20,7 @@
 #include "data/core/remote/siteaudit/SiteAuditRemoteDataSourceImpl.h"
 #include "data/core/remote/workorder/WorkOrderRemoteDataSourceImpl.h"
 #include "data/repositories/siteaudit/SiteAuditRepositoryImpl.h"
+#include "di/components/features/SiteAuditDataModule.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/siteaudit/SiteAuditToolsProvider.h"
 #include "qorsdk/api/exceptions/SiteAuditException.h"
@@ -54,15 +55,8 @@ std::shared_ptr<SiteAuditRepositoryImpl> realSiteAuditRepository(AccountStack& s
     const auto providers = std::make_shared<ProvidersRemoteDataSourceImpl>(
         stack.client, std::make_shared<ProvidersUrlProviderDelegateImpl>(stack.urlSettings), exceptionMapper,
         std::make_shared<ProviderRemoteMapper>(), std::make_shared<ProviderDataMapper>());
-    return std::make_shared<SiteAuditRepositoryImpl>(
-        stack.deviceProvider, stack.tokenRepository, std::move(local), remote, workOrders, providers,
-        AuditInfoMapper{}, AuditAreaMapper{}, AuditCheckItemMapper{},
-        AuditCheckItemParamsMapper(std::make_shared<SiteAuditToolsProviderImpl>(), {}, {}),
-        AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-        CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-        AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{},
-        ExistedWorkOrderMapper{}, std::make_shared<SiteAuditSendLocks>());
+    return qorsdk::makeSiteAuditRepository(stack.deviceProvider, stack.tokenRepository, std::move(local), remote,
+                                           workOrders, providers, std::make_shared<SiteAuditSendLocks>());
 }
 
 class SiteAuditRealStackTest : public ::testing::Test {

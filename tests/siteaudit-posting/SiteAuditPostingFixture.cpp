@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "di/components/features/SiteAuditDataModule.h"
 #include "providers/ExceptionsProviderImpl.h"
 
 namespace qorsdk::test {
@@ -55,14 +56,8 @@ SiteAuditPosting::SiteAuditPosting()
 
 std::shared_ptr<SiteAuditRepositoryImpl> SiteAuditPosting::makeRepository(std::shared_ptr<SiteAuditSendLocks> locks) const {
     // The collaborators that posting does not use are left empty.
-    return std::make_shared<SiteAuditRepositoryImpl>(
-        stack.deviceProvider, nullptr, store, siteAuditRemote, workOrderRemote, nullptr, AuditInfoMapper{},
-        AuditAreaMapper{}, AuditCheckItemMapper{}, AuditCheckItemParamsMapper{nullptr, {}, {}},
-        AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-        CheckItemCommentMapper{}, AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-        AuditCheckListRemoteParamsMapper{}, WorkOrderAttachmentMapper{}, ServiceRequestInfoMapper{},
-        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, StatisticItemComponentsMapper{}, ExistedWorkOrderMapper{},
-        std::move(locks));
+    return qorsdk::makeSiteAuditRepository(stack.deviceProvider, nullptr, store, siteAuditRemote, workOrderRemote,
+                                           nullptr, std::move(locks));
 }
 
 void SiteAuditPosting::storeAudit(std::int64_t auditInfoId, std::int32_t serverId, bool isSendEmail) {

@@ -2,7 +2,6 @@
 // read or mark the offline store, which it forwards to the store-only operations.
 #include "data/repositories/siteaudit/SiteAuditRepositoryImpl.h"
 
-#include <algorithm>
 #include <exception>
 #include <iterator>
 
@@ -63,10 +62,10 @@ Task<void> SiteAuditRepositoryImpl::createAuditInfo(bool isSitePlanningV2, std::
                                                     std::string templateName, std::int64_t currentTimeStamp,
                                                     std::int32_t userId, std::string timeZone,
                                                     std::string checkItemCreatedDate) {
-    co_await requireFreeLocalAuditId(currentTimeStamp, userId);
+    co_await requireFreeLocalAuditId(currentTimeStamp);
     AuditInfoRootData tree = co_await remoteDataSource_->getAuditInfo(locationId, templateId, checkItemCreatedDate);
     // The download suspended: another creation may have taken the id meanwhile.
-    co_await requireFreeLocalAuditId(currentTimeStamp, userId);
+    co_await requireFreeLocalAuditId(currentTimeStamp);
     const CheckItemsSourceData source(CheckItemsSourceData::OpenAudit::shared());
     co_await saveAuditInfoResponse(isSitePlanningV2, std::move(tree), locationId, std::move(locationName),
                                    std::move(storeId), std::move(city), std::move(address), std::move(state),
@@ -172,23 +171,12 @@ Task<bool> SiteAuditRepositoryImpl::hasUnsentChanges(std::int64_t auditInfoId) {
     co_return co_await flag.first();
 }
 
-Task<void> SiteAuditRepositoryImpl::requireFreeLocalAuditId(std::int64_t auditInfoId, std::int32_t userId) {
-    // The store reads no audit row by local id alone. The id is taken when its audit is marked,
-    // has areas (everything a replacement could cascade away hangs under them), or is one of
-    // the user's audits the service does not know yet (those without areas included).
-    bool isTaken = co_await hasUnsentChanges(auditInfoId);
-    if (!isTaken) {
-        const std::vector<AuditAreaData> areas = co_await localDataSource_->getAreasWithCheckLists(auditInfoId);
-        isTaken = !areas.empty();
-    }
-    if (!isTaken) {
-        const std::vector<AuditData> audits = co_await localDataSource_->getAuditInfo(userId);
-        isTaken = std::any_of(audits.begin(), audits.end(),
-                              [auditInfoId](const AuditData& audit) { return audit.auditInfoId == auditInfoId; });
-    }
-    if (isTaken)
+Task<void> SiteAuditRepositoryImpl::requireFreeLocalAuditId(std::int64_t auditInfoId) {
+    const bool isStored = co_await localDataSource_->hasAuditInfoById(auditInfoId);
+    if (isStored)
         throw IllegalArgumentException("An audit with the local id " + std::to_string(auditInfoId) +
                                        " is already stored; a new audit needs a time stamp of its own.");
+    co_return;
 }
 
 // ---- store-only operations

@@ -197,7 +197,7 @@ private:
     Task<bool> hasUnsentChanges(std::int64_t auditInfoId);
     /// Fails with IllegalArgumentException when a stored audit already has local id
     /// `auditInfoId`: a new tree under that id would replace it and everything under it.
-    Task<void> requireFreeLocalAuditId(std::int64_t auditInfoId, std::int32_t userId);
+    Task<void> requireFreeLocalAuditId(std::int64_t auditInfoId);
 
     // ---- private steps of SiteAuditRepositoryCheckItems.cpp
     /// A downloaded comment file as the host gets it; a failed download stays a failed result.

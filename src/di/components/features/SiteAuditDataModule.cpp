@@ -84,18 +84,30 @@ std::shared_ptr<SiteAuditRemoteDataSource> SiteAuditDataModule::siteAuditRemoteD
         root_.auditAttachmentRemoteMapper());
 }
 
-std::shared_ptr<SiteAuditRepository> SiteAuditDataModule::siteAuditRepository() {
+std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(
+    std::shared_ptr<DeviceProvider> deviceProvider, std::shared_ptr<TokenRepository> tokenRepository,
+    std::shared_ptr<SiteAuditLocalDataSource> localDataSource,
+    std::shared_ptr<SiteAuditRemoteDataSource> remoteDataSource,
+    std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemoteDataSource,
+    std::shared_ptr<ProvidersRemoteDataSource> providersRemoteDataSource,
+    std::shared_ptr<SiteAuditSendLocks> sendLocks) {
     using namespace site_audit_data_module;
+    return std::make_shared<SiteAuditRepositoryImpl>(
+        std::move(deviceProvider), std::move(tokenRepository), std::move(localDataSource),
+        std::move(remoteDataSource), std::move(workOrderRemoteDataSource), std::move(providersRemoteDataSource),
+        AuditInfoMapper{}, AuditAreaMapper(AuditCheckListMapper{}), auditCheckItemMapper(),
+        auditCheckItemParamsMapper(), AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{},
+        WorkOrderTemplateMapper{}, checkItemCommentMapper(), AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
+        auditCheckListRemoteParamsMapper(), WorkOrderAttachmentMapper{}, serviceRequestInfoMapper(),
+        CommentAttachmentMapper{}, SearchHistoryItemMapper{}, statisticItemComponentsMapper(),
+        existedWorkOrderMapper(), std::move(sendLocks));
+}
+
+std::shared_ptr<SiteAuditRepository> SiteAuditDataModule::siteAuditRepository() {
     if (!siteAuditRepository_) {
-        siteAuditRepository_ = std::make_shared<SiteAuditRepositoryImpl>(
+        siteAuditRepository_ = makeSiteAuditRepository(
             root_.deviceProvider(), root_.tokenRepository(), siteAuditLocalDataSource(), siteAuditRemoteDataSource(),
-            root_.workOrderRemoteDataSource(), root_.providersRemoteDataSource(), AuditInfoMapper{},
-            AuditAreaMapper(AuditCheckListMapper{}), auditCheckItemMapper(), auditCheckItemParamsMapper(),
-            AuditCheckListParamsMapper{}, AuditAreaParamsMapper{}, CommentParamsMapper{}, WorkOrderTemplateMapper{},
-            checkItemCommentMapper(), AuditAttachmentMapper{}, WorkOrderTemplateParamsMapper{},
-            auditCheckListRemoteParamsMapper(), WorkOrderAttachmentMapper{}, serviceRequestInfoMapper(),
-            CommentAttachmentMapper{}, SearchHistoryItemMapper{}, statisticItemComponentsMapper(),
-            existedWorkOrderMapper(), sendLocks_);
+            root_.workOrderRemoteDataSource(), root_.providersRemoteDataSource(), sendLocks_);
     }
     return siteAuditRepository_;
 }

@@ -17,6 +17,8 @@
 
 namespace qorsdk {
 
+class DeviceProvider;
+class ProvidersRemoteDataSource;
 class QorSdkDatabase;
 class QorSiteAudit;
 class RootContainer;
@@ -24,8 +26,21 @@ class SiteAuditCompletedAuditsRepository;
 class SiteAuditLocalDataSource;
 class SiteAuditRemoteDataSource;
 class SiteAuditRepository;
+class SiteAuditRepositoryImpl;
 class SiteAuditSendLocks;
 class SiteAuditTemplatesRepository;
+class TokenRepository;
+class WorkOrderRemoteDataSource;
+
+/// The site-audit repository over these collaborators, with the mappers of its binding: what
+/// SiteAuditDataModule::siteAuditRepository builds over the root container's.
+std::shared_ptr<SiteAuditRepositoryImpl> makeSiteAuditRepository(
+    std::shared_ptr<DeviceProvider> deviceProvider, std::shared_ptr<TokenRepository> tokenRepository,
+    std::shared_ptr<SiteAuditLocalDataSource> localDataSource,
+    std::shared_ptr<SiteAuditRemoteDataSource> remoteDataSource,
+    std::shared_ptr<WorkOrderRemoteDataSource> workOrderRemoteDataSource,
+    std::shared_ptr<ProvidersRemoteDataSource> providersRemoteDataSource,
+    std::shared_ptr<SiteAuditSendLocks> sendLocks);
 
 class SiteAuditDataModule {
 public:

@@ -97,6 +97,10 @@ Task<std::vector<AuditData>> SiteAuditLocalDataSourceImpl::getAuditsInfoByLocati
     co_return audits;
 }
 
+Task<bool> SiteAuditLocalDataSourceImpl::hasAuditInfoById(std::int64_t auditInfoId) {
+    co_return !audits_.getById(auditInfoId).executeAsList().empty();
+}
+
 Task<bool> SiteAuditLocalDataSourceImpl::hasAuditInfoByServerId(std::int32_t serverId) {
     co_return !audits_.getByServerId(serverId).executeAsList().empty();
 }

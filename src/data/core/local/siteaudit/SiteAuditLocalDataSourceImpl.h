@@ -57,6 +57,7 @@ public:
     Task<std::vector<std::int32_t>> getUploadedWorkOrdersByCheckItemId(std::string checkItemId) override;
     Task<std::vector<WorkOrderTemplateData>> getWorkOrdersTemplatesByAuditInfoId(std::int64_t auditInfoId) override;
     Task<std::vector<WorkOrderTemplateData>> getWorkOrdersTemplatesByCheckItemId(std::string checkItemId) override;
+    Task<bool> hasAuditInfoById(std::int64_t auditInfoId) override;
     Task<bool> hasAuditInfoByServerId(std::int32_t serverId) override;
     Task<bool> isCustomAuditCheckList(std::string checkListId) override;
     Task<std::optional<WorkOrderTemplateData>> isWorkOrderTemplateExistsByProblemType(std::string checkItemId,

@@ -71,6 +71,8 @@ public:
     virtual Task<std::vector<std::int32_t>> getUploadedWorkOrdersByCheckItemId(std::string checkItemId) = 0;
     virtual Task<std::vector<WorkOrderTemplateData>> getWorkOrdersTemplatesByAuditInfoId(std::int64_t auditInfoId) = 0;
     virtual Task<std::vector<WorkOrderTemplateData>> getWorkOrdersTemplatesByCheckItemId(std::string checkItemId) = 0;
+    /// Whether an audit is stored under this local id.
+    virtual Task<bool> hasAuditInfoById(std::int64_t auditInfoId) = 0;
     virtual Task<bool> hasAuditInfoByServerId(std::int32_t serverId) = 0;
     /// Fails when no check list has that id.
     virtual Task<bool> isCustomAuditCheckList(std::string checkListId) = 0;
