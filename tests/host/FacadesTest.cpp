@@ -378,7 +378,9 @@ TEST(Facades, EveryOperationCallsItsFeatureOperationAndAnswersLaterOnTheLoop) {
         ASSERT_EQ(facades.calls->made.size(), 1u);
         EXPECT_EQ(facades.calls->made[0], op.expectedCall);
         EXPECT_TRUE(answer.success) << describeFailure(answer.failure);
-        if (op.expectedValue) EXPECT_EQ(answer.value, *op.expectedValue);
+        if (op.expectedValue) {
+            EXPECT_EQ(answer.value, *op.expectedValue);
+        }
         EXPECT_EQ(answer.thread, std::this_thread::get_id());
     }
 }

@@ -1,13 +1,24 @@
 // The host's first road through the entry object only, against a loopback server that plays
 // the service: base addresses, sign-in with the account load, the token renewal of a refused
-// request, the stored profile in the database file of the data directory.
+// request, the stored profile in the database file of the data directory. Then the example host
+// as the README runs it, against the demo service in-process: the demo account's sign-in,
+// feature switches and work orders, its offline site audit over two runs on one data directory,
+// a refused sign-in, and its command line.
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AccountStack.h"
 #include "DbTestSupport.h"
+#include "DemoService.h"
 #include "HostFixture.h"
 #include "LoopHelpers.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
@@ -235,68 +246,186 @@ Run runExample(const std::string& arguments) {
     return run;
 }
 
-}  // namespace
-
-/// One page of one work order and that work order's details.
-void serveWorkOrders(Service& service) {
-    service.serve("POST", "/v5/WorkOrders/filterBy",
-                  R"({"Items":[{"Id":77,"LocationId":8,"ProviderId":5,"Problem":{"Description":"Leak"},)"
-                  R"("Status":{"Primary":"OPEN","Extended":"On Site","Id":1}}]})");
-    service.serve("POST", "/v5/Locations/filter", R"({"Items":[{"Id":8,"Name":"Main Street","City":"Springfield"}]})");
-    service.serve("GET", "/v3/workorders/feedback/list", R"({"feedbacks":[]})");
-    service.serve("POST", "/v3/assets/GetValidationStatusesForMultipleWorkOrders", "[]");
-    service.serve("GET", "/odata/providerassignment/Service.GetAssigned()", R"({"value":[{"Id":5,"Name":"Fixers"}]})");
-    service.serve("GET", "/v5/WorkOrders/77",
-                  R"({"Id":77,"LocationId":8,"ProviderId":5,"SubscriberId":1042,"CategoryName":"Plumbing",)"
-                  R"("SubscriberPriorityName":"High","Problem":{"Description":"Leak"},)"
-                  R"("Status":{"Primary":"OPEN","Extended":"On Site","Id":1},"Trade":{"Id":14,"Trade":"Plumbing"},)"
-                  R"("WorkOrderNumber":"WO-77"})");
-    service.serve("POST", "/assets/getfilteredassetsV1", R"({"AssetsCount":0,"Assets":[]})");
-    service.serve("GET", "/locations/8", R"({"Id":8,"Name":"Main Street","City":"Springfield"})");
-    service.serve("GET", "/categories", R"([{"Id":3,"Name":"Plumbing"}])");
-    service.serve("GET", "/v3/odata/detailedProviders/Service.Get(providerId=5)", R"({"Id":5,"Name":"Fixers"})");
-    service.serve("GET", "/v5/WorkOrders/priorities", R"({"Items":[{"Id":2,"Name":"High"}]})");
-    service.serve("POST", "/v1/WorkOrders/notes/last", R"({"Items":[{"Id":701,"Content":"On my way"}]})");
-    service.serve("GET", "/v5/WorkOrders/77/workactivities", R"({"Items":[]})");
-    service.serve("GET", "/v3/currencies/currencyalphabeticcode", R"({"AlphabeticalCode":"USD"})");
-    // No location: the example has no site audit to fill in.
-    service.serve("GET", "/GetLocationsMobile", R"({"Locations":[],"Page":1,"TotalPages":1})");
+/// Whether `lines` stand in `output` one after the other, each a whole line.
+bool printsLines(const std::string& output, const std::vector<std::string>& lines) {
+    std::string block = "\n";
+    for (const std::string& line : lines) block += line + "\n";
+    return ("\n" + output).find(block) != std::string::npos;
 }
 
-TEST(ExampleHost, SignsInAndPrintsTheUserTheFeatureSwitchesAndTheWorkOrders) {
-    Service service;
-    serveWorkOrders(service);
+/// The demo service in-process, remembering every answer that was not a success.
+struct ExampleDemo {
+    /// The example's command line against this service, with the sign-in at its end.
+    std::string arguments(const std::filesystem::path& dataDirectory, const std::string& signIn) const {
+        return "--base-url " + service.baseUrl() + " --auth-url " + service.authUrl() + " --data-dir '" +
+               dataDirectory.string() + "' " + signIn;
+    }
+
+    /// "METHOD target -> status" of every answer other than 200.
+    std::vector<std::string> refusals() const {
+        std::lock_guard lock(mutex);
+        return refused;
+    }
+
+    /// The requests to `path` (without its query) so far.
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<RecordedRequest> out;
+        for (const RecordedRequest& r : service.server().requests())
+            if (r.path == path) out.push_back(r);
+        return out;
+    }
+
+    mutable std::mutex mutex;
+    std::vector<std::string> refused;
+    // Last: its log, on the server's thread, writes to the members above.
+    demo::DemoService service{[this](const RecordedRequest& request, int status) {
+        if (status == 200) return;
+        std::lock_guard lock(mutex);
+        refused.push_back(request.method + " " + request.target + " -> " + std::to_string(status));
+    }};
+};
+
+/// The address of the audit tree of a new audit, which the example fetches once per audit.
+constexpr const char* kDemoAuditTree = "/subscribers/current/locations/auditinfo";
+
+/// The audit as the example prints it after filling it in: the demo's audit tree (two areas,
+/// the check lists Entrance and Shelves) with what the example recorded, and the refused post.
+std::vector<std::string> filledInAudit(const std::string& auditId) {
+    return {
+        "Audit " + auditId + " of Harbor Street (Retail standard):",
+        "  Front of house",
+        "    Entrance: 0 of 2 untouched",
+        "      Doors clean (PASS_FAIL): Checked; quantity Bulbs 3; comment \"Smudges on the left door\" by Dana Reed "
+        "with door.jpg (not uploaded)",
+        "      Mat in place (PASS_FAIL): Checked; work order \"Replace the flickering lamp\"",
+        "    Extra checks: 0 of 1 untouched",
+        "      Fire exit clear (PASS_FAIL): Checked",
+        "  Sales floor",
+        "    Shelves: taken out",
+        "All check items completed: yes",
+        "Posting was refused: SiteAuditException.SiteAuditNotAllAttachmentsUploaded",
+    };
+}
+
+}  // namespace
+
+TEST(ExampleHost, SignsInTheDemoUserAndPrintsItsFeatureSwitchesAndWorkOrders) {
+    ExampleDemo demo;
     TemporaryDirectory data;
-    const std::string base = service.server.baseUrl();
-    const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
-                                data.path().string() + "' jdoe secret");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Signed in as User 42 (user42, id 42, subscriber 1042, u42@example.com)"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("  PROPOSALS: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("  SITE_AUDIT_V2: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Work orders (first page, 1):\n  #77 [OPEN / On Site] Leak - Main Street, Fixers\n"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("Work order WO-77 (id 77)\n  Status:   OPEN / On Site\n  Problem:  Leak\n"
-                              "  Category: Plumbing\n  Trade:    Plumbing\n  Priority: High\n"
-                              "  Location: Main Street, Springfield\n  Provider: Fixers\n"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("  Last note: On my way\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Site audit: the user has no location to audit\n"), std::string::npos) << run.output;
+    const auto run = runExample(demo.arguments(data.path(), "demo demo"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+
+    EXPECT_TRUE(printsLines(out, {"Signed in as Dana Reed (demo, id 42, subscriber 2001, dana.reed@example.com)",
+                                  "Feature switches:"}))
+        << out;
+    // The demo account's features and permissions turn these on; the rest stay off.
+    for (const auto& [name, state] : std::vector<std::pair<std::string, std::string>>{{"PROPOSALS", "on"},
+                                                                                       {"ALERTS", "on"},
+                                                                                       {"INVOICES", "on"},
+                                                                                       {"SITE_AUDIT_V2", "on"},
+                                                                                       {"DASHBOARD", "off"},
+                                                                                       {"MLI", "off"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(printsLines(out, {"  " + name + ": " + state})) << out;
+    }
+    // Every switch has an answer: none printed a failure in place of on or off.
+    const auto switches = out.find("Feature switches:\n");
+    const auto workOrders = out.find("Work orders ");
+    ASSERT_LT(switches, workOrders) << out;
+    std::istringstream lines(out.substr(switches, workOrders - switches));
+    const std::regex answered("  [A-Z0-9_]+: (on|off)");
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) EXPECT_TRUE(std::regex_match(line, answered)) << line;
+
+    EXPECT_TRUE(printsLines(
+        out, {"Work orders (first page, 2):",
+              "  #884213 [IN PROGRESS / On Site] Walk-in cooler not holding temperature - Harbor Street, Arctic "
+              "Refrigeration",
+              "  #884300 [OPEN] Entrance door sticks - Airport Plaza, Fixers",
+              "Work order WO-884213 (id 884213)",
+              "  Status:   IN PROGRESS / On Site",
+              "  Problem:  Walk-in cooler not holding temperature",
+              "  Category: Repair",
+              "  Trade:    Refrigeration",
+              "  Priority: High",
+              "  Location: Harbor Street, New York",
+              "  Provider: Arctic Refrigeration",
+              "  Assets:   1",
+              "  Last note: Technician on site, compressor being replaced"}))
+        << out;
+
+    // The demo serves every address the example asks for, each with the session it issued.
+    EXPECT_TRUE(demo.service.unrouted().empty()) << testing::PrintToString(demo.service.unrouted());
+    EXPECT_TRUE(demo.refusals().empty()) << testing::PrintToString(demo.refusals());
+    EXPECT_EQ(demo.service.issuedAccessTokens().size(), 1u);
+}
+
+TEST(ExampleHost, FillsInTheSiteAuditOfflineAndASecondRunPrintsTheStoredOneInsteadOfCreatingAnother) {
+    ExampleDemo demo;
+    TemporaryDirectory data;
+    const std::string arguments = demo.arguments(data.path(), "demo demo");
+
+    const auto first = runExample(arguments);
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::smatch created;
+    ASSERT_TRUE(std::regex_search(first.output, created, std::regex("Created the audit (\\d+);"))) << first.output;
+    const std::string auditId = created[1];
+    EXPECT_TRUE(printsLines(first.output, {"Site audit of Harbor Street with the template Retail standard",
+                                           "Created the audit " + auditId + "; from here on it is filled in offline"}))
+        << first.output;
+    // The watches see the demo's tree as it came, then the ratings bring it to 0 untouched.
+    EXPECT_TRUE(printsLines(first.output, {"[audits] Harbor Street / Retail standard: 3 untouched;",
+                                           "[areas] Front of house: Entrance 2/2; Sales floor: Shelves 1/1;",
+                                           "[items of Entrance] Doors clean: Untouched; Mat in place: Untouched;"}))
+        << first.output;
+    EXPECT_TRUE(printsLines(first.output, filledInAudit(auditId))) << first.output;
+
+    // Offline from the audit's creation on: the tree was the last request, and nothing was posted.
+    const auto afterFirst = demo.service.server().requests();
+    ASSERT_FALSE(afterFirst.empty());
+    EXPECT_EQ(afterFirst.back().method + " " + afterFirst.back().path, std::string("GET ") + kDemoAuditTree);
+    EXPECT_EQ(demo.requestsTo(kDemoAuditTree).size(), 1u);
+
+    const auto second = runExample(arguments);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(printsLines(second.output, {"Site audit of Harbor Street with the template Retail standard",
+                                            "Found the stored audit " + auditId}))
+        << second.output;
+    EXPECT_EQ(second.output.find("Created the audit"), std::string::npos) << second.output;
+    // The store holds that one audit, with everything the first run recorded.
+    EXPECT_TRUE(printsLines(second.output, {"[audits] Harbor Street / Retail standard: 0 untouched;"}))
+        << second.output;
+    EXPECT_TRUE(printsLines(second.output, filledInAudit(auditId))) << second.output;
+    EXPECT_EQ(demo.requestsTo(kDemoAuditTree).size(), 1u) << "no new audit, so no new tree";
+
+    // Neither run sent anything of the audit: its addresses were only read.
+    for (const auto& r : demo.service.server().requests())
+        if (r.path.find("audit") != std::string::npos || r.path.find("Audit") != std::string::npos) {
+            EXPECT_EQ(r.method, "GET") << r.target;
+        }
+    EXPECT_TRUE(demo.service.unrouted().empty()) << testing::PrintToString(demo.service.unrouted());
+    EXPECT_TRUE(demo.refusals().empty()) << testing::PrintToString(demo.refusals());
 }
 
 TEST(ExampleHost, ReportsARefusedSignInWithItsTypedError) {
-    Service service;
-    TemporaryDirectory data;
-    const std::string base = service.server.baseUrl();
-    const auto run = runExample("--base-url " + base + " --auth-url " + base + "/auth --data-dir '" +
-                                data.path().string() + "' jdoe < <(echo wrong)");
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("Sign-in failed: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("InvalidCredentials"), std::string::npos) << run.output;
+    // The demo signs in demo/demo only; the password on the command line or on standard input.
+    for (const char* signIn : {"demo < <(echo wrong)", "jdoe demo"}) {
+        SCOPED_TRACE(signIn);
+        ExampleDemo demo;
+        TemporaryDirectory data;
+        const auto run = runExample(demo.arguments(data.path(), signIn));
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_TRUE(printsLines(run.output, {"Sign-in failed: AuthException.UserIdException.InvalidCredentials"}))
+            << run.output;
+        EXPECT_EQ(run.output.find("Signed in as"), std::string::npos) << run.output;
+        // The token request alone, refused; no session was issued, so nothing else was asked.
+        const auto requests = demo.service.server().requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].method + " " + requests[0].path, "POST /auth/jwt/token");
+        EXPECT_TRUE(demo.service.issuedAccessTokens().empty());
+    }
 }
 
 TEST(ExampleHost, HelpAndMissingArguments) {
