@@ -56,28 +56,60 @@ namespace {
 }
 }  // namespace
 
+// Each read asks SQLite for the value first and for the column's type only when the value
+// could stand for NULL (0, 0.0 or no data): one call per column in the common case.
+
 std::int64_t Row::int64(int column) const {
-    if (isNull(column)) nullColumn(*this, column);
-    return sqlite3_column_int64(statement_, column);
+    const std::int64_t value = sqlite3_column_int64(statement_, column);
+    if (value == 0 && isNull(column)) nullColumn(*this, column);
+    return value;
+}
+
+std::optional<std::int64_t> Row::optInt64(int column) const {
+    const std::int64_t value = sqlite3_column_int64(statement_, column);
+    if (value == 0 && isNull(column)) return std::nullopt;
+    return value;
 }
 
 double Row::real(int column) const {
-    if (isNull(column)) nullColumn(*this, column);
-    return sqlite3_column_double(statement_, column);
+    const double value = sqlite3_column_double(statement_, column);
+    if (value == 0.0 && isNull(column)) nullColumn(*this, column);
+    return value;
 }
 
-std::string Row::text(int column) const {
-    if (isNull(column)) nullColumn(*this, column);
+std::optional<double> Row::optReal(int column) const {
+    const double value = sqlite3_column_double(statement_, column);
+    if (value == 0.0 && isNull(column)) return std::nullopt;
+    return value;
+}
+
+std::string_view Row::textView(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    const int size = sqlite3_column_bytes(statement_, column);
-    return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+    if (data == nullptr) {
+        if (isNull(column)) nullColumn(*this, column);
+        return {};
+    }
+    return {data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::optional<std::string> Row::optText(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    if (data == nullptr) {
+        if (isNull(column)) return std::nullopt;
+        return std::string();
+    }
+    return std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 Blob Row::blob(int column) const {
-    if (isNull(column)) nullColumn(*this, column);
+    // A zero-length blob also comes back as no data.
     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+    if (data == nullptr) {
+        if (isNull(column)) nullColumn(*this, column);
+        return Blob();
+    }
     const int size = sqlite3_column_bytes(statement_, column);
-    return data != nullptr ? Blob(data, data + size) : Blob();
+    return Blob(data, data + size);
 }
 
 }  // namespace qorsdk

@@ -97,16 +97,40 @@ public:
     bool flag(int column) const { return int64(column) == 1; }
     double real(int column) const;
     float float32(int column) const { return static_cast<float>(real(column)); }
-    std::string text(int column) const;
+    std::string text(int column) const { return std::string(textView(column)); }
+    /// The text without a copy: valid until the next step, reset or read of this column.
+    std::string_view textView(int column) const;
     Blob blob(int column) const;
+    /// Absent when the column is NULL.
+    std::optional<std::int64_t> optInt64(int column) const;
+    std::optional<double> optReal(int column) const;
+    std::optional<std::string> optText(int column) const;
 
     /// Typed read: std::int64_t, std::int32_t, bool (a flag), double, float, std::string,
     /// Blob, or std::optional of one of these (absent when NULL).
     template <class T>
     T get(int column) const {
         if constexpr (detail::IsOptional<T>::value) {
-            if (isNull(column)) return std::nullopt;
-            return get<typename detail::IsOptional<T>::Inner>(column);
+            using Inner = typename detail::IsOptional<T>::Inner;
+            if constexpr (std::same_as<Inner, std::int64_t>) {
+                return optInt64(column);
+            } else if constexpr (std::same_as<Inner, std::int32_t>) {
+                const auto value = optInt64(column);
+                return value ? T(static_cast<std::int32_t>(*value)) : T();
+            } else if constexpr (std::same_as<Inner, bool>) {
+                const auto value = optInt64(column);
+                return value ? T(*value == 1) : T();
+            } else if constexpr (std::same_as<Inner, double>) {
+                return optReal(column);
+            } else if constexpr (std::same_as<Inner, float>) {
+                const auto value = optReal(column);
+                return value ? T(static_cast<float>(*value)) : T();
+            } else if constexpr (std::same_as<Inner, std::string>) {
+                return optText(column);
+            } else {
+                if (isNull(column)) return std::nullopt;
+                return get<Inner>(column);
+            }
         } else if constexpr (std::same_as<T, bool>) {
             return flag(column);
         } else if constexpr (std::same_as<T, std::int32_t>) {
@@ -129,7 +153,8 @@ public:
     /// Like `get`, with `fallback` in place of NULL.
     template <class T>
     T getOr(int column, T fallback) const {
-        return isNull(column) ? std::move(fallback) : get<T>(column);
+        auto value = get<std::optional<T>>(column);
+        return value ? std::move(*value) : std::move(fallback);
     }
 
     /// Reads columns 0.. as `Ts...` and calls `mapper` with them, in column order.

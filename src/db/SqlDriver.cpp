@@ -17,6 +17,10 @@ namespace qorsdk {
 namespace {
 constexpr std::string_view kTag = "QorSdkDatabase";
 
+// The statements of a read transaction, cached like any other; the arrays are their keys.
+constexpr char kSqlDriverBeginRead[] = "BEGIN DEFERRED";
+constexpr char kSqlDriverEndRead[] = "COMMIT";
+
 [[noreturn]] void fail(sqlite3* db) { throw DatabaseException(sqlite3_errmsg(db), sqlite3_extended_errcode(db)); }
 
 void rollbackQuietly(sqlite3* db) noexcept {
@@ -180,15 +184,36 @@ void SqlDriver::finishWrite(Lease& lease, const TableSet& tables) {
     }
 }
 
-void SqlDriver::select(const Statement& statement, std::size_t parameterCount,
-                       const std::function<void(Binder&)>& bind, const std::function<void(const Row&)>& onRow) {
-    Lease lease = acquire(statement.sql().data(), statement.sql(), parameterCount);
-    Binder binder(lease.handle);
-    if (bind) bind(binder);
-    int rc;
-    const Row row(lease.handle);
-    while ((rc = sqlite3_step(lease.handle)) == SQLITE_ROW) onRow(row);
-    if (rc != SQLITE_DONE) failStatement(sqlite3_db_handle(lease.handle));
+bool SqlDriver::nextRow(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) failStatement(sqlite3_db_handle(statement));
+    return false;
+}
+
+void SqlDriver::beginRead() {
+    // Outside a transaction SQLite takes and drops the file's read lock (and, with the
+    // write-ahead log, a read mark in the shared index, two fcntl calls each) around every
+    // statement; a deferred transaction that only reads takes them once and writes nothing.
+    Lease lease = acquire(kSqlDriverBeginRead, kSqlDriverBeginRead, 0);
+    if (sqlite3_step(lease.handle) != SQLITE_DONE) failStatement(sqlite3_db_handle(lease.handle));
+    reading_ = true;
+}
+
+void SqlDriver::endRead() noexcept {
+    reading_ = false;
+    sqlite3* db = db_->getHandle();
+    try {
+        Lease lease = acquire(kSqlDriverEndRead, kSqlDriverEndRead, 0);
+        if (sqlite3_step(lease.handle) == SQLITE_DONE) return;
+    } catch (const std::exception& e) {
+        Log::e(kTag, std::string("Ending a read failed: ") + e.what());
+    }
+    rollbackQuietly(db);
+}
+
+void SqlDriver::failWriteInRead() {
+    throw DatabaseException("A write cannot run inside a read; start a transaction instead");
 }
 
 void SqlDriver::failStatement(sqlite3* db) {
@@ -212,6 +237,7 @@ void SqlDriver::failRolledBack() const {
 }
 
 void SqlDriver::beginTransaction() {
+    if (reading_) failWriteInRead();
     sqlite3* db = connection().getHandle();
     if (depth_ == 0) {
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail(db);

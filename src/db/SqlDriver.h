@@ -78,6 +78,7 @@ public:
     /// statement's tables (at once, or after the outermost commit inside a transaction).
     template <class... A>
     void execute(const Statement& statement, const A&... values) {
+        if (reading_) failWriteInRead();
         Lease lease = acquire(statement.sql().data(), statement.sql(), sizeof...(A));
         Binder(lease.handle).bindAll(values...);
         finishWrite(lease, statement.tables());
@@ -87,6 +88,7 @@ public:
     /// `before...` are bound first, then the elements in iteration order.
     template <class L, class... A>
     void executeWithList(const ListStatement& statement, const L& list, const A&... before) {
+        if (reading_) failWriteInRead();
         const std::size_t count = std::size(list);
         const std::string sql = statement.withPlaceholders(count);
         Lease lease = acquire(nullptr, sql, sizeof...(A) + count);
@@ -98,8 +100,28 @@ public:
     }
 
     /// Runs a select: `bind` binds its `parameterCount` parameters, `onRow` sees each row.
+    template <class OnRow>
     void select(const Statement& statement, std::size_t parameterCount, const std::function<void(Binder&)>& bind,
-                const std::function<void(const Row&)>& onRow);
+                OnRow&& onRow) {
+        Lease lease = acquire(statement.sql().data(), statement.sql(), parameterCount);
+        if (bind) {
+            Binder binder(lease.handle);
+            bind(binder);
+        }
+        const Row row(lease.handle);
+        while (nextRow(lease.handle)) onRow(row);
+    }
+
+    /// Runs `body`, which only reads, on one snapshot of the file and returns what it returns:
+    /// its selects all see the same committed state, and the file's read lock is taken once for
+    /// all of them instead of once per select. Inside a transaction or another read it just runs
+    /// `body`. A write or a transaction started by `body` fails with DatabaseException.
+    template <class F>
+    decltype(auto) read(F&& body) {
+        if (depth_ > 0 || reading_) return body();
+        const ReadScope scope(*this);
+        return body();
+    }
 
     /// Runs `body` as one transaction and returns what it returns. Inside another
     /// transaction it joins that one. The outermost transaction commits when its body
@@ -135,6 +157,8 @@ public:
     }
 
     bool inTransaction() const noexcept { return depth_ > 0; }
+    /// True inside the outermost `read`.
+    bool inRead() const noexcept { return reading_; }
     /// Row id of the last row inserted on this connection.
     std::int64_t lastInsertRowId();
     /// Rows changed by the last write.
@@ -177,7 +201,24 @@ private:
         CachedStatement* cached;
     };
 
+    /// Holds the read transaction of an outermost `read` while it lives.
+    class ReadScope {
+    public:
+        explicit ReadScope(SqlDriver& driver) : driver_(driver) { driver_.beginRead(); }
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+        ~ReadScope() { driver_.endRead(); }
+
+    private:
+        SqlDriver& driver_;
+    };
+
     SQLite::Database& connection();
+    /// Steps a running select: true on a row, false at its end; fails on an error.
+    bool nextRow(sqlite3_stmt* statement);
+    void beginRead();
+    void endRead() noexcept;
+    [[noreturn]] static void failWriteInRead();
     Lease acquire(const char* key, std::string_view sql, std::size_t parameterCount);
     void finishWrite(Lease& lease, const TableSet& tables);
     /// Raises SQLite's current error; inside a transaction that SQLite has ended on its own,
@@ -195,6 +236,7 @@ private:
     std::shared_ptr<ListenerList> listeners_;
 
     int depth_ = 0;
+    bool reading_ = false;  // inside an outermost read, which holds a read transaction
     std::exception_ptr nestedFailure_;
     std::exception_ptr rolledBackBy_;  // the statement failure with which SQLite ended the transaction
     int rolledBackCode_ = 0;

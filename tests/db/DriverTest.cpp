@@ -1,6 +1,9 @@
 // Statements, reading and binding, nested transactions and change notification.
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "DbTestSupport.h"
 #include "TestQueries.h"
 #include "db/DatabaseException.h"
@@ -229,6 +232,122 @@ TEST_F(Driver, ReadsFollowTheStoredForms) {
     EXPECT_THROW(several.executeAsOneOrNull(), DatabaseException) << "more than one row";
     EXPECT_THROW(trades.getTradeByServerId(404).executeAsOne(), NoSuchElementException);
     EXPECT_EQ(trades.getTradeByServerId(404).executeAsOneOrNull(), std::nullopt);
+}
+
+TEST_F(Driver, ZeroEmptyAndNullReadApartInEveryForm) {
+    // Each value is read once from SQLite, its type asked only when it could be NULL: zero, the
+    // empty text and the empty blob must still read as values, NULL as absent or a failure.
+    constexpr Statement kZeroOrNull{
+        "SELECT column1, column2, column3, column4 FROM (VALUES (0, 0.0, '', x''), (NULL, NULL, NULL, NULL), "
+        "(-3, 2.5, 'a', x'0102'))",
+        "none"};
+    struct Read {
+        std::optional<std::int64_t> int64;
+        std::optional<std::int32_t> int32;
+        std::optional<bool> flag;
+        std::optional<double> real;
+        std::optional<float> float32;
+        std::optional<std::string> text;
+        std::optional<Blob> blob;
+        bool operator==(const Read&) const = default;
+    };
+    const auto asOptionals = [](const Row& r) {
+        return Read{r.get<std::optional<std::int64_t>>(0), r.get<std::optional<std::int32_t>>(0),
+                    r.get<std::optional<bool>>(0),         r.get<std::optional<double>>(1),
+                    r.get<std::optional<float>>(1),        r.get<std::optional<std::string>>(2),
+                    r.get<std::optional<Blob>>(3)};
+    };
+    const auto asRequired = [](const Row& r) {
+        return Read{r.int64(0), r.int32(0), r.flag(0), r.real(1), r.float32(1), r.text(2), r.blob(3)};
+    };
+    const Read zeros{0, 0, false, 0.0, 0.0f, "", Blob{}};
+    const Read values{-3, -3, false, 2.5, 2.5f, "a", Blob{1, 2}};
+    EXPECT_EQ(Query<Read>(db->sharedDriver(), kZeroOrNull, asOptionals).executeAsList(),
+              (std::vector<Read>{zeros, Read{}, values}));
+
+    int rows = 0;
+    db->driver().select(kZeroOrNull, 0, nullptr, [&](const Row& r) {
+        const int index = rows++;
+        SCOPED_TRACE("row " + std::to_string(index));
+        if (index != 1) {
+            EXPECT_EQ(asRequired(r), index == 0 ? zeros : values);
+            EXPECT_EQ(r.getOr<std::int32_t>(0, 9), index == 0 ? 0 : -3);
+            EXPECT_EQ(r.textView(2), index == 0 ? "" : "a");
+            return;
+        }
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_THROW(r.int64(column), NullPointerException) << column;
+            EXPECT_THROW(r.real(column), NullPointerException) << column;
+            EXPECT_THROW(r.text(column), NullPointerException) << column;
+            EXPECT_THROW(r.blob(column), NullPointerException) << column;
+        }
+        EXPECT_EQ(r.getOr<std::int32_t>(0, 9), 9);
+        EXPECT_EQ(r.getOr<std::string>(2, "none"), "none");
+    });
+    EXPECT_EQ(rows, 3);
+}
+
+TEST_F(Driver, AReadSeesOneStateOfTheFileAndEndsWithItsBody) {
+    trades.insertTrade(1, 1, "A", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db->driver().filePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto otherWrites = [other](const char* sql) {
+        return sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+    };
+
+    const auto seen = db->driver().read([&] {
+        EXPECT_TRUE(db->driver().inRead());
+        const std::size_t before = allTrades().size();
+        // Another connection commits meanwhile; this read goes on seeing the state it began with.
+        EXPECT_EQ(otherWrites("INSERT INTO TradeLocal(id, serverId, title, subscriberId) VALUES (2, 2, 'B', 1)"),
+                  SQLITE_OK);
+        const std::size_t nested = db->driver().read([&] { return allTrades().size(); });
+        return std::vector<std::size_t>{before, allTrades().size(), nested};
+    });
+    EXPECT_EQ(seen, (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_FALSE(db->driver().inRead());
+    EXPECT_EQ(allTrades().size(), 2u) << "the next statement sees the other connection's row";
+
+    // A failing body ends the read too: the failure reaches the caller and the file is free.
+    const auto failing = Query<int>(db->sharedDriver(), kSelectTrades,
+                                    [](const Row&) -> int { throw std::runtime_error("mapper failed"); });
+    EXPECT_THROW(db->driver().read([&] { return failing.executeAsList(); }), std::runtime_error);
+    EXPECT_FALSE(db->driver().inRead());
+    int busy = -1;
+    sqlite3_exec(
+        other, "PRAGMA wal_checkpoint(TRUNCATE)",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &busy, nullptr);
+    EXPECT_EQ(busy, 0) << "no read of this connection holds the log";
+    sqlite3_close(other);
+}
+
+TEST_F(Driver, AReadRefusesWritesAndJoinsATransaction) {
+    Counter changes;
+    auto subscription = db->driver().addListener("TradeLocal", changes.fn());
+    db->driver().read([&] {
+        EXPECT_THROW(trades.insertTrade(1, 1, "A", 1), DatabaseException);
+        EXPECT_THROW(db->driver().executeWithList(kDeleteTradesExcept, std::vector<std::string>{"A"}, 1),
+                     DatabaseException);
+        EXPECT_THROW(db->transaction([&] { trades.insertTrade(2, 2, "B", 1); }), DatabaseException);
+        EXPECT_FALSE(db->driver().inTransaction());
+    });
+    EXPECT_TRUE(allTrades().empty());
+    EXPECT_EQ(changes.calls, 0);
+
+    // Inside a transaction a read is only its body: it sees the transaction's own writes, and
+    // writes after it belong to the transaction.
+    db->transaction([&] {
+        trades.insertTrade(1, 1, "A", 1);
+        EXPECT_EQ(db->driver().read([&] { return allTrades().size(); }), 1u);
+        EXPECT_FALSE(db->driver().inRead());
+        trades.insertTrade(2, 2, "B", 1);
+    });
+    EXPECT_EQ(allTrades().size(), 2u);
+    EXPECT_EQ(changes.calls, 1);
 }
 
 TEST_F(Driver, BindsValuesAsParametersOnly) {

@@ -20,6 +20,9 @@ public:
         "INSERT OR REPLACE INTO TradeLocal(id, serverId, title, subscriberId) VALUES (?, ?, ?, ?)", "TradeLocal"};
     static constexpr Statement kDeleteAllTrades{"DELETE FROM TradeLocal", "TradeLocal"};
 
+    /// Positions of the columns in the rows of both selects.
+    enum Column : int { kId = 0, kServerId = 1, kTitle = 2, kSubscriberId = 3 };
+
     using TableQueries::TableQueries;
 
     /// The rows holding `serverId`, in ascending id.
@@ -35,6 +38,13 @@ public:
     template <class M, class R = std::invoke_result_t<const M&, std::int32_t, std::int32_t, std::string, std::int32_t>>
     Query<R> getAllTrades(M mapper) const {
         return query<R>(kGetAllTrades, columns(std::move(mapper)));
+    }
+
+    /// Every row, in ascending id, made by `read` from the row itself (columns at their
+    /// `Column` positions): for readers that leave columns out, which are then never read.
+    template <class Read, class R = std::invoke_result_t<const Read&, const Row&>>
+    Query<R> readAllTrades(Read read) const {
+        return query<R>(kGetAllTrades, std::move(read));
     }
 
     /// Adds a row under a new id when `id` is absent; otherwise writes the row `id`, replacing it.

@@ -24,19 +24,22 @@ std::int32_t scoreOf(const RatingValueData& value, const std::vector<std::int32_
 
 }  // namespace
 
-AuditCheckItemData SiteAuditLocalDataSourceImpl::assembleCheckItem(const AuditCheckItemLocal& row) const {
-    const auto statistics = statisticItems_.getStatisticItemByCheckItemId(row.checkItemId).executeAsList();
+// The rows are taken by value and moved into the records: their texts are copied out of
+// SQLite once and never again.
+
+AuditCheckItemData SiteAuditLocalDataSourceImpl::assembleCheckItem(AuditCheckItemLocal row) const {
+    auto statistics = statisticItems_.getStatisticItemByCheckItemId(row.checkItemId).executeAsList();
     std::vector<CheckItemCommentData> comments =
         assembleComments(comments_.getCommentsByCheckItemId(row.checkItemId).executeAsList());
-    return checkItemMapper_.mapLocalToData(row, statistics, std::move(comments));
+    return checkItemMapper_.mapLocalToData(std::move(row), std::move(statistics), std::move(comments));
 }
 
 std::vector<CheckItemCommentData> SiteAuditLocalDataSourceImpl::assembleComments(
-    const std::vector<CheckItemCommentLocal>& rows) const {
+    std::vector<CheckItemCommentLocal> rows) const {
     std::vector<CheckItemCommentData> comments;
     comments.reserve(rows.size());
-    for (const CheckItemCommentLocal& row : rows) {
-        CheckItemCommentData comment = commentMapper_.mapToData(row);
+    for (CheckItemCommentLocal& row : rows) {
+        CheckItemCommentData comment = commentMapper_.mapToData(std::move(row));
         comment.commentAttachments =
             assembleCommentAttachments(commentAttachments_.getAttachmentsByCommentId(comment.id).executeAsList());
         comments.push_back(std::move(comment));
@@ -45,28 +48,32 @@ std::vector<CheckItemCommentData> SiteAuditLocalDataSourceImpl::assembleComments
 }
 
 std::vector<CommentAttachmentData> SiteAuditLocalDataSourceImpl::assembleCommentAttachments(
-    const std::vector<CommentAttachmentLocal>& rows) const {
+    std::vector<CommentAttachmentLocal> rows) const {
     std::vector<CommentAttachmentData> attachments;
     attachments.reserve(rows.size());
-    for (const CommentAttachmentLocal& row : rows) attachments.push_back(commentAttachmentMapper_.map(row));
+    for (CommentAttachmentLocal& row : rows) attachments.push_back(commentAttachmentMapper_.map(std::move(row)));
     return attachments;
 }
 
 std::vector<AuditCheckItemData> SiteAuditLocalDataSourceImpl::assembleCheckItems(
-    const std::vector<AuditCheckItemLocal>& rows) const {
+    std::vector<AuditCheckItemLocal> rows) const {
     std::vector<AuditCheckItemData> items;
     items.reserve(rows.size());
-    for (const AuditCheckItemLocal& row : rows) items.push_back(assembleCheckItem(row));
+    for (AuditCheckItemLocal& row : rows) items.push_back(assembleCheckItem(std::move(row)));
     return items;
 }
 
 Task<std::vector<AuditCheckItemData>> SiteAuditLocalDataSourceImpl::getAllItemsByAuditCheckListId(
     std::string checkListId) {
-    co_return assembleCheckItems(checkItems_.getAllItemsByAuditCheckListId(checkListId).executeAsList());
+    // One read for the whole assembly: every item, comment and attachment comes from the same
+    // state of the file.
+    co_return database_->driver().read(
+        [&] { return assembleCheckItems(checkItems_.getAllItemsByAuditCheckListId(checkListId).executeAsList()); });
 }
 
 Task<AuditCheckItemData> SiteAuditLocalDataSourceImpl::getCheckItemById(std::string checkItemId) {
-    co_return assembleCheckItem(checkItems_.getById(checkItemId).executeAsOne());
+    co_return database_->driver().read(
+        [&] { return assembleCheckItem(checkItems_.getById(checkItemId).executeAsOne()); });
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::unlistAuditCheckListItems(std::string checkListId, std::string date) {

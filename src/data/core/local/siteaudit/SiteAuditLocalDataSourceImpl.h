@@ -126,7 +126,7 @@ public:
 
     /// Each row with its statistic items and its comments with their attachments: 2 + k reads
     /// for an item with k comments.
-    std::vector<AuditCheckItemData> assembleCheckItems(const std::vector<AuditCheckItemLocal>& rows) const;
+    std::vector<AuditCheckItemData> assembleCheckItems(std::vector<AuditCheckItemLocal> rows) const;
 
     /// The template of a row with its detail rows, six reads; fails when the template has no
     /// contact row or no issue-request row, or several of either.
@@ -139,11 +139,10 @@ private:
     void writeCheckLists(const std::vector<AuditCheckListInfoLocalParams>& checkLists);
     void writeCheckItems(const std::vector<AuditCheckItemInfoLocalParams>& items);
 
-    AuditCheckItemData assembleCheckItem(const AuditCheckItemLocal& row) const;
+    AuditCheckItemData assembleCheckItem(AuditCheckItemLocal row) const;
     /// Each comment with its attachments: one read per comment.
-    std::vector<CheckItemCommentData> assembleComments(const std::vector<CheckItemCommentLocal>& rows) const;
-    std::vector<CommentAttachmentData> assembleCommentAttachments(
-        const std::vector<CommentAttachmentLocal>& rows) const;
+    std::vector<CheckItemCommentData> assembleComments(std::vector<CheckItemCommentLocal> rows) const;
+    std::vector<CommentAttachmentData> assembleCommentAttachments(std::vector<CommentAttachmentLocal> rows) const;
     /// The audits unknown to the service: the counted ones, then those without check lists.
     std::vector<AuditData> auditList(const std::vector<AuditInfoWithItemsCountByUserId>& counted,
                                      const std::vector<AuditInfoLocal>& plain) const;

@@ -1,7 +1,8 @@
 // The observable reads of the offline store. Each stream watches one select: it emits at once
 // and again after every write that tells that select, and at every emission reads the rows and
-// whatever their assembly needs afresh. The stream holds a copy of the data source (which
-// keeps the database alive), so it may outlive the object that handed it out.
+// whatever their assembly needs afresh, all from one state of the file. The stream holds a copy
+// of the data source (which keeps the database alive), so it may outlive the object that handed
+// it out.
 #include <algorithm>
 #include <memory>
 
@@ -14,8 +15,9 @@ template <class R, class Row, class Assemble>
 Flow<R> SiteAuditLocalDataSourceImpl::watch(Query<Row> query, Assemble assemble) const {
     auto self = std::make_shared<const SiteAuditLocalDataSourceImpl>(*this);
     const TableSet tables = query.statement().tables();
+    // Each emission reads its rows and their assembly in one read of the store.
     std::function<R()> read = [self, query = std::move(query), assemble] {
-        return assemble(*self, query.executeAsList());
+        return self->database_->driver().read([&] { return assemble(*self, query.executeAsList()); });
     };
     return observe<R>(database_->sharedDriver(), tables, std::move(read));
 }
@@ -80,20 +82,20 @@ Flow<std::vector<AuditAreaData>> SiteAuditLocalDataSourceImpl::subscribeOnAuditA
 Flow<std::vector<AuditCheckItemData>> SiteAuditLocalDataSourceImpl::subscribeOnAuditCheckItems(std::string checkListId) {
     return watch<std::vector<AuditCheckItemData>>(
         checkItems_.getItemsByAuditCheckListId(checkListId),
-        [](const SiteAuditLocalDataSourceImpl& self, const auto& rows) { return self.assembleCheckItems(rows); });
+        [](const SiteAuditLocalDataSourceImpl& self, auto rows) { return self.assembleCheckItems(std::move(rows)); });
 }
 
 Flow<std::vector<CheckItemCommentData>> SiteAuditLocalDataSourceImpl::subscribeOnCheckItemComments(
     std::string checkItemId) {
     return watch<std::vector<CheckItemCommentData>>(
         comments_.getCommentsByCheckItemId(checkItemId),
-        [](const SiteAuditLocalDataSourceImpl& self, const auto& rows) { return self.assembleComments(rows); });
+        [](const SiteAuditLocalDataSourceImpl& self, auto rows) { return self.assembleComments(std::move(rows)); });
 }
 
 Flow<std::vector<CheckItemCommentData>> SiteAuditLocalDataSourceImpl::subscribeOnAllComments() {
     return watch<std::vector<CheckItemCommentData>>(
         comments_.getAll(),
-        [](const SiteAuditLocalDataSourceImpl& self, const auto& rows) { return self.assembleComments(rows); });
+        [](const SiteAuditLocalDataSourceImpl& self, auto rows) { return self.assembleComments(std::move(rows)); });
 }
 
 Flow<std::vector<WorkOrderTemplateData>> SiteAuditLocalDataSourceImpl::subscribeOnWorkOrderTemplates(
@@ -106,14 +108,18 @@ Flow<std::vector<WorkOrderTemplateData>> SiteAuditLocalDataSourceImpl::subscribe
 Flow<std::vector<CommentAttachmentData>> SiteAuditLocalDataSourceImpl::subscribeOnCommentAttachments() {
     return watch<std::vector<CommentAttachmentData>>(
         commentAttachments_.getAll(),
-        [](const SiteAuditLocalDataSourceImpl& self, const auto& rows) { return self.assembleCommentAttachments(rows); });
+        [](const SiteAuditLocalDataSourceImpl& self, auto rows) {
+            return self.assembleCommentAttachments(std::move(rows));
+        });
 }
 
 Flow<std::vector<CommentAttachmentData>> SiteAuditLocalDataSourceImpl::subscribeOnCommentAttachmentsByCommentId(
     std::int32_t commentId) {
     return watch<std::vector<CommentAttachmentData>>(
         commentAttachments_.getAttachmentsByCommentId(commentId),
-        [](const SiteAuditLocalDataSourceImpl& self, const auto& rows) { return self.assembleCommentAttachments(rows); });
+        [](const SiteAuditLocalDataSourceImpl& self, auto rows) {
+            return self.assembleCommentAttachments(std::move(rows));
+        });
 }
 
 }  // namespace qorsdk

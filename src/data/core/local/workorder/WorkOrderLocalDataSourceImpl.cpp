@@ -32,9 +32,11 @@ Task<std::vector<PriorityData>> WorkOrderLocalDataSourceImpl::getPriorities() {
 }
 
 Task<std::vector<TradeData>> WorkOrderLocalDataSourceImpl::getTrades() {
+    // The row's own id is never read; the title is copied once, from SQLite into the record.
     co_return trades_
-        .getAllTrades([](std::int32_t, std::int32_t serverId, std::string title, std::int32_t subscriberId) {
-            return TradeData{serverId, std::move(title), subscriberId};
+        .readAllTrades([](const Row& row) {
+            using C = TradeLocalQueries::Column;
+            return TradeData{row.int32(C::kServerId), row.text(C::kTitle), row.int32(C::kSubscriberId)};
         })
         .executeAsList();
 }

@@ -99,33 +99,33 @@ AuditAreaData AuditInfoLocalMapper::mapLocalToData(const AuditAreaLocal& row) co
     return {row.auditAreaId, row.serverId, row.name, row.sortOrder, {}};
 }
 
-AuditCheckItemData AuditCheckItemLocalMapper::mapLocalToData(
-    const AuditCheckItemLocal& row, const std::vector<SiteAuditStatisticItemLocal>& statisticItems,
-    std::vector<CheckItemCommentData> comments) const {
+AuditCheckItemData AuditCheckItemLocalMapper::mapLocalToData(AuditCheckItemLocal row,
+                                                             std::vector<SiteAuditStatisticItemLocal> statisticItems,
+                                                             std::vector<CheckItemCommentData> comments) const {
     AuditCheckItemData item;
     item.serverId = row.serverId;
-    item.auditCheckItemId = row.checkItemId;
-    item.name = row.name;
-    item.description = row.description;
-    item.date = row.date;
+    item.auditCheckItemId = std::move(row.checkItemId);
+    item.name = std::move(row.name);
+    item.description = std::move(row.description);
+    item.date = std::move(row.date);
     item.ratingSystem = findAuditCheckItemRatingSystemData(row.ratingSystem);
     item.ratingValue = ratingValueOf(item.ratingSystem, row.score, row.range);
-    item.range = row.range;
+    item.range = std::move(row.range);
     item.score = row.score;
     item.sortOrder = row.sortOrder;
     item.passThreshold = row.passThreshold;
     item.isUnlisted = row.isUnlisted;
-    item.impact = row.impact;
+    item.impact = std::move(row.impact);
     item.shortStatisticItems.reserve(statisticItems.size());
-    for (const SiteAuditStatisticItemLocal& s : statisticItems) {
-        item.shortStatisticItems.push_back({s.id, s.auditCheckItemId, s.date, s.status, s.statusNumeric,
-                                            s.isUseNumericRatingSystem, s.workOrderCount, s.commentsCount,
-                                            s.attachmentsCount, s.quantityCount,
+    for (SiteAuditStatisticItemLocal& s : statisticItems) {
+        item.shortStatisticItems.push_back({s.id, std::move(s.auditCheckItemId), std::move(s.date), s.status,
+                                            s.statusNumeric, s.isUseNumericRatingSystem, s.workOrderCount,
+                                            s.commentsCount, s.attachmentsCount, s.quantityCount,
                                             s.score >= 0 ? std::optional<std::int32_t>(s.score) : std::nullopt,
-                                            s.system, s.range});
+                                            s.system, std::move(s.range)});
     }
     item.comments = std::move(comments);
-    item.quantity = row.quantity;
+    item.quantity = std::move(row.quantity);
     item.quantityId = row.quantityId;
     return item;
 }
@@ -142,15 +142,27 @@ AuditCheckItemTemplateLocal AuditCheckItemTemplateLocalMapper::mapToLocal(
             itemTemplate.range};
 }
 
-CheckItemCommentData CheckItemCommentLocalMapper::mapToData(const CheckItemCommentLocal& row) const {
-    return {row.id, row.auditCheckItemId, row.serverId, row.description, row.isPersistent, std::nullopt,
-            row.date, row.userName};
+CheckItemCommentData CheckItemCommentLocalMapper::mapToData(CheckItemCommentLocal row) const {
+    return {row.id,
+            std::move(row.auditCheckItemId),
+            row.serverId,
+            std::move(row.description),
+            row.isPersistent,
+            std::nullopt,
+            std::move(row.date),
+            std::move(row.userName)};
 }
 
-CommentAttachmentData CommentAttachmentLocalMapper::map(const CommentAttachmentLocal& row) const {
-    return {row.id,       row.commentId,  row.serverId,         row.fileName,
-            row.filePath, row.remoteName, row.mimeType,         row.url.value_or(""),
-            row.urlResized.value_or("")};
+CommentAttachmentData CommentAttachmentLocalMapper::map(CommentAttachmentLocal row) const {
+    return {row.id,
+            row.commentId,
+            row.serverId,
+            std::move(row.fileName),
+            std::move(row.filePath),
+            std::move(row.remoteName),
+            std::move(row.mimeType),
+            std::move(row.url).value_or(""),
+            std::move(row.urlResized).value_or("")};
 }
 
 SiteAuditWorkOrderTemplateLocal WorkOrderLocalMapper::mapToLocal(const std::string& checkItemId,

@@ -44,8 +44,8 @@ public:
 
 class AuditCheckItemLocalMapper {
 public:
-    AuditCheckItemData mapLocalToData(const AuditCheckItemLocal& row,
-                                      const std::vector<SiteAuditStatisticItemLocal>& statisticItems,
+    /// Takes the rows by value: rows handed over with std::move give up their texts.
+    AuditCheckItemData mapLocalToData(AuditCheckItemLocal row, std::vector<SiteAuditStatisticItemLocal> statisticItems,
                                       std::vector<CheckItemCommentData> comments) const;
 };
 
@@ -59,12 +59,12 @@ public:
 class CheckItemCommentLocalMapper {
 public:
     /// Without attachments: the caller adds them.
-    CheckItemCommentData mapToData(const CheckItemCommentLocal& row) const;
+    CheckItemCommentData mapToData(CheckItemCommentLocal row) const;
 };
 
 class CommentAttachmentLocalMapper {
 public:
-    CommentAttachmentData map(const CommentAttachmentLocal& row) const;
+    CommentAttachmentData map(CommentAttachmentLocal row) const;
 };
 
 class WorkOrderLocalMapper {
