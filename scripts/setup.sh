@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   libboost1.81-dev libboost-url1.81-dev
   libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3
