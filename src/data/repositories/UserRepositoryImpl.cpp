@@ -230,6 +230,12 @@ Task<void> UserRepositoryImpl::setCurrentSubscriber(std::int32_t subscriberId) {
     co_await subscribersLocal_->setCurrentSubscriber(subscriberId);
 }
 
+Task<Account> UserRepositoryImpl::getAccount() {
+    const auto stored = co_await userLocal_->getAccount();
+    if (!stored) std::rethrow_exception(NotSignedIn::shared());
+    co_return accountMapper_.map(*stored);
+}
+
 // Streams ----------------------------------------------------------------------------------
 
 Flow<Account> UserRepositoryImpl::subscribeAccount() {

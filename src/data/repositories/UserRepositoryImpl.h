@@ -82,6 +82,7 @@ public:
     Flow<std::vector<Subscriber>> subscribeSubsidiaries() override;
     Flow<User> subscribeUser() override;
     Task<User> getUser() override;
+    Task<Account> getAccount() override;
     Task<void> reloadDashboardSettings(std::vector<std::int32_t> setupIds) override;
 
 private:

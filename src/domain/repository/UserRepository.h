@@ -105,6 +105,10 @@ public:
     /// UserFeatureException::AuthorizedUserOnlyException when none is stored. Readers that need
     /// the current user take it here instead of waiting on `subscribeUser`.
     virtual Task<User> getUser() = 0;
+    /// The stored account, read once: the first value of `subscribeAccount`, and its failure
+    /// when none is stored. A store that reads its account directly says so here; the stream
+    /// is the way for every other.
+    virtual Task<Account> getAccount() { co_return co_await subscribeAccount().first(); }
     /// Fetches the application, confirmation and note settings of the setups first (in this
     /// order, as the add operations do), then replaces all stored settings with them in one
     /// transaction. A failed request leaves every stored setting as it was.

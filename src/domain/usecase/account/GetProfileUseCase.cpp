@@ -12,7 +12,7 @@ GetProfileUseCase::GetProfileUseCase(std::shared_ptr<UserRepository> userReposit
 Task<void> GetProfileUseCase::execute(Unit) {
     co_await userRepository_->loadProfile();
     const User user = co_await userRepository_->getUser();
-    const Account account = co_await userRepository_->subscribeAccount().first();
+    const Account account = co_await userRepository_->getAccount();
 
     if (!account.isUniversal) {
         co_await userRepository_->loadPermissions();

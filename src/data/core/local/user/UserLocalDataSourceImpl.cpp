@@ -177,6 +177,12 @@ Flow<std::optional<AccountData>> UserLocalDataSourceImpl::subscribeAccount() {
                                                });
 }
 
+Task<std::optional<AccountData>> UserLocalDataSourceImpl::getAccount() {
+    const auto row = accountQueries_.getAccount().executeAsOneOrNull();
+    if (!row) co_return std::nullopt;
+    co_return accountMapper_.mapLocalToData(*row);
+}
+
 // Subsidiaries ----------------------------------------------------------------------------
 
 Task<void> UserLocalDataSourceImpl::saveSubsidiaries(std::vector<SubscriberData> subsidiaries) {

@@ -46,6 +46,8 @@ public:
     virtual Flow<std::optional<UserData>> subscribeUser() = 0;
     /// The account at start and after every change of its table; no value while none is stored.
     virtual Flow<std::optional<AccountData>> subscribeAccount() = 0;
+    /// The account as stored now; none while none is stored.
+    virtual Task<std::optional<AccountData>> getAccount() = 0;
 
     // Subsidiaries.
     virtual Task<void> saveSubsidiaries(std::vector<SubscriberData> subsidiaries) = 0;
