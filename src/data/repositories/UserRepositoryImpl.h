@@ -76,6 +76,7 @@ public:
     Task<void> loadFeedbackDashboardSettings(std::int32_t setupId) override;
     Task<void> loadInvoicesSettings() override;
     Task<void> loadPermissions() override;
+    Task<void> loadAccountSettings(std::vector<std::int32_t> setupIds, std::int32_t feedbackSetupId) override;
     Task<void> loadProfile() override;
     Task<void> setCurrentSubscriber(std::int32_t subscriberId) override;
     Flow<Account> subscribeAccount() override;

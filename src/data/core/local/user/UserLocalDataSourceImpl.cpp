@@ -286,6 +286,24 @@ Task<void> UserLocalDataSourceImpl::deleteAllNoteSettings() {
     co_return;
 }
 
+Task<void> UserLocalDataSourceImpl::saveAccountSettings(LoadedAccountSettings settings) {
+    const ProfilePermissionsLocal permissions = permissionsMapper_.mapDataToLocal(settings.permissions);
+    const ProfileFeaturesLocal features = featuresMapper_.mapDataToLocal(settings.features);
+    // One commit for the load instead of one per table: a crash in between is repaired as an
+    // unfinished sign-in either way, and readers see the whole load at once.
+    profileQueries_.transaction([&] {
+        replacePermissions(permissions);
+        replaceFeatures(features);
+        writeAppSettings(settings.appSettings, true);
+        writeAppConfirmSettings(settings.appConfirmSettings, true);
+        writeNoteSettings(settings.noteSettings, true);
+        profileQueries_.updateInvoicesSettings(settings.invoicesSettings.isMliUser,
+                                               settings.invoicesSettings.isTaxValidation);
+    });
+    if (settings.feedbackSettings) co_await setUserFeedbackDashboardSettings(std::move(*settings.feedbackSettings));
+    co_return;
+}
+
 Task<void> UserLocalDataSourceImpl::replaceDashboardSettings(std::vector<AppSettingsData> appSettings,
                                                              std::vector<AppConfirmSettingsData> appConfirmSettings,
                                                              std::vector<NoteSettingsData> noteSettings) {
