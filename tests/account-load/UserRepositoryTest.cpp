@@ -149,6 +149,13 @@ TEST_F(UserRepo, AFailedLoadLeavesWhatWasStored) {
          [](UserRepository& r) { return r.reloadDashboardSettings({10, 11}); }},
         {"last note settings of a reload", "GET", std::string(test::kNoteSetup) + "/11",
          [](UserRepository& r) { return r.reloadDashboardSettings({10, 11}); }},
+        // The account settings of a load are stored once every answer has come.
+        {"features of an account-settings load", "GET", test::kFeatures,
+         [](UserRepository& r) { return r.loadAccountSettings({10, 11}, 10); }},
+        {"feedback of an account-settings load", "GET", std::string(test::kFeedbackSetup) + "/10",
+         [](UserRepository& r) { return r.loadAccountSettings({10, 11}, 10); }},
+        {"invoices, the last of an account-settings load", "GET", test::kInvoicesCommonData,
+         [](UserRepository& r) { return r.loadAccountSettings({10, 11}, 10); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +177,44 @@ TEST_F(UserRepo, AFailedLoadLeavesWhatWasStored) {
         EXPECT_EQ(run(repo.getNoteSettingsById(10)), notes);
         EXPECT_EQ(run(repo.getFeedbackDashboardSettings()), feedback);
     }
+}
+
+TEST_F(UserRepo, AnAccountSettingsLoadStoresWhatTheSeparateLoadsStoreInOneCommit) {
+    loadAll();
+    const auto permissions = run(repo.getPermissions());
+    const auto features = run(repo.getFeatures());
+    const auto feedback = run(repo.getFeedbackDashboardSettings());
+    run(stack.userLocal->deleteAllAppSettings());
+    run(stack.userLocal->deleteAllNoteSettings());
+    run(stack.userLocal->deleteApplicationAccess());
+    run(stack.userLocal->deleteFeatures());
+    run(stack.userLocal->deleteFeedbackDashboardSettings());
+    const std::size_t before = stack.server.requests().size();
+
+    run(repo.loadAccountSettings({10, 11}, 10));
+
+    std::vector<std::string> targets;
+    const auto requests = stack.server.requests();
+    for (std::size_t i = before; i < requests.size(); ++i) targets.push_back(requests[i].target);
+    EXPECT_EQ(targets, (std::vector<std::string>{test::kPermissions, test::kFeatures, test::kRequestSetup,
+                                                 test::kRequestSetupConfirm, std::string(test::kNoteSetup) + "/10",
+                                                 std::string(test::kNoteSetup) + "/11",
+                                                 std::string(test::kFeedbackSetup) + "/10", test::kInvoicesCommonData}));
+    EXPECT_EQ(run(repo.getPermissions()), permissions);
+    EXPECT_EQ(run(repo.getFeatures()), features);
+    EXPECT_EQ(run(repo.getAppSettingsById(10)), (AppSettings{.isHidePriority = true}));
+    EXPECT_EQ(run(repo.getAppConfirmSettingsById(10)), (AppConfirmSettings{.isShowRecipients = true}));
+    EXPECT_EQ(run(repo.getNoteSettingsById(11)), (NoteSettings{.isMaskPhone = true}));
+    EXPECT_EQ(run(repo.getFeedbackDashboardSettings()), feedback);
+    EXPECT_TRUE(run(repo.getUserSettings())->isMliUser);
+
+    // A store that fails at its last table rolls the whole load back.
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON ProfileLocal BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    stack.serve("POST", test::kRequestSetup, ScriptedReply::json(R"([{"SetupId":12}])"));
+    EXPECT_NE(failureOf(repo.loadAccountSettings({10, 11}, 10)), nullptr);
+    EXPECT_EQ(run(repo.getPermissions()), permissions);
+    EXPECT_EQ(run(repo.getAppSettingsById(12)), std::nullopt);
+    EXPECT_EQ(run(repo.getAppSettingsById(10)), (AppSettings{.isHidePriority = true}));
 }
 
 TEST_F(UserRepo, TheProfileAndTheAccountAreSavedTogether) {

@@ -105,6 +105,20 @@ Task<void> UserRepositoryImpl::loadProfile() {
     co_await userLocal_->saveUserAndAccount(std::move(user), account);
 }
 
+Task<void> UserRepositoryImpl::loadAccountSettings(std::vector<std::int32_t> setupIds, std::int32_t feedbackSetupId) {
+    // Every answer is checked against the account it was sent for, and the store follows the
+    // last answer with no wait in between: what is stored is the one account's.
+    LoadedAccountSettings loaded;
+    loaded.permissions = co_await userRemote_->getUserPermissions();
+    loaded.features = co_await userRemote_->getFeatures();
+    loaded.appSettings = co_await userRemote_->getAppSettings(setupIds);
+    loaded.appConfirmSettings = co_await userRemote_->getAppConfirmSettings(setupIds);
+    loaded.noteSettings = co_await fetchNoteSettings(userRemote_, setupIds);
+    if (feedbackSetupId > 0) loaded.feedbackSettings = co_await userRemote_->getFeedbackDashboardSettings(feedbackSetupId);
+    loaded.invoicesSettings = co_await userRemote_->getInvoicesSettings();
+    co_await userLocal_->saveAccountSettings(std::move(loaded));
+}
+
 // Clearing ---------------------------------------------------------------------------------
 
 // A sign-out: the settings of the account go in one write, its tables in one transaction.
@@ -228,6 +242,12 @@ Task<bool> UserRepositoryImpl::isQuestionOptional() { co_return co_await userLoc
 
 Task<void> UserRepositoryImpl::setCurrentSubscriber(std::int32_t subscriberId) {
     co_await subscribersLocal_->setCurrentSubscriber(subscriberId);
+}
+
+Task<Account> UserRepositoryImpl::getAccount() {
+    const auto stored = co_await userLocal_->getAccount();
+    if (!stored) std::rethrow_exception(NotSignedIn::shared());
+    co_return accountMapper_.map(*stored);
 }
 
 // Streams ----------------------------------------------------------------------------------

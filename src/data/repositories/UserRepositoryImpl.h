@@ -76,12 +76,14 @@ public:
     Task<void> loadFeedbackDashboardSettings(std::int32_t setupId) override;
     Task<void> loadInvoicesSettings() override;
     Task<void> loadPermissions() override;
+    Task<void> loadAccountSettings(std::vector<std::int32_t> setupIds, std::int32_t feedbackSetupId) override;
     Task<void> loadProfile() override;
     Task<void> setCurrentSubscriber(std::int32_t subscriberId) override;
     Flow<Account> subscribeAccount() override;
     Flow<std::vector<Subscriber>> subscribeSubsidiaries() override;
     Flow<User> subscribeUser() override;
     Task<User> getUser() override;
+    Task<Account> getAccount() override;
     Task<void> reloadDashboardSettings(std::vector<std::int32_t> setupIds) override;
 
 private:

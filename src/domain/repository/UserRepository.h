@@ -105,10 +105,27 @@ public:
     /// UserFeatureException::AuthorizedUserOnlyException when none is stored. Readers that need
     /// the current user take it here instead of waiting on `subscribeUser`.
     virtual Task<User> getUser() = 0;
+    /// The stored account, read once: the first value of `subscribeAccount`, and its failure
+    /// when none is stored. A store that reads its account directly says so here; the stream
+    /// is the way for every other.
+    virtual Task<Account> getAccount() { co_return co_await subscribeAccount().first(); }
     /// Fetches the application, confirmation and note settings of the setups first (in this
     /// order, as the add operations do), then replaces all stored settings with them in one
     /// transaction. A failed request leaves every stored setting as it was.
     virtual Task<void> reloadDashboardSettings(std::vector<std::int32_t> setupIds) = 0;
+    /// An ordinary account's load after its profile: the requests of `loadPermissions`,
+    /// `loadFeatures`, `reloadDashboardSettings(setupIds)`, `loadFeedbackDashboardSettings
+    /// (feedbackSetupId)` when that id is above 0, and `loadInvoicesSettings`, in this order,
+    /// and what they store. A store that can keeps the answers until the last has come and
+    /// stores them together; a failed request then stores nothing.
+    virtual Task<void> loadAccountSettings(std::vector<std::int32_t> setupIds, std::int32_t feedbackSetupId) {
+        co_await loadPermissions();
+        co_await loadFeatures();
+        co_await reloadDashboardSettings(std::move(setupIds));
+        if (feedbackSetupId > 0) co_await loadFeedbackDashboardSettings(feedbackSetupId);
+        co_await loadInvoicesSettings();
+        co_return;
+    }
 };
 
 }  // namespace qorsdk

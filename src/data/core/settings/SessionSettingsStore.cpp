@@ -21,6 +21,23 @@ bool endsSignIn(const SettingsChanges& changes) {
     return false;
 }
 
+// The write of a sign-in that starts a session: the flag cleared and a token kind stored.
+bool startsSession(const SettingsChanges& changes) {
+    bool clearsFlag = false;
+    bool storesKind = false;
+    for (const auto& change : changes.changes()) {
+        if (change.key == keys::kIsAuthorized) {
+            const auto* flag = std::get_if<bool>(&change.value);
+            clearsFlag = flag != nullptr && !*flag;
+        }
+        if (change.key == keys::kLocalTokenType) {
+            const auto* text = std::get_if<std::string>(&change.value);
+            storesKind = text != nullptr && !text->empty();
+        }
+    }
+    return clearsFlag && storesKind;
+}
+
 }  // namespace
 
 SessionSettingsStore::SessionSettingsStore(std::shared_ptr<SettingsStore> store, std::function<void(SettingsStore&)> repair)
@@ -35,6 +52,10 @@ void SessionSettingsStore::repairOnce() const {
 
 bool SessionSettingsStore::signInInProgress() const {
     return !store_->getBoolean(keys::kIsAuthorized, false) && !store_->getString(keys::kLocalTokenType, "").empty();
+}
+
+bool SessionSettingsStore::signedOut() const {
+    return !store_->getBoolean(keys::kIsAuthorized, false) && store_->getString(keys::kLocalTokenType, "").empty();
 }
 
 const SettingsChanges::Value* SessionSettingsStore::held(std::string_view key) const {
@@ -77,6 +98,14 @@ void SessionSettingsStore::remove(std::string_view key) { apply(SettingsChanges(
 void SessionSettingsStore::apply(const SettingsChanges& changes) {
     repairOnce();
     std::lock_guard lock(mutex_);
+    // A sign-in over a signed-out store is held from its first write on: a crash before the
+    // flag's write finds the store signed out, as it would find a stored session without the
+    // flag after the start-up repair. Over another account's session the first write goes out
+    // at once, so that the previous account's flag is gone before its tables are touched.
+    if (held_.empty() && startsSession(changes) && signedOut()) {
+        held_.append(changes);
+        return;
+    }
     const bool holding = !held_.empty() || signInInProgress();
     if (holding && !endsSignIn(changes)) {
         held_.append(changes);

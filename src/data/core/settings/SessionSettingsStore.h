@@ -6,7 +6,10 @@
 //   held in memory (every reader sees them at once) and reach the store in one group with
 //   the write that sets the flag, or with the one that removes the session. So a sign-in's
 //   account settings (the user's names, the feedback settings, the dashboard id) land
-//   together with the flag: one durable write instead of one per key.
+//   together with the flag: one durable write instead of one per key. A sign-in that starts
+//   while the store is signed out (no flag, no session) holds its first write, the new
+//   session, as well: the session and the flag then land in one write, and a crash before it
+//   leaves the store signed out, as the start-up repair would leave it.
 // - The start-up repair: before the first read or write, a stored session without the
 //   signed-in flag (a sign-in or sign-out that never finished) is wiped as a sign-out would
 //   wipe it, by the repair the composition root hands in.
@@ -37,6 +40,7 @@ public:
 private:
     void repairOnce() const;
     bool signInInProgress() const;
+    bool signedOut() const;
     const SettingsChanges::Value* held(std::string_view key) const;
 
     std::shared_ptr<SettingsStore> store_;

@@ -30,7 +30,7 @@ Task<void> GetAccountDataUseCase::execute(Params params) {
 
     co_await getProfileUseCase_->invoke(Unit{});
 
-    const Account account = co_await userRepository_->subscribeAccount().first();
+    const Account account = co_await userRepository_->getAccount();
     if (account.isUniversal) {
         const std::vector<Subscriber> subsidiaries = co_await userRepository_->subscribeSubsidiaries().first();
         std::optional<std::int32_t> chosen;

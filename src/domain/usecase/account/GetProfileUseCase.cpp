@@ -12,24 +12,19 @@ GetProfileUseCase::GetProfileUseCase(std::shared_ptr<UserRepository> userReposit
 Task<void> GetProfileUseCase::execute(Unit) {
     co_await userRepository_->loadProfile();
     const User user = co_await userRepository_->getUser();
-    const Account account = co_await userRepository_->subscribeAccount().first();
+    const Account account = co_await userRepository_->getAccount();
 
-    if (!account.isUniversal) {
-        co_await userRepository_->loadPermissions();
-        co_await userRepository_->loadFeatures();
-        std::vector<std::int32_t> setupIds;
-        setupIds.reserve(user.dashboards.size());
-        for (const Dashboard& dashboard : user.dashboards) setupIds.push_back(dashboard.id);
-        co_await userRepository_->reloadDashboardSettings(std::move(setupIds));
-        if (user.defaultQoUserSetupId > 0) co_await userRepository_->loadFeedbackDashboardSettings(user.defaultQoUserSetupId);
-    }
-
-    // A universal account loads its subsidiaries, an ordinary one its invoice settings; one of
-    // the two, so the group of the two is the one load.
-    if (account.isUniversal)
+    // A universal account loads its subsidiaries; an ordinary one its permissions, feature
+    // switches, dashboard and feedback settings, then its invoice settings.
+    if (account.isUniversal) {
         co_await subscribersRepository_->loadSubsidiaries();
-    else
-        co_await userRepository_->loadInvoicesSettings();
+        co_return;
+    }
+    std::vector<std::int32_t> setupIds;
+    setupIds.reserve(user.dashboards.size());
+    for (const Dashboard& dashboard : user.dashboards) setupIds.push_back(dashboard.id);
+    co_await userRepository_->loadAccountSettings(std::move(setupIds), user.defaultQoUserSetupId);
+    co_return;
 }
 
 }  // namespace qorsdk

@@ -100,7 +100,7 @@ Task<bool> UserFeaturesUseCase::isFeatureEnabled(FeatureParams params, Features 
 }
 
 Task<bool> UserFeaturesUseCase::isUniversal() {
-    const Account account = co_await userRepository_->subscribeAccount().first();
+    const Account account = co_await userRepository_->getAccount();
     co_return account.isUniversal;
 }
 

@@ -177,6 +177,12 @@ Flow<std::optional<AccountData>> UserLocalDataSourceImpl::subscribeAccount() {
                                                });
 }
 
+Task<std::optional<AccountData>> UserLocalDataSourceImpl::getAccount() {
+    const auto row = accountQueries_.getAccount().executeAsOneOrNull();
+    if (!row) co_return std::nullopt;
+    co_return accountMapper_.mapLocalToData(*row);
+}
+
 // Subsidiaries ----------------------------------------------------------------------------
 
 Task<void> UserLocalDataSourceImpl::saveSubsidiaries(std::vector<SubscriberData> subsidiaries) {
@@ -277,6 +283,24 @@ Task<std::optional<NoteSettingsData>> UserLocalDataSourceImpl::getNoteSettingsBy
 
 Task<void> UserLocalDataSourceImpl::deleteAllNoteSettings() {
     noteSettingsQueries_.transaction([this] { noteSettingsQueries_.deleteAll(); });
+    co_return;
+}
+
+Task<void> UserLocalDataSourceImpl::saveAccountSettings(LoadedAccountSettings settings) {
+    const ProfilePermissionsLocal permissions = permissionsMapper_.mapDataToLocal(settings.permissions);
+    const ProfileFeaturesLocal features = featuresMapper_.mapDataToLocal(settings.features);
+    // One commit for the load instead of one per table: a crash in between is repaired as an
+    // unfinished sign-in either way, and readers see the whole load at once.
+    profileQueries_.transaction([&] {
+        replacePermissions(permissions);
+        replaceFeatures(features);
+        writeAppSettings(settings.appSettings, true);
+        writeAppConfirmSettings(settings.appConfirmSettings, true);
+        writeNoteSettings(settings.noteSettings, true);
+        profileQueries_.updateInvoicesSettings(settings.invoicesSettings.isMliUser,
+                                               settings.invoicesSettings.isTaxValidation);
+    });
+    if (settings.feedbackSettings) co_await setUserFeedbackDashboardSettings(std::move(*settings.feedbackSettings));
     co_return;
 }
 

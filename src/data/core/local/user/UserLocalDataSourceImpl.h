@@ -67,6 +67,8 @@ public:
     Task<void> clearAccount() override;
     Flow<std::optional<UserData>> subscribeUser() override;
     Flow<std::optional<AccountData>> subscribeAccount() override;
+    Task<std::optional<AccountData>> getAccount() override;
+    Task<void> saveAccountSettings(LoadedAccountSettings settings) override;
 
     Task<void> saveSubsidiaries(std::vector<SubscriberData> subsidiaries) override;
     Task<void> deleteSubsidiaries() override;

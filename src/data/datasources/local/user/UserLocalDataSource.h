@@ -22,6 +22,18 @@
 
 namespace qorsdk {
 
+/// What an account load brings after the profile: stored together by `saveAccountSettings`.
+struct LoadedAccountSettings {
+    UserPermissionsData permissions;
+    FeaturesData features;
+    std::vector<AppSettingsData> appSettings;
+    std::vector<AppConfirmSettingsData> appConfirmSettings;
+    std::vector<NoteSettingsData> noteSettings;
+    /// None when the profile names no default setup.
+    std::optional<FeedbackDashboardSettingsData> feedbackSettings;
+    InvoicesSettingsData invoicesSettings;
+};
+
 class UserLocalDataSource {
 public:
     virtual ~UserLocalDataSource() = default;
@@ -46,6 +58,8 @@ public:
     virtual Flow<std::optional<UserData>> subscribeUser() = 0;
     /// The account at start and after every change of its table; no value while none is stored.
     virtual Flow<std::optional<AccountData>> subscribeAccount() = 0;
+    /// The account as stored now; none while none is stored.
+    virtual Task<std::optional<AccountData>> getAccount() = 0;
 
     // Subsidiaries.
     virtual Task<void> saveSubsidiaries(std::vector<SubscriberData> subsidiaries) = 0;
@@ -78,6 +92,10 @@ public:
     virtual Task<void> replaceDashboardSettings(std::vector<AppSettingsData> appSettings,
                                                 std::vector<AppConfirmSettingsData> appConfirmSettings,
                                                 std::vector<NoteSettingsData> noteSettings) = 0;
+    /// Stores what `savePermissions`, `saveFeatures`, `replaceDashboardSettings` and
+    /// `updateInvoicesSettings` store, in one transaction (on failure every table keeps what it
+    /// held); then the feedback settings, when given, as `setUserFeedbackDashboardSettings`.
+    virtual Task<void> saveAccountSettings(LoadedAccountSettings settings) = 0;
 
     // Dashboard id and feedback dashboard settings (settings store).
     /// 0 when none is stored.
