@@ -202,7 +202,7 @@ TEST(LocationsFacade, EachOperationSendsItsRequestWithTheSwitchReadAtEveryPaging
         std::function<std::exception_ptr(Host&, QorLocationsInteractor&)> call;
         std::string method, path;
         DecodedQuery query;
-        std::string body;
+        std::string body = {};
     };
     const std::vector<Case> cases{
         {"blank search, lone coordinate, switch off", false,
@@ -284,7 +284,9 @@ TEST(LocationsFacade, EachOperationSendsItsRequestWithTheSwitchReadAtEveryPaging
         EXPECT_EQ(decodeQuery(sent.query), c.query) << sent.query;
         EXPECT_EQ(sent.header("Authorization"), "Bearer AT1");
         EXPECT_EQ(sent.body, c.body);
-        if (c.method == "POST") EXPECT_EQ(sent.header("Content-Type"), "application/json");
+        if (c.method == "POST") {
+            EXPECT_EQ(sent.header("Content-Type"), "application/json");
+        }
         service.server.clear();
     }
 }
