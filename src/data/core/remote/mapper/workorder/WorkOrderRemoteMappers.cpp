@@ -5,63 +5,85 @@
 
 namespace qorsdk {
 
+namespace {
+
+// The text of an answer's key, moved out of it; "" when the key was absent or null.
+std::string takeWorkOrderText(std::optional<std::string>& text) {
+    return text ? std::move(*text) : std::string();
+}
+
+}  // namespace
+
 WorkOrderData WorkOrderRemoteMapper::map(const remote::WorkOrderRemote& remote) const {
+    return map(remote::WorkOrderRemote(remote));
+}
+
+// Every text is moved out of the decoded record: a list page maps a thousand of them.
+WorkOrderData WorkOrderRemoteMapper::map(remote::WorkOrderRemote&& remote) const {
     WorkOrderData data;
     data.id = remote.id;
-    data.assignee = remote.assignee.value_or("");
-    data.callDate = remote.callDate.value_or("");
-    data.caller = remote.caller.value_or("");
-    data.categoryName = remote.categoryName.value_or("");
-    data.completeDate = remote.completeDate.value_or("");
+    data.assignee = takeWorkOrderText(remote.assignee);
+    data.callDate = takeWorkOrderText(remote.callDate);
+    data.caller = takeWorkOrderText(remote.caller);
+    data.categoryName = takeWorkOrderText(remote.categoryName);
+    data.completeDate = takeWorkOrderText(remote.completeDate);
     data.contractId = remote.contractId.value_or(0);
     data.createUserId = remote.createUserId.value_or(0);
-    data.createUserIdentity = remote.createUserIdentity.value_or("");
+    data.createUserIdentity = takeWorkOrderText(remote.createUserIdentity);
     data.locationId = remote.locationId.value_or(0);
-    const auto nte = remote.nte.value_or(remote::WorkOrderRemote::Nte{});
-    data.nte = WorkOrderData::Nte{
-        .currencyId = nte.currencyId.value_or(0),
-        .nteValue = nte.nteValue.value_or(0.0f),
-        .price = nte.price,
-        .tax = nte.tax,
-        .tax2 = nte.tax2,
-        .tax2Type = nte.tax2Type.value_or(""),
-    };
-    const auto problem = remote.problem.value_or(remote::WorkOrderRemote::Problem{});
-    data.problem = WorkOrderData::Problem{
-        .code = problem.code.value_or(""),
-        .description = problem.description.value_or(""),
-        .source = problem.source.value_or(""),
-    };
+    if (remote.nte) {
+        remote::WorkOrderRemote::Nte& nte = *remote.nte;
+        data.nte = WorkOrderData::Nte{
+            .currencyId = nte.currencyId.value_or(0),
+            .nteValue = nte.nteValue.value_or(0.0f),
+            .price = nte.price,
+            .tax = nte.tax,
+            .tax2 = nte.tax2,
+            .tax2Type = takeWorkOrderText(nte.tax2Type),
+        };
+    }
+    if (remote.problem) {
+        remote::WorkOrderRemote::Problem& problem = *remote.problem;
+        data.problem = WorkOrderData::Problem{
+            .code = takeWorkOrderText(problem.code),
+            .description = takeWorkOrderText(problem.description),
+            .source = takeWorkOrderText(problem.source),
+        };
+    }
     data.projectId = remote.projectId.value_or(0);
     data.providerId = remote.providerId.value_or(0);
-    data.providerPriorityName = remote.providerPriorityName.value_or("");
-    data.purchaseOrderNumber = remote.purchaseOrderNumber.value_or("");
-    data.reassignDate = remote.reassignDate.value_or("");
+    data.providerPriorityName = takeWorkOrderText(remote.providerPriorityName);
+    data.purchaseOrderNumber = takeWorkOrderText(remote.purchaseOrderNumber);
+    data.reassignDate = takeWorkOrderText(remote.reassignDate);
     data.recordId = remote.recordId.value_or(0);
-    data.scheduleDate = remote.scheduleDate.value_or("");
-    const auto status = remote.status.value_or(remote::WorkOrderRemote::Status{});
-    data.status = WorkOrderData::Status{
-        .extended = status.extended.value_or(""),
-        .id = status.id,
-        .primary = status.primary.value_or(""),
-    };
+    data.scheduleDate = takeWorkOrderText(remote.scheduleDate);
+    if (remote.status) {
+        remote::WorkOrderRemote::Status& status = *remote.status;
+        data.status = WorkOrderData::Status{
+            .extended = takeWorkOrderText(status.extended),
+            .id = status.id,
+            .primary = takeWorkOrderText(status.primary),
+        };
+    }
     data.subscriberId = remote.subscriberId.value_or(0);
-    data.subscriberPriorityName = remote.subscriberPriorityName.value_or("");
-    const auto trade = remote.trade.value_or(remote::WorkOrderRemote::Trade{});
-    data.trade = WorkOrderData::Trade{
-        .id = trade.id.value_or(0),
-        .primaryTrade = trade.primaryTrade.value_or(""),
-        .trade = trade.trade.value_or(""),
-    };
-    data.updateDate = remote.updateDate.value_or("");
+    data.subscriberPriorityName = takeWorkOrderText(remote.subscriberPriorityName);
+    if (remote.trade) {
+        remote::WorkOrderRemote::Trade& trade = *remote.trade;
+        data.trade = WorkOrderData::Trade{
+            .id = trade.id.value_or(0),
+            .primaryTrade = takeWorkOrderText(trade.primaryTrade),
+            .trade = takeWorkOrderText(trade.trade),
+        };
+    }
+    data.updateDate = takeWorkOrderText(remote.updateDate);
     data.updateUserId = remote.updateUserId.value_or(0);
-    data.updateUserIdentity = remote.updateUserIdentity.value_or("");
-    data.userIdentity = remote.userIdentity.value_or("");
+    data.updateUserIdentity = takeWorkOrderText(remote.updateUserIdentity);
+    data.userIdentity = takeWorkOrderText(remote.userIdentity);
     data.weatherEventId = remote.weatherEventId.value_or(0);
-    data.workOrderNumber = remote.workOrderNumber.value_or("");
-    data.resolution = remote.resolution.value_or("");
-    data.expirationDate = remote.expirationDate.value_or("");
-    data.approvalCode = remote.approvalCode.value_or("");
+    data.workOrderNumber = takeWorkOrderText(remote.workOrderNumber);
+    data.resolution = takeWorkOrderText(remote.resolution);
+    data.expirationDate = takeWorkOrderText(remote.expirationDate);
+    data.approvalCode = takeWorkOrderText(remote.approvalCode);
     data.isInvoiced = remote.isInvoiced.value_or(false);
     return data;
 }
