@@ -121,31 +121,34 @@ SdkWorkOrder WorkOrderMapper::map(const WorkOrderCompositeData& composite) const
 
 namespace {
 
-// One list entry. `W` is `const WorkOrderData&` or `WorkOrderData` (an rvalue): the texts of an
-// rvalue work order are moved into the entry, each member taken once.
+// Fills one list entry, built in place in the page's list. `W` is `const WorkOrderData&` or
+// `WorkOrderData` (an rvalue): the texts of an rvalue work order are moved into the entry, each
+// member taken once.
 template <class W>
-SdkWorkOrderShort workOrderShortEntry(W&& workOrder, const WorkOrderShortCompositeData& composite,
-                                      const ValidationStatus* validationStatus, const Feedback* feedback,
-                                      WorkOrderLocation location) {
+void fillWorkOrderShortEntry(SdkWorkOrderShort& entry, W&& workOrder, const WorkOrderShortCompositeData& composite,
+                             const ValidationStatus* validationStatus, const Feedback* feedback,
+                             const WorkOrderLocation& location) {
     const auto provider = composite.providers.find(workOrder.providerId);
-    const bool isInvoiced = workOrder.isInvoiced;
-    return SdkWorkOrderShort{
-        .workOrderId = workOrder.id,
-        .description = std::forward<W>(workOrder).problem.description,
-        .status = {.extended = std::forward<W>(workOrder).status.extended,
-                   .id = workOrder.status.id,
-                   .primary = isInvoiced ? std::string("INVOICED") : std::forward<W>(workOrder).status.primary},
-        .trade = {workOrder.trade.id, std::forward<W>(workOrder).trade.trade},
-        .priority = std::forward<W>(workOrder).subscriberPriorityName,
-        .provider = provider != composite.providers.end() ? provider->second : std::string(),
-        .category = std::forward<W>(workOrder).categoryName,
-        .scheduledDate = std::forward<W>(workOrder).scheduleDate,
-        .callDate = std::forward<W>(workOrder).callDate,
-        .validationStatus = copyOf(validationStatus),
-        .feedback = copyOf(feedback),
-        .location = std::move(location),
-        .isInvoiced = isInvoiced,
-    };
+    entry.workOrderId = workOrder.id;
+    entry.description = std::forward<W>(workOrder).problem.description;
+    entry.status.extended = std::forward<W>(workOrder).status.extended;
+    entry.status.id = workOrder.status.id;
+    if (workOrder.isInvoiced) {
+        entry.status.primary = "INVOICED";
+    } else {
+        entry.status.primary = std::forward<W>(workOrder).status.primary;
+    }
+    entry.trade.first = workOrder.trade.id;
+    entry.trade.second = std::forward<W>(workOrder).trade.trade;
+    entry.priority = std::forward<W>(workOrder).subscriberPriorityName;
+    if (provider != composite.providers.end()) entry.provider = provider->second;
+    entry.category = std::forward<W>(workOrder).categoryName;
+    entry.scheduledDate = std::forward<W>(workOrder).scheduleDate;
+    entry.callDate = std::forward<W>(workOrder).callDate;
+    entry.validationStatus = copyOf(validationStatus);
+    entry.feedback = copyOf(feedback);
+    entry.location = location;
+    entry.isInvoiced = workOrder.isInvoiced;
 }
 
 // The entries of a page; `Composite` is `const WorkOrderShortCompositeData&` or an rvalue, whose
@@ -162,10 +165,11 @@ std::vector<SdkWorkOrderShort> workOrderShortList(Composite&& composite) {
         if (location == composite.locations.end()) throw IllegalArgumentException(std::string(kRequiredValueWasNull));
         const ValidationStatus* status = found(statuses, workOrder.id);
         const Feedback* feedback = found(feedbacks, workOrder.id);
+        SdkWorkOrderShort& entry = list.emplace_back();
         if constexpr (kTakeTexts) {
-            list.push_back(workOrderShortEntry(std::move(workOrder), composite, status, feedback, location->second));
+            fillWorkOrderShortEntry(entry, std::move(workOrder), composite, status, feedback, location->second);
         } else {
-            list.push_back(workOrderShortEntry(workOrder, composite, status, feedback, location->second));
+            fillWorkOrderShortEntry(entry, workOrder, composite, status, feedback, location->second);
         }
     }
     return list;
@@ -175,8 +179,10 @@ std::vector<SdkWorkOrderShort> workOrderShortList(Composite&& composite) {
 
 SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
                                             WorkOrderLocation location) const {
-    return workOrderShortEntry(workOrder, composite, firstOf(composite.validationStatuses, workOrder.id),
-                               firstOf(composite.feedbacks, workOrder.id), std::move(location));
+    SdkWorkOrderShort entry;
+    fillWorkOrderShortEntry(entry, workOrder, composite, firstOf(composite.validationStatuses, workOrder.id),
+                            firstOf(composite.feedbacks, workOrder.id), location);
+    return entry;
 }
 
 std::vector<SdkWorkOrderShort> WorkOrderMapper::mapShortList(const WorkOrderShortCompositeData& composite) const {

@@ -12,80 +12,81 @@ std::string takeWorkOrderText(std::optional<std::string>& text) {
     return text ? std::move(*text) : std::string();
 }
 
+// The four blocks of a work order, their texts moved out of the answer; from defaults when the
+// answer lacks the block.
+WorkOrderData::Nte takeWorkOrderNte(std::optional<remote::WorkOrderRemote::Nte>& block) {
+    if (!block) return {};
+    return {.currencyId = block->currencyId.value_or(0),
+            .nteValue = block->nteValue.value_or(0.0f),
+            .price = block->price,
+            .tax = block->tax,
+            .tax2 = block->tax2,
+            .tax2Type = takeWorkOrderText(block->tax2Type)};
+}
+
+WorkOrderData::Problem takeWorkOrderProblem(std::optional<remote::WorkOrderRemote::Problem>& block) {
+    if (!block) return {};
+    return {.code = takeWorkOrderText(block->code),
+            .description = takeWorkOrderText(block->description),
+            .source = takeWorkOrderText(block->source)};
+}
+
+WorkOrderData::Status takeWorkOrderStatus(std::optional<remote::WorkOrderRemote::Status>& block) {
+    if (!block) return {};
+    return {.extended = takeWorkOrderText(block->extended), .id = block->id, .primary = takeWorkOrderText(block->primary)};
+}
+
+WorkOrderData::Trade takeWorkOrderTrade(std::optional<remote::WorkOrderRemote::Trade>& block) {
+    if (!block) return {};
+    return {.id = block->id.value_or(0),
+            .primaryTrade = takeWorkOrderText(block->primaryTrade),
+            .trade = takeWorkOrderText(block->trade)};
+}
+
 }  // namespace
 
 WorkOrderData WorkOrderRemoteMapper::map(const remote::WorkOrderRemote& remote) const {
     return map(remote::WorkOrderRemote(remote));
 }
 
-// Every text is moved out of the decoded record: a list page maps a thousand of them.
+// Every text is moved out of the decoded record straight into its member: a list page maps a
+// thousand of them.
 WorkOrderData WorkOrderRemoteMapper::map(remote::WorkOrderRemote&& remote) const {
-    WorkOrderData data;
-    data.id = remote.id;
-    data.assignee = takeWorkOrderText(remote.assignee);
-    data.callDate = takeWorkOrderText(remote.callDate);
-    data.caller = takeWorkOrderText(remote.caller);
-    data.categoryName = takeWorkOrderText(remote.categoryName);
-    data.completeDate = takeWorkOrderText(remote.completeDate);
-    data.contractId = remote.contractId.value_or(0);
-    data.createUserId = remote.createUserId.value_or(0);
-    data.createUserIdentity = takeWorkOrderText(remote.createUserIdentity);
-    data.locationId = remote.locationId.value_or(0);
-    if (remote.nte) {
-        remote::WorkOrderRemote::Nte& nte = *remote.nte;
-        data.nte = WorkOrderData::Nte{
-            .currencyId = nte.currencyId.value_or(0),
-            .nteValue = nte.nteValue.value_or(0.0f),
-            .price = nte.price,
-            .tax = nte.tax,
-            .tax2 = nte.tax2,
-            .tax2Type = takeWorkOrderText(nte.tax2Type),
-        };
-    }
-    if (remote.problem) {
-        remote::WorkOrderRemote::Problem& problem = *remote.problem;
-        data.problem = WorkOrderData::Problem{
-            .code = takeWorkOrderText(problem.code),
-            .description = takeWorkOrderText(problem.description),
-            .source = takeWorkOrderText(problem.source),
-        };
-    }
-    data.projectId = remote.projectId.value_or(0);
-    data.providerId = remote.providerId.value_or(0);
-    data.providerPriorityName = takeWorkOrderText(remote.providerPriorityName);
-    data.purchaseOrderNumber = takeWorkOrderText(remote.purchaseOrderNumber);
-    data.reassignDate = takeWorkOrderText(remote.reassignDate);
-    data.recordId = remote.recordId.value_or(0);
-    data.scheduleDate = takeWorkOrderText(remote.scheduleDate);
-    if (remote.status) {
-        remote::WorkOrderRemote::Status& status = *remote.status;
-        data.status = WorkOrderData::Status{
-            .extended = takeWorkOrderText(status.extended),
-            .id = status.id,
-            .primary = takeWorkOrderText(status.primary),
-        };
-    }
-    data.subscriberId = remote.subscriberId.value_or(0);
-    data.subscriberPriorityName = takeWorkOrderText(remote.subscriberPriorityName);
-    if (remote.trade) {
-        remote::WorkOrderRemote::Trade& trade = *remote.trade;
-        data.trade = WorkOrderData::Trade{
-            .id = trade.id.value_or(0),
-            .primaryTrade = takeWorkOrderText(trade.primaryTrade),
-            .trade = takeWorkOrderText(trade.trade),
-        };
-    }
-    data.updateDate = takeWorkOrderText(remote.updateDate);
-    data.updateUserId = remote.updateUserId.value_or(0);
-    data.updateUserIdentity = takeWorkOrderText(remote.updateUserIdentity);
-    data.userIdentity = takeWorkOrderText(remote.userIdentity);
-    data.weatherEventId = remote.weatherEventId.value_or(0);
-    data.workOrderNumber = takeWorkOrderText(remote.workOrderNumber);
-    data.resolution = takeWorkOrderText(remote.resolution);
-    data.expirationDate = takeWorkOrderText(remote.expirationDate);
-    data.approvalCode = takeWorkOrderText(remote.approvalCode);
-    data.isInvoiced = remote.isInvoiced.value_or(false);
-    return data;
+    return WorkOrderData{
+        .id = remote.id,
+        .assignee = takeWorkOrderText(remote.assignee),
+        .callDate = takeWorkOrderText(remote.callDate),
+        .caller = takeWorkOrderText(remote.caller),
+        .categoryName = takeWorkOrderText(remote.categoryName),
+        .completeDate = takeWorkOrderText(remote.completeDate),
+        .contractId = remote.contractId.value_or(0),
+        .createUserId = remote.createUserId.value_or(0),
+        .createUserIdentity = takeWorkOrderText(remote.createUserIdentity),
+        .locationId = remote.locationId.value_or(0),
+        .nte = takeWorkOrderNte(remote.nte),
+        .problem = takeWorkOrderProblem(remote.problem),
+        .projectId = remote.projectId.value_or(0),
+        .providerId = remote.providerId.value_or(0),
+        .providerPriorityName = takeWorkOrderText(remote.providerPriorityName),
+        .purchaseOrderNumber = takeWorkOrderText(remote.purchaseOrderNumber),
+        .reassignDate = takeWorkOrderText(remote.reassignDate),
+        .recordId = remote.recordId.value_or(0),
+        .scheduleDate = takeWorkOrderText(remote.scheduleDate),
+        .status = takeWorkOrderStatus(remote.status),
+        .subscriberId = remote.subscriberId.value_or(0),
+        .subscriberPriorityName = takeWorkOrderText(remote.subscriberPriorityName),
+        .trade = takeWorkOrderTrade(remote.trade),
+        .updateDate = takeWorkOrderText(remote.updateDate),
+        .updateUserId = remote.updateUserId.value_or(0),
+        .updateUserIdentity = takeWorkOrderText(remote.updateUserIdentity),
+        .userIdentity = takeWorkOrderText(remote.userIdentity),
+        .weatherEventId = remote.weatherEventId.value_or(0),
+        .workOrderNumber = takeWorkOrderText(remote.workOrderNumber),
+        .resolution = takeWorkOrderText(remote.resolution),
+        .expirationDate = takeWorkOrderText(remote.expirationDate),
+        .approvalCode = takeWorkOrderText(remote.approvalCode),
+        .isInvoiced = remote.isInvoiced.value_or(false),
+    };
 }
 
 WorkOrderStatusData WorkOrderStatusRemoteMapper::map(const remote::WorkOrderStatusRemote& remote) const {
