@@ -218,7 +218,10 @@ void BM_FilteredWorkOrders(benchmark::State& state) {
     const auto list = [&] {
         auto page = stack.call<std::vector<SdkWorkOrderShort>>(
             [&](auto cb) { workOrders->getFilteredWorkOrders(test::unrestrictedFilters(), std::nullopt, cb); });
-        if (!page.isSuccess() || page.getOrNull()->size() != kRows) throw std::runtime_error("the list failed");
+        // Looked at in place: getOrNull() would copy the whole page inside the timed loop.
+        std::size_t rows = 0;
+        page.onSuccess([&](const std::optional<std::vector<SdkWorkOrderShort>>& value) { rows = value ? value->size() : 0; });
+        if (rows != kRows) throw std::runtime_error("the list failed");
         return page;
     };
     list();  // the providers are stored by the first call

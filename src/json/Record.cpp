@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -166,6 +167,32 @@ F readFloatingValue(NodeRef n, std::string_view expected) {
     }
 }
 
+// Whether two keys are equal, without a library call for the short keys records use: two
+// overlapping loads cover 4 to 16 bytes.
+bool sameRecordKey(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t x0, x1, y0, y1;
+        std::memcpy(&x0, x, 8);
+        std::memcpy(&y0, y, 8);
+        std::memcpy(&x1, x + n - 8, 8);
+        std::memcpy(&y1, y + n - 8, 8);
+        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+    }
+    if (n >= 4 && n < 8) {
+        std::uint32_t x0, x1, y0, y1;
+        std::memcpy(&x0, x, 4);
+        std::memcpy(&y0, y, 4);
+        std::memcpy(&x1, x + n - 4, 4);
+        std::memcpy(&y1, y + n - 4, 4);
+        return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+    }
+    return a == b;
+}
+
 std::uint32_t hashKey(std::string_view key) noexcept {
     std::uint32_t h = 2166136261u;
     for (const char c : key) {
@@ -226,13 +253,14 @@ void throwPublic(const ReadError& e) {
     throw JsonDecodingException(e.offset, path, std::move(message));
 }
 
-void readText(const JsonConfig& config, NodeRef node, std::string& out) {
-    if (node.kind() == NodeKind::String || (node.kind() == NodeKind::Literal && config.isLenient)) {
-        const std::string_view t = node.text();
-        out.assign(t.data(), t.size());
-        return;
-    }
+std::string_view readTextView(const JsonConfig& config, NodeRef node) {
+    if (node.kind() == NodeKind::String || (node.kind() == NodeKind::Literal && config.isLenient)) return node.text();
     failNode(node, "a text");
+}
+
+void readText(const JsonConfig& config, NodeRef node, std::string& out) {
+    const std::string_view t = readTextView(config, node);
+    out.assign(t.data(), t.size());
 }
 
 std::int32_t readInt32(const JsonConfig&, NodeRef node) { return readInteger<std::int32_t>(node, "a 32-bit integer"); }
@@ -486,12 +514,12 @@ RecordInfo::RecordInfo(RecordNames names, std::vector<FieldInfo> fields, const v
 int RecordInfo::find(std::string_view key, std::size_t hint) const noexcept {
     if (hint < fields_.size()) {
         const FieldInfo& expected = fields_[hint];
-        if (expected.fieldCase != FieldCase::Plain && expected.key == key) return static_cast<int>(hint);
+        if (expected.fieldCase != FieldCase::Plain && sameRecordKey(expected.key, key)) return static_cast<int>(hint);
     }
     std::uint32_t h = hashKey(key) & mask_;
     while (slots_[h] != 0) {
         const auto& entry = keys_[slots_[h] - 1];
-        if (entry.first == key) return entry.second;
+        if (sameRecordKey(entry.first, key)) return entry.second;
         h = (h + 1) & mask_;
     }
     return -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -35,6 +36,46 @@ constexpr auto kStringStops = [] {
 }();
 
 const unsigned char* bytes(const char* p) noexcept { return reinterpret_cast<const unsigned char*>(p); }
+
+// The first byte in [p, end) that ends the fast scan of a quoted string (see kStringStops), or
+// `end`. Eight bytes are tested at a time: for each test, the lowest byte it flags is a true
+// hit (a borrow only starts at a byte that matches, and only moves to higher bytes).
+const char* findStringStop(const char* p, const char* end) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t quote = word ^ (kOnes * '"');
+            const std::uint64_t backslash = word ^ (kOnes * '\\');
+            const std::uint64_t stops = (((word - kOnes * 0x20) & ~word) | ((quote - kOnes) & ~quote) |
+                                         ((backslash - kOnes) & ~backslash) | word) &
+                                        kHighBits;
+            if (stops != 0) return p + std::countr_zero(stops) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && !kStringStops[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
+// How many bytes of [p, end) are one of ',', ':', '[' and '{'. Counted in byte-wide lanes over
+// blocks short enough that no lane overflows, so the loop stays in wide registers.
+std::size_t countNodeMarks(const char* p, const char* end) noexcept {
+    std::size_t marks = 0;
+    while (p != end) {
+        const std::size_t block = std::min<std::size_t>(static_cast<std::size_t>(end - p), 240);
+        std::uint8_t blockMarks = 0;
+        for (std::size_t i = 0; i < block; ++i) {
+            const char c = p[i];
+            blockMarks = static_cast<std::uint8_t>(blockMarks + ((c == ',') | (c == ':') | (c == '[') | (c == '{')));
+        }
+        marks += blockMarks;
+        p += block;
+    }
+    return marks;
+}
 
 // Copies [s, stop) to `out`, each ill-formed UTF-8 sequence as U+FFFD; returns the new end.
 char* copyRepairingUtf8(const char* s, const char* stop, char* out) noexcept {
@@ -130,9 +171,7 @@ private:
     // strings only raise the bound), so the nodes fit in one array of this size, allocated
     // once: no growth, no copy, no unused half.
     std::size_t nodeBound() const noexcept {
-        std::size_t marks = 0;
-        for (const char* c = begin_; c != end_; ++c) marks += (*c == ',') + (*c == ':') + (*c == '[') + (*c == '{');
-        return marks + 1;
+        return countNodeMarks(begin_, end_) + 1;
     }
 
     [[noreturn]] void fail(const char* at, std::string_view what) const {
@@ -278,7 +317,7 @@ private:
         std::size_t illFormed = 0;  // ill-formed UTF-8 sequences, each read as U+FFFD
         for (;;) {
             // Fast scan to the next quote, backslash, control character or non-ASCII byte.
-            while (p_ != end_ && !kStringStops[static_cast<unsigned char>(*p_)]) ++p_;
+            p_ = findStringStop(p_, end_);
             if (p_ == end_) fail(quote, "unterminated string");
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') break;
@@ -410,6 +449,8 @@ Document Document::parse(std::string_view text, ParseOptions options) {
     Document doc;
     doc.source_ = text;
     Parser(doc, text, options).run();
+    doc.view_ = std::make_unique<detail::TreeView>(
+        detail::TreeView{doc.nodes_.data(), doc.source_.data(), doc.unescaped_.data()});
     return doc;
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qorsdk/json/JsonException.h"
@@ -100,6 +101,51 @@ TEST(JsonTree, MalformedTextFailsWithItsOffset) {
             EXPECT_THROW(Document::parse(c.text, kLenient), JsonDecodingException);
         }
     }
+}
+
+// Strings are scanned several bytes at a time: each kind of stop is placed at every position of
+// the first words of the text, and the string's end just before, in and after them.
+TEST(JsonTree, StringStopsAreFoundWhereverTheyFall) {
+    for (std::size_t before = 0; before < 20; ++before) {
+        const std::string pad(before, 'a');
+        SCOPED_TRACE("stop after " + std::to_string(before) + " characters");
+        struct Case {
+            std::string inner;     // between the quotes
+            std::string expected;  // the node's text
+        };
+        const Case cases[] = {
+            {pad, pad},
+            {pad + "\\\"" + pad, pad + "\"" + pad},
+            {pad + "\\n" + pad, pad + "\n" + pad},
+            {pad + "\xC3\xA9" + pad, pad + "\xC3\xA9" + pad},
+            {pad + "\xFF" + pad, pad + "\xEF\xBF\xBD" + pad},
+        };
+        for (const Case& c : cases) {
+            const std::string text = "[\"" + c.inner + "\",1]";
+            const auto doc = Document::parse(text);
+            ASSERT_EQ(doc.root().size(), 2u);
+            EXPECT_EQ((*doc.root().elements().begin()).text(), c.expected);
+        }
+        // A raw control character: refused where it is when strict, kept when lenient.
+        const std::string control = "[\"" + pad + "\t" + pad + "\"]";
+        try {
+            Document::parse(control);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonDecodingException& e) {
+            EXPECT_EQ(e.offset(), 2 + before);
+        }
+        EXPECT_EQ((*Document::parse(control, kLenient).root().elements().begin()).text(), pad + "\t" + pad);
+        // No closing quote: the text ends inside the string.
+        EXPECT_THROW(Document::parse("[\"" + pad), JsonDecodingException);
+    }
+}
+
+TEST(JsonTree, AMovedDocumentKeepsItsNodes) {
+    const std::string text = R"({"key": "va\"lue", "list": [1, 2]})";
+    auto first = Document::parse(text);
+    const Document second = std::move(first);
+    EXPECT_EQ(second.root().find("key")->text(), "va\"lue");
+    EXPECT_EQ(second.root().find("list")->size(), 2u);
 }
 
 TEST(JsonTree, NestingDepthIsBounded) {

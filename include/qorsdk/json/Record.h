@@ -174,6 +174,8 @@ struct ReadError : std::exception {
 [[noreturn]] void throwPublic(const ReadError& error);
 
 void readText(const JsonConfig& config, NodeRef node, std::string& out);
+/// The characters `readText` would copy, without copying them.
+std::string_view readTextView(const JsonConfig& config, NodeRef node);
 std::int32_t readInt32(const JsonConfig& config, NodeRef node);
 std::int64_t readInt64(const JsonConfig& config, NodeRef node);
 bool readBool(const JsonConfig& config, NodeRef node);
@@ -264,6 +266,8 @@ struct Codec<std::optional<V>> {
     static void read(const JsonConfig& c, NodeRef n, std::optional<V>& out) {
         if (n.isNull()) {
             out.reset();
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            out.emplace(detail::readTextView(c, n));  // one allocation, no empty text first
         } else {
             // Brace-initialised, then moved in: clang reports a record nested in another as not
             // default-constructible (std::optional::emplace() asks exactly that).

@@ -49,7 +49,9 @@ struct Node {
 };
 static_assert(sizeof(Node) == 16);
 
-/// Where a document's nodes and texts are; stable when the document is moved.
+/// Where a document's nodes and texts are. The document keeps it on the heap, so that it stays
+/// where it is when the document is moved, and a node's view (this address and an index) fits in
+/// two registers.
 struct TreeView {
     const Node* nodes;
     const char* source;
@@ -64,7 +66,7 @@ class ElementIterator;
 /// A view of one node of a Document; valid as long as the document.
 class NodeRef {
 public:
-    NodeRef(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
+    NodeRef(const detail::TreeView* tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
 
     NodeKind kind() const noexcept { return node().kind; }
     bool isNull() const noexcept { return kind() == NodeKind::Null; }
@@ -76,7 +78,7 @@ public:
     std::string_view text() const noexcept {
         const detail::Node& n = node();
         if (n.isContainer()) return {};
-        const char* base = (n.flags & detail::Node::kUnescaped) ? tree_.unescaped : tree_.source;
+        const char* base = (n.flags & detail::Node::kUnescaped) ? tree_->unescaped : tree_->source;
         return {base + n.text, n.size};
     }
     /// Byte offset of the node in the source text.
@@ -100,8 +102,8 @@ public:
     std::optional<NodeRef> find(std::string_view key) const noexcept;
 
 private:
-    const detail::Node& node() const noexcept { return tree_.nodes[index_]; }
-    detail::TreeView tree_;
+    const detail::Node& node() const noexcept { return tree_->nodes[index_]; }
+    const detail::TreeView* tree_;
     std::uint32_t index_;
 };
 
@@ -114,31 +116,31 @@ struct JsonMember {
 
 class MemberIterator {
 public:
-    MemberIterator(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
+    MemberIterator(const detail::TreeView* tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
     JsonMember operator*() const noexcept { return {NodeRef(tree_, index_), NodeRef(tree_, index_ + 1)}; }
     MemberIterator& operator++() noexcept {
-        index_ = tree_.nodes[index_ + 1].end(index_ + 1);
+        index_ = tree_->nodes[index_ + 1].end(index_ + 1);
         return *this;
     }
     bool operator==(const MemberIterator& o) const noexcept { return index_ == o.index_; }
 
 private:
-    detail::TreeView tree_;
+    const detail::TreeView* tree_;
     std::uint32_t index_;
 };
 
 class ElementIterator {
 public:
-    ElementIterator(detail::TreeView tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
+    ElementIterator(const detail::TreeView* tree, std::uint32_t index) noexcept : tree_(tree), index_(index) {}
     NodeRef operator*() const noexcept { return NodeRef(tree_, index_); }
     ElementIterator& operator++() noexcept {
-        index_ = tree_.nodes[index_].end(index_);
+        index_ = tree_->nodes[index_].end(index_);
         return *this;
     }
     bool operator==(const ElementIterator& o) const noexcept { return index_ == o.index_; }
 
 private:
-    detail::TreeView tree_;
+    const detail::TreeView* tree_;
     std::uint32_t index_;
 };
 
@@ -166,7 +168,7 @@ class Document {
 public:
     static Document parse(std::string_view text, ParseOptions options = {});
 
-    NodeRef root() const noexcept { return NodeRef({nodes_.data(), source_.data(), unescaped_.data()}, 0); }
+    NodeRef root() const noexcept { return NodeRef(view_.get(), 0); }
     std::string_view source() const noexcept { return source_; }
     /// Bytes the document holds beyond the source text: its nodes and unescaped texts.
     std::size_t memoryUsage() const noexcept { return nodes_.capacity() * sizeof(detail::Node) + unescaped_.capacity(); }
@@ -180,6 +182,7 @@ private:
     std::vector<detail::Node> nodes_;
     std::vector<char> unescaped_;  // every text that needed unescaping or repair, one after another
     std::string_view source_;
+    std::unique_ptr<detail::TreeView> view_;  // set once the nodes and texts are complete
 };
 
 }  // namespace qorsdk::json

@@ -1,7 +1,9 @@
 #include "data/mapper/workorder/WorkOrderMapper.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "qorsdk/core/Throwable.h"
 #include "tools/TextCase.h"
@@ -117,45 +119,78 @@ SdkWorkOrder WorkOrderMapper::map(const WorkOrderCompositeData& composite) const
     };
 }
 
-SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
-                                            WorkOrderLocation location) const {
-    return shortEntry(workOrder, composite, firstOf(composite.validationStatuses, workOrder.id),
-                      firstOf(composite.feedbacks, workOrder.id), std::move(location));
+namespace {
+
+// Fills one list entry, built in place in the page's list. `W` is `const WorkOrderData&` or
+// `WorkOrderData` (an rvalue): the texts of an rvalue work order are moved into the entry, each
+// member taken once.
+template <class W>
+void fillWorkOrderShortEntry(SdkWorkOrderShort& entry, W&& workOrder, const WorkOrderShortCompositeData& composite,
+                             const ValidationStatus* validationStatus, const Feedback* feedback,
+                             const WorkOrderLocation& location) {
+    const auto provider = composite.providers.find(workOrder.providerId);
+    entry.workOrderId = workOrder.id;
+    entry.description = std::forward<W>(workOrder).problem.description;
+    entry.status.extended = std::forward<W>(workOrder).status.extended;
+    entry.status.id = workOrder.status.id;
+    if (workOrder.isInvoiced) {
+        entry.status.primary = "INVOICED";
+    } else {
+        entry.status.primary = std::forward<W>(workOrder).status.primary;
+    }
+    entry.trade.first = workOrder.trade.id;
+    entry.trade.second = std::forward<W>(workOrder).trade.trade;
+    entry.priority = std::forward<W>(workOrder).subscriberPriorityName;
+    if (provider != composite.providers.end()) entry.provider = provider->second;
+    entry.category = std::forward<W>(workOrder).categoryName;
+    entry.scheduledDate = std::forward<W>(workOrder).scheduleDate;
+    entry.callDate = std::forward<W>(workOrder).callDate;
+    entry.validationStatus = copyOf(validationStatus);
+    entry.feedback = copyOf(feedback);
+    entry.location = location;
+    entry.isInvoiced = workOrder.isInvoiced;
 }
 
-std::vector<SdkWorkOrderShort> WorkOrderMapper::mapShortList(const WorkOrderShortCompositeData& composite) const {
+// The entries of a page; `Composite` is `const WorkOrderShortCompositeData&` or an rvalue, whose
+// work orders then give up their texts.
+template <class Composite>
+std::vector<SdkWorkOrderShort> workOrderShortList(Composite&& composite) {
     const auto statuses = firstByWorkOrder(composite.validationStatuses);
     const auto feedbacks = firstByWorkOrder(composite.feedbacks);
+    constexpr bool kTakeTexts = !std::is_lvalue_reference_v<Composite>;
     std::vector<SdkWorkOrderShort> list;
     list.reserve(composite.workOrders.size());
-    for (const WorkOrderData& workOrder : composite.workOrders) {
+    for (auto& workOrder : composite.workOrders) {
         const auto location = composite.locations.find(workOrder.locationId);
         if (location == composite.locations.end()) throw IllegalArgumentException(std::string(kRequiredValueWasNull));
-        list.push_back(shortEntry(workOrder, composite, found(statuses, workOrder.id), found(feedbacks, workOrder.id),
-                                  location->second));
+        const ValidationStatus* status = found(statuses, workOrder.id);
+        const Feedback* feedback = found(feedbacks, workOrder.id);
+        SdkWorkOrderShort& entry = list.emplace_back();
+        if constexpr (kTakeTexts) {
+            fillWorkOrderShortEntry(entry, std::move(workOrder), composite, status, feedback, location->second);
+        } else {
+            fillWorkOrderShortEntry(entry, workOrder, composite, status, feedback, location->second);
+        }
     }
     return list;
 }
 
-SdkWorkOrderShort WorkOrderMapper::shortEntry(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
-                                              const ValidationStatus* validationStatus, const Feedback* feedback,
-                                              WorkOrderLocation location) const {
-    const auto provider = composite.providers.find(workOrder.providerId);
-    return SdkWorkOrderShort{
-        .workOrderId = workOrder.id,
-        .description = workOrder.problem.description,
-        .status = mapStatus(workOrder.status, workOrder.isInvoiced),
-        .trade = {workOrder.trade.id, workOrder.trade.trade},
-        .priority = workOrder.subscriberPriorityName,
-        .provider = provider != composite.providers.end() ? provider->second : std::string(),
-        .category = workOrder.categoryName,
-        .scheduledDate = workOrder.scheduleDate,
-        .callDate = workOrder.callDate,
-        .validationStatus = copyOf(validationStatus),
-        .feedback = copyOf(feedback),
-        .location = std::move(location),
-        .isInvoiced = workOrder.isInvoiced,
-    };
+}  // namespace
+
+SdkWorkOrderShort WorkOrderMapper::mapShort(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
+                                            WorkOrderLocation location) const {
+    SdkWorkOrderShort entry;
+    fillWorkOrderShortEntry(entry, workOrder, composite, firstOf(composite.validationStatuses, workOrder.id),
+                            firstOf(composite.feedbacks, workOrder.id), location);
+    return entry;
+}
+
+std::vector<SdkWorkOrderShort> WorkOrderMapper::mapShortList(const WorkOrderShortCompositeData& composite) const {
+    return workOrderShortList(composite);
+}
+
+std::vector<SdkWorkOrderShort> WorkOrderMapper::mapShortList(WorkOrderShortCompositeData&& composite) const {
+    return workOrderShortList(std::move(composite));
 }
 
 }  // namespace qorsdk

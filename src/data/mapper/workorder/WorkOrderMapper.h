@@ -36,11 +36,8 @@ public:
     /// IllegalArgumentException "Required value was null.". The statuses and feedbacks are
     /// found through one index per page.
     std::vector<SdkWorkOrderShort> mapShortList(const WorkOrderShortCompositeData& composite) const;
-
-private:
-    SdkWorkOrderShort shortEntry(const WorkOrderData& workOrder, const WorkOrderShortCompositeData& composite,
-                                 const ValidationStatus* validationStatus, const Feedback* feedback,
-                                 WorkOrderLocation location) const;
+    /// The same, with the work orders' texts moved out of `composite`.
+    std::vector<SdkWorkOrderShort> mapShortList(WorkOrderShortCompositeData&& composite) const;
 };
 
 }  // namespace qorsdk

@@ -25,6 +25,7 @@
 #include "domain/repository/ProvidersRepository.h"
 #include "domain/repository/WorkOrderRepository.h"
 #include "qorsdk/api/workorder/FeedbackMapper.h"
+#include "qorsdk/core/Unit.h"
 #include "qorsdk/providers/GlobalCacheProvider.h"
 
 namespace qorsdk {
@@ -104,8 +105,8 @@ private:
     // which outlives them.
     Task<WorkOrderCompositeData> fetchDetails(ChildScope& scope, std::int32_t workOrderId, bool weatherTypeEnabled);
     Task<std::vector<Feedback>> fetchFeedbacks(std::vector<std::int32_t> workOrderIds);
-    Task<WorkOrderShortCompositeData> fetchList(ChildScope& scope, WorkOrdersFilters filters,
-                                                std::optional<std::string> orderBy);
+    Task<Unit> fetchList(ChildScope& scope, WorkOrdersFilters filters, std::optional<std::string> orderBy,
+                         WorkOrderShortCompositeData* composite);
     Task<GlobalCacheProvider::LocationMap> fetchMissingLocations(std::vector<std::int32_t> locationIds);
     Task<std::map<std::int32_t, std::string>> fetchProviderNames();
     Task<std::vector<SdkWorkOrderStatus>> mapStatuses(Task<std::vector<WorkOrderStatusData>> statuses);

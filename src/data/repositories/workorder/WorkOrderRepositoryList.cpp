@@ -12,21 +12,23 @@ namespace qorsdk {
 
 Task<std::vector<SdkWorkOrderShort>> WorkOrderRepositoryImpl::getFilteredWorkOrders(WorkOrdersFilters filters,
                                                                                     std::optional<std::string> orderBy) {
-    // The body is made while this frame waits, so it may take the arguments from here.
-    const WorkOrderShortCompositeData composite =
-        co_await withChildScope([this, filters = &filters, orderBy = &orderBy](ChildScope& scope) {
-            return fetchList(scope, std::move(*filters), std::move(*orderBy));
-        });
-    co_return workOrderMapper_->mapShortList(composite);
+    // The body is made while this frame waits, so it may take the arguments from here; it fills
+    // the composite in this frame too, so the page is never copied out of the scope (a scope
+    // hands its body's value back as a copy).
+    WorkOrderShortCompositeData composite;
+    co_await withChildScope([this, filters = &filters, orderBy = &orderBy, out = &composite](ChildScope& scope) {
+        return fetchList(scope, std::move(*filters), std::move(*orderBy), out);
+    });
+    co_return workOrderMapper_->mapShortList(std::move(composite));
 }
 
-Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilters filters,
-                                                                     std::optional<std::string> orderBy) {
+Task<Unit> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilters filters,
+                                              std::optional<std::string> orderBy, WorkOrderShortCompositeData* composite) {
     remote::WorkOrdersRemoteParams params = workOrdersParamsMapper_->map(filters);
     const auto page = workOrdersParamsMapper_->mapPagination(filters.pagination);
     std::vector<WorkOrderData> workOrders =
         co_await remoteDataSource_->getFilteredWorkOrders(page, std::move(params), std::move(orderBy));
-    if (workOrders.empty()) co_return WorkOrderShortCompositeData{};
+    if (workOrders.empty()) co_return Unit{};
 
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> locationIds;
@@ -41,13 +43,12 @@ Task<WorkOrderShortCompositeData> WorkOrderRepositoryImpl::fetchList(ChildScope&
     auto validation = scope.async(getValidationStatuses(ids));
     auto providers = scope.async(fetchProviderNames());
 
-    WorkOrderShortCompositeData composite;
-    composite.workOrders = std::move(workOrders);
-    composite.locations = co_await locations.await();
-    composite.feedbacks = co_await feedbacks.await();
-    composite.validationStatuses = co_await validation.await();
-    composite.providers = co_await providers.await();
-    co_return composite;
+    composite->workOrders = std::move(workOrders);
+    composite->locations = co_await locations.await();
+    composite->feedbacks = co_await feedbacks.await();
+    composite->validationStatuses = co_await validation.await();
+    composite->providers = co_await providers.await();
+    co_return Unit{};
 }
 
 // The page's locations: those the cache lacks are fetched and cached first. The cache is read

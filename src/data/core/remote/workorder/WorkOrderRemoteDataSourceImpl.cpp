@@ -92,8 +92,8 @@ Task<std::vector<ValidationStatusData>> WorkOrderRemoteDataSourceImpl::getValida
 Task<WorkOrderData> WorkOrderRemoteDataSourceImpl::getWorkOrderById(std::int32_t workOrderId) {
     RemoteRequest request{.method = HttpMethod::Get,
                           .url = urlProvider_->provideWorkOrdersV5() + "/" + std::to_string(workOrderId)};
-    const auto answer = co_await receiveMapped<remote::WorkOrderRemote>(client_, httpExceptionMapper_, std::move(request));
-    co_return workOrderRemoteMapper_->map(answer);
+    auto answer = co_await receiveMapped<remote::WorkOrderRemote>(client_, httpExceptionMapper_, std::move(request));
+    co_return workOrderRemoteMapper_->map(std::move(answer));
 }
 
 Task<std::vector<WorkOrderData>> WorkOrderRemoteDataSourceImpl::getFilteredWorkOrders(
@@ -108,8 +108,13 @@ Task<std::vector<WorkOrderData>> WorkOrderRemoteDataSourceImpl::getFilteredWorkO
         request.query.emplace_back("pageSize", std::to_string(page->second));
     }
     if (orderBy) request.query.emplace_back("orderBy", *orderBy);
-    const auto answer = co_await receiveMapped<remote::WorkOrdersRemote>(client_, httpExceptionMapper_, std::move(request));
-    co_return mapAll(answer.items, *workOrderRemoteMapper_);
+    auto answer = co_await receiveMapped<remote::WorkOrdersRemote>(client_, httpExceptionMapper_, std::move(request));
+    std::vector<WorkOrderData> workOrders;
+    if (!answer.items) co_return workOrders;
+    // The decoded page is not kept: its texts move into the data records.
+    workOrders.reserve(answer.items->size());
+    for (remote::WorkOrderRemote& item : *answer.items) workOrders.push_back(workOrderRemoteMapper_->map(std::move(item)));
+    co_return workOrders;
 }
 
 Task<std::vector<WorkOrderLocationData>> WorkOrderRemoteDataSourceImpl::getLocationsForWorkOrders(

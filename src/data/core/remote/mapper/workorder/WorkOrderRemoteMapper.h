@@ -11,6 +11,8 @@ public:
     /// from defaults when the answer lacks them. The not-to-exceed price and taxes stay absent
     /// when the answer has none.
     WorkOrderData map(const remote::WorkOrderRemote& remote) const;
+    /// The same, with the texts moved out of `remote`.
+    WorkOrderData map(remote::WorkOrderRemote&& remote) const;
 };
 
 }  // namespace qorsdk

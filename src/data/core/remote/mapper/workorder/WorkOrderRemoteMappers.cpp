@@ -5,65 +5,88 @@
 
 namespace qorsdk {
 
+namespace {
+
+// The text of an answer's key, moved out of it; "" when the key was absent or null.
+std::string takeWorkOrderText(std::optional<std::string>& text) {
+    return text ? std::move(*text) : std::string();
+}
+
+// The four blocks of a work order, their texts moved out of the answer; from defaults when the
+// answer lacks the block.
+WorkOrderData::Nte takeWorkOrderNte(std::optional<remote::WorkOrderRemote::Nte>& block) {
+    if (!block) return {};
+    return {.currencyId = block->currencyId.value_or(0),
+            .nteValue = block->nteValue.value_or(0.0f),
+            .price = block->price,
+            .tax = block->tax,
+            .tax2 = block->tax2,
+            .tax2Type = takeWorkOrderText(block->tax2Type)};
+}
+
+WorkOrderData::Problem takeWorkOrderProblem(std::optional<remote::WorkOrderRemote::Problem>& block) {
+    if (!block) return {};
+    return {.code = takeWorkOrderText(block->code),
+            .description = takeWorkOrderText(block->description),
+            .source = takeWorkOrderText(block->source)};
+}
+
+WorkOrderData::Status takeWorkOrderStatus(std::optional<remote::WorkOrderRemote::Status>& block) {
+    if (!block) return {};
+    return {.extended = takeWorkOrderText(block->extended), .id = block->id, .primary = takeWorkOrderText(block->primary)};
+}
+
+WorkOrderData::Trade takeWorkOrderTrade(std::optional<remote::WorkOrderRemote::Trade>& block) {
+    if (!block) return {};
+    return {.id = block->id.value_or(0),
+            .primaryTrade = takeWorkOrderText(block->primaryTrade),
+            .trade = takeWorkOrderText(block->trade)};
+}
+
+}  // namespace
+
 WorkOrderData WorkOrderRemoteMapper::map(const remote::WorkOrderRemote& remote) const {
-    WorkOrderData data;
-    data.id = remote.id;
-    data.assignee = remote.assignee.value_or("");
-    data.callDate = remote.callDate.value_or("");
-    data.caller = remote.caller.value_or("");
-    data.categoryName = remote.categoryName.value_or("");
-    data.completeDate = remote.completeDate.value_or("");
-    data.contractId = remote.contractId.value_or(0);
-    data.createUserId = remote.createUserId.value_or(0);
-    data.createUserIdentity = remote.createUserIdentity.value_or("");
-    data.locationId = remote.locationId.value_or(0);
-    const auto nte = remote.nte.value_or(remote::WorkOrderRemote::Nte{});
-    data.nte = WorkOrderData::Nte{
-        .currencyId = nte.currencyId.value_or(0),
-        .nteValue = nte.nteValue.value_or(0.0f),
-        .price = nte.price,
-        .tax = nte.tax,
-        .tax2 = nte.tax2,
-        .tax2Type = nte.tax2Type.value_or(""),
+    return map(remote::WorkOrderRemote(remote));
+}
+
+// Every text is moved out of the decoded record straight into its member: a list page maps a
+// thousand of them.
+WorkOrderData WorkOrderRemoteMapper::map(remote::WorkOrderRemote&& remote) const {
+    return WorkOrderData{
+        .id = remote.id,
+        .assignee = takeWorkOrderText(remote.assignee),
+        .callDate = takeWorkOrderText(remote.callDate),
+        .caller = takeWorkOrderText(remote.caller),
+        .categoryName = takeWorkOrderText(remote.categoryName),
+        .completeDate = takeWorkOrderText(remote.completeDate),
+        .contractId = remote.contractId.value_or(0),
+        .createUserId = remote.createUserId.value_or(0),
+        .createUserIdentity = takeWorkOrderText(remote.createUserIdentity),
+        .locationId = remote.locationId.value_or(0),
+        .nte = takeWorkOrderNte(remote.nte),
+        .problem = takeWorkOrderProblem(remote.problem),
+        .projectId = remote.projectId.value_or(0),
+        .providerId = remote.providerId.value_or(0),
+        .providerPriorityName = takeWorkOrderText(remote.providerPriorityName),
+        .purchaseOrderNumber = takeWorkOrderText(remote.purchaseOrderNumber),
+        .reassignDate = takeWorkOrderText(remote.reassignDate),
+        .recordId = remote.recordId.value_or(0),
+        .scheduleDate = takeWorkOrderText(remote.scheduleDate),
+        .status = takeWorkOrderStatus(remote.status),
+        .subscriberId = remote.subscriberId.value_or(0),
+        .subscriberPriorityName = takeWorkOrderText(remote.subscriberPriorityName),
+        .trade = takeWorkOrderTrade(remote.trade),
+        .updateDate = takeWorkOrderText(remote.updateDate),
+        .updateUserId = remote.updateUserId.value_or(0),
+        .updateUserIdentity = takeWorkOrderText(remote.updateUserIdentity),
+        .userIdentity = takeWorkOrderText(remote.userIdentity),
+        .weatherEventId = remote.weatherEventId.value_or(0),
+        .workOrderNumber = takeWorkOrderText(remote.workOrderNumber),
+        .resolution = takeWorkOrderText(remote.resolution),
+        .expirationDate = takeWorkOrderText(remote.expirationDate),
+        .approvalCode = takeWorkOrderText(remote.approvalCode),
+        .isInvoiced = remote.isInvoiced.value_or(false),
     };
-    const auto problem = remote.problem.value_or(remote::WorkOrderRemote::Problem{});
-    data.problem = WorkOrderData::Problem{
-        .code = problem.code.value_or(""),
-        .description = problem.description.value_or(""),
-        .source = problem.source.value_or(""),
-    };
-    data.projectId = remote.projectId.value_or(0);
-    data.providerId = remote.providerId.value_or(0);
-    data.providerPriorityName = remote.providerPriorityName.value_or("");
-    data.purchaseOrderNumber = remote.purchaseOrderNumber.value_or("");
-    data.reassignDate = remote.reassignDate.value_or("");
-    data.recordId = remote.recordId.value_or(0);
-    data.scheduleDate = remote.scheduleDate.value_or("");
-    const auto status = remote.status.value_or(remote::WorkOrderRemote::Status{});
-    data.status = WorkOrderData::Status{
-        .extended = status.extended.value_or(""),
-        .id = status.id,
-        .primary = status.primary.value_or(""),
-    };
-    data.subscriberId = remote.subscriberId.value_or(0);
-    data.subscriberPriorityName = remote.subscriberPriorityName.value_or("");
-    const auto trade = remote.trade.value_or(remote::WorkOrderRemote::Trade{});
-    data.trade = WorkOrderData::Trade{
-        .id = trade.id.value_or(0),
-        .primaryTrade = trade.primaryTrade.value_or(""),
-        .trade = trade.trade.value_or(""),
-    };
-    data.updateDate = remote.updateDate.value_or("");
-    data.updateUserId = remote.updateUserId.value_or(0);
-    data.updateUserIdentity = remote.updateUserIdentity.value_or("");
-    data.userIdentity = remote.userIdentity.value_or("");
-    data.weatherEventId = remote.weatherEventId.value_or(0);
-    data.workOrderNumber = remote.workOrderNumber.value_or("");
-    data.resolution = remote.resolution.value_or("");
-    data.expirationDate = remote.expirationDate.value_or("");
-    data.approvalCode = remote.approvalCode.value_or("");
-    data.isInvoiced = remote.isInvoiced.value_or(false);
-    return data;
 }
 
 WorkOrderStatusData WorkOrderStatusRemoteMapper::map(const remote::WorkOrderStatusRemote& remote) const {
