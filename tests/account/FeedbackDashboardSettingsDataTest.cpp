@@ -71,7 +71,7 @@ TEST(FeedbackDashboardSettingsDataJson, ReadsMembersInAnyOrderAndDefaultsTheMiss
 }
 
 TEST(FeedbackDashboardSettingsDataJson, ReadsAStoredFixture) {
-    std::ifstream file(QORSDK_TEST_FIXTURES "/account/feedback_dashboard_settings.json");
+    std::ifstream file(std::string(QORSDK_TEST_FIXTURES) + "/account/feedback_dashboard_settings.json");
     ASSERT_TRUE(file) << "fixture missing";
     std::stringstream text;
     text << file.rdbuf();

@@ -6,6 +6,7 @@
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
 #include "TemporaryDirectory.h"
+#include "TestFixtures.h"
 #include "domain/exceptions/CoreException.h"
 #include "qorsdk/api/exceptions/SdkException.h"
 #include "qorsdk/api/exceptions/UserFeatureException.h"
