@@ -55,12 +55,19 @@ std::pair<std::int32_t, std::string> priorityOf(const WorkOrderCompositeData& co
     throw IllegalArgumentException(std::string(kRequiredValueWasNull));
 }
 
+// The public status of a work order; `S` is `const WorkOrderData::Status&` or an rvalue, whose
+// texts are then moved.
+template <class S>
+SdkWorkOrder::Status workOrderStatusOf(S&& status, bool isInvoiced) {
+    return SdkWorkOrder::Status{.extended = std::forward<S>(status).extended,
+                                .id = status.id,
+                                .primary = isInvoiced ? std::string("INVOICED") : std::forward<S>(status).primary};
+}
+
 }  // namespace
 
 SdkWorkOrder::Status WorkOrderMapper::mapStatus(const WorkOrderData::Status& status, bool isInvoiced) const {
-    return SdkWorkOrder::Status{.extended = status.extended,
-                                .id = status.id,
-                                .primary = isInvoiced ? std::string("INVOICED") : status.primary};
+    return workOrderStatusOf(status, isInvoiced);
 }
 
 SdkWorkOrder WorkOrderMapper::map(const WorkOrderCompositeData& composite) const {
@@ -131,13 +138,7 @@ void fillWorkOrderShortEntry(SdkWorkOrderShort& entry, W&& workOrder, const Work
     const auto provider = composite.providers.find(workOrder.providerId);
     entry.workOrderId = workOrder.id;
     entry.description = std::forward<W>(workOrder).problem.description;
-    entry.status.extended = std::forward<W>(workOrder).status.extended;
-    entry.status.id = workOrder.status.id;
-    if (workOrder.isInvoiced) {
-        entry.status.primary = "INVOICED";
-    } else {
-        entry.status.primary = std::forward<W>(workOrder).status.primary;
-    }
+    entry.status = workOrderStatusOf(std::forward<W>(workOrder).status, workOrder.isInvoiced);
     entry.trade.first = workOrder.trade.id;
     entry.trade.second = std::forward<W>(workOrder).trade.trade;
     entry.priority = std::forward<W>(workOrder).subscriberPriorityName;
