@@ -23,27 +23,4 @@ inline RecordedRequest onlyRequestOf(const LoopbackServer& server) {
     return requests.empty() ? RecordedRequest{} : requests.front();
 }
 
-/// Runs `task` and returns the failure it raised; fails the test when it raised none.
-inline std::exception_ptr failureOf(Task<void> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    ADD_FAILURE() << "the call did not fail";
-    return nullptr;
-}
-
-/// The failure as E, or null when it is of another type.
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;  // lives as long as `failure`
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 }  // namespace qorsdk::test

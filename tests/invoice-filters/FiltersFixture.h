@@ -60,29 +60,6 @@ inline std::vector<std::string> offered(const std::vector<SelectedItem>& items) 
     return out;
 }
 
-/// Runs `task` to its end and returns what it failed with, or null.
-inline std::exception_ptr failureOf(Task<void> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-/// The `E` held by `failure`, or null.
-template <class E>
-const E* failureAs(const std::exception_ptr& failure) {
-    if (!failure) return nullptr;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 struct FiltersRoot {
     /// Signed in unless told otherwise; no profile is stored until `storeUser`.
     explicit FiltersRoot(bool signedIn = true) {

@@ -202,7 +202,7 @@ TEST_F(InvoiceInfoRequests, ListsKeepTheAnswersOrderWithTheirDefaults) {
     root.serve("GET", "/invoices/Attachments/42",
                ScriptedReply::json(R"([{"Name":"a.pdf","Uri":"u1"},{"Name":"b.pdf","Date":"2024-01-01"}])"));
     const auto failure = qorsdk::test::failureOf(qorsdk::test::discardValueOf(info.getAttachments(42)));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::UnknownException>(failure), nullptr)
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::UnknownException>(failure), nullptr)
         << "an attachment without \"Uri\" fails the whole call";
 
     root.serve("GET", "/invoices/42/defaultApprovalCode", ScriptedReply::json(R"("6100")"));
@@ -216,14 +216,14 @@ TEST_F(InvoiceInfoRequests, AServiceRefusalReachesTheCallerAsThePublicNetworkErr
     // The loopback service answers 404 to every address it was not told about.
     for (const auto& [name, call] : invoiceInfoOperations()) {
         const auto failure = qorsdk::test::failureOf(call(info));
-        const auto* refusal = qorsdk::test::as<qorsdk::SdkException::NetworkException::ResponseException>(failure);
+        const auto* refusal = qorsdk::test::failureAs<qorsdk::SdkException::NetworkException::ResponseException>(failure);
         ASSERT_NE(refusal, nullptr) << name;
         EXPECT_EQ(refusal->httpStatus(), 404) << name;
     }
     // And a 404 on one of the two requests of the update information alone.
     root.serve("GET", "/invoices/42/defaultApprovalCode", ScriptedReply::json(R"("6100")"));
     const auto failure = qorsdk::test::failureOf(qorsdk::test::discardValueOf(info.getUpdateInfo(42, "Repair")));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::NetworkException::ResponseException>(failure), nullptr);
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::NetworkException::ResponseException>(failure), nullptr);
 }
 
 TEST(InvoiceInfoSignedOut, EveryLookUpFailsWithTheSignInErrorAndSendsNothing) {

@@ -157,17 +157,17 @@ TEST(InvoiceSearch, TheStoreIsReadOnlyForRowsAndTheProfileOnlyWithTheSwitchOn) {
     switchOn.storeReturnSwitches(true, true);
     switchOn.dropTable("ProfileLocal");
     switchOn.serve("POST", kSearchPath, ScriptedReply::json(qorsdk::test::invoiceFixture("invoices-page.json")));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::UnknownException>(searchFailure(switchOn, "INV")), nullptr)
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::UnknownException>(searchFailure(switchOn, "INV")), nullptr)
         << "a failing profile read fails the search as an unknown error";
 }
 
 TEST(InvoiceSearch, FailuresOfTheExchangeReachTheCallerAsPublicErrors) {
     InvoiceInfoRoot root;
     root.serve("POST", kSearchPath, ScriptedReply::json(R"({"errorMessage":"down"})", 500));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::NetworkException>(searchFailure(root, "INV")), nullptr);
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::NetworkException>(searchFailure(root, "INV")), nullptr);
 
     root.serve("POST", kSearchPath, ScriptedReply::json(R"({"Items":[],"ItemsTotalSumList":[]})"));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::UnknownException>(searchFailure(root, "INV")), nullptr)
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::UnknownException>(searchFailure(root, "INV")), nullptr)
         << "an answer without \"TotalRecordsNumber\" cannot be read";
 }
 

@@ -101,7 +101,7 @@ TEST_F(InvoiceUpdateInfoCalls, EitherFailureEndsTheCallUnchangedAndCancelsTheOth
         neverBeforeTheEnd->open();
         ASSERT_TRUE(endedFirst) << "the call waited for the other answer";
         ASSERT_NE(*ended, nullptr) << "no partial result";
-        const auto* serverError = qorsdk::test::as<qorsdk::CoreException::Network::ServerError>(*ended);
+        const auto* serverError = qorsdk::test::failureAs<qorsdk::CoreException::Network::ServerError>(*ended);
         ASSERT_NE(serverError, nullptr) << "raised unchanged, neither mapped nor a cancellation";
     }
 }
@@ -109,8 +109,8 @@ TEST_F(InvoiceUpdateInfoCalls, EitherFailureEndsTheCallUnchangedAndCancelsTheOth
 TEST_F(InvoiceUpdateInfoCalls, TheInteractorRaisesAFailureOfEitherAsThePublicError) {
     serveBoth(ScriptedReply::json(R"("6100")"), ScriptedReply::json(R"({"errorMessage":"down"})", 503), nullptr);
     const auto failure = qorsdk::test::failureOf(qorsdk::test::discardValueOf(root.info->getUpdateInfo(42, "Repair")));
-    EXPECT_NE(qorsdk::test::as<qorsdk::SdkException::NetworkException>(failure), nullptr);
-    EXPECT_EQ(qorsdk::test::as<qorsdk::CoreException>(failure), nullptr);
+    EXPECT_NE(qorsdk::test::failureAs<qorsdk::SdkException::NetworkException>(failure), nullptr);
+    EXPECT_EQ(qorsdk::test::failureAs<qorsdk::CoreException>(failure), nullptr);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(InvoiceStatusInteractor, FailuresLeaveThroughTheFailureMapperAndACancellati
     RecordedInteractor s;
     s.repository->failure = std::make_exception_ptr(CoreException::Network::Response(409, 77, {77}, "Already approved"));
     const std::exception_ptr mapped = failureOf(s.interactor.approveInvoice(42, "GL-1", std::nullopt, "c", "HVAC"));
-    const auto* response = as<SdkException::NetworkException::ResponseException>(mapped);
+    const auto* response = failureAs<SdkException::NetworkException::ResponseException>(mapped);
     ASSERT_NE(response, nullptr) << describeFailure(mapped);
     EXPECT_EQ(response->httpStatus(), 409);
     EXPECT_EQ(response->internalCode(), 77);

@@ -141,7 +141,7 @@ TEST_F(InvoiceStatusRemoteTest, AClientErrorReachesTheCallerAsThePublicResponseE
         SCOPED_TRACE(name);
         root.stack.server.clear();
         const std::exception_ptr failure = failureOf(call());
-        const auto* response = as<SdkException::NetworkException::ResponseException>(failure);
+        const auto* response = failureAs<SdkException::NetworkException::ResponseException>(failure);
         ASSERT_NE(response, nullptr) << describeFailure(failure);
         EXPECT_EQ(response->httpStatus(), 404);
         EXPECT_EQ(response->internalCode(), 502);
@@ -154,7 +154,7 @@ TEST_F(InvoiceStatusRemoteTest, TheDataSourceRaisesTheInternalResponseErrorAndRe
     answer(ScriptedReply::json(R"({"errorCode":"503","errorMessage":"Bad request"})", 400));
     const std::exception_ptr failure =
         failureOf(root.dataSource->updateGlCode({.invoiceId = 42, .categoryName = "HVAC", .glCode = "GL-2"}));
-    const auto* response = as<CoreException::Network::Response>(failure);
+    const auto* response = failureAs<CoreException::Network::Response>(failure);
     ASSERT_NE(response, nullptr) << describeFailure(failure);
     EXPECT_EQ(response->httpCode(), 400);
     EXPECT_EQ(response->internalCode(), 503);
@@ -223,14 +223,14 @@ TEST_F(InvoiceStatusRemoteTest, AReasonAnswerWithoutItsListFailsAsAnUnreadableAn
     const std::exception_ptr raw = failureOf([](InvoiceStatusRoot* r) -> Task<void> {
         co_await r->dataSource->getInvoiceRejectionReasonList(1042);
     }(&root));
-    const auto* missing = as<json::MissingFieldException>(readerFailure(raw));
+    const auto* missing = failureAs<json::MissingFieldException>(readerFailure(raw));
     ASSERT_NE(missing, nullptr) << describeFailure(raw);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"InvoiceRejectionReasons"});
 
     const std::exception_ptr mapped = failureOf(remoteReasonsOnly(root.interactor.get(), 1042));
-    const auto* unknown = as<SdkException::UnknownException>(mapped);
+    const auto* unknown = failureAs<SdkException::UnknownException>(mapped);
     ASSERT_NE(unknown, nullptr) << describeFailure(mapped);
-    EXPECT_NE(as<http::ContentConvertException>(unknown->cause()), nullptr) << "its cause is the unread answer";
+    EXPECT_NE(failureAs<http::ContentConvertException>(unknown->cause()), nullptr) << "its cause is the unread answer";
 }
 
 TEST_F(InvoiceStatusRemoteTest, ACancelledActionEndsAsACancellationMappedByNoOne) {

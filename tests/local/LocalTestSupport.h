@@ -10,15 +10,6 @@
 #include "qorsdk/core/Closeable.h"
 #include "qorsdk/core/QoFlow.h"
 
-namespace qorsdk {
-
-/// Failure messages show records in their own text form.
-template <class T>
-requires HasToString<T>
-void PrintTo(const T& value, std::ostream* out) { *out << value.toString(); }
-
-}  // namespace qorsdk
-
 namespace qorsdk::test {
 
 class LocalDatabaseTest : public ::testing::Test {

@@ -70,7 +70,7 @@ TEST_F(CategoriesLookup, UnknownCategoryIdIsTheOneSharedFailure) {
     runTask(repository.loadCategories(42));
     const auto after = failureOf(repository.getCategoryById(7));
     for (const auto& failure : {before, after}) {
-        const auto* unknown = as<WorkOrderException::WorkOrderUnknownCategoryId>(failure);
+        const auto* unknown = failureAs<WorkOrderException::WorkOrderUnknownCategoryId>(failure);
         ASSERT_NE(unknown, nullptr) << describeFailure(failure);
         EXPECT_EQ(unknown, &WorkOrderException::WorkOrderUnknownCategoryId::instance());
         EXPECT_EQ(failure, WorkOrderException::WorkOrderUnknownCategoryId::shared());
@@ -87,13 +87,13 @@ TEST_F(CategoriesLookup, AFailedFetchKeepsTheHeldMap) {
         std::function<bool(const std::exception_ptr&)> expected;
     };
     const std::vector<Case> cases = {
-        {ScriptedReply::json(R"([{"Id":1}])"), [](auto f) { return as<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
-        {ScriptedReply::json(R"([{"Name":"x"}])"), [](auto f) { return as<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
-        {ScriptedReply::json(R"([{"Id":1,"Name":null}])"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
-        {ScriptedReply::json(R"({"Id":1,"Name":"x"})"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
-        {ScriptedReply::json("null"), [](auto f) { return as<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
-        {ScriptedReply::text("no", 404), [](auto f) { return as<CoreException::Network::Response>(f) != nullptr; }},
-        {ScriptedReply::text("down", 502), [](auto f) { return as<CoreException::Network::ServerError>(f) != nullptr; }},
+        {ScriptedReply::json(R"([{"Id":1}])"), [](auto f) { return failureAs<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"([{"Name":"x"}])"), [](auto f) { return failureAs<json::MissingFieldException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"([{"Id":1,"Name":null}])"), [](auto f) { return failureAs<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json(R"({"Id":1,"Name":"x"})"), [](auto f) { return failureAs<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::json("null"), [](auto f) { return failureAs<json::JsonDecodingException>(readerFailure(f)) != nullptr; }},
+        {ScriptedReply::text("no", 404), [](auto f) { return failureAs<CoreException::Network::Response>(f) != nullptr; }},
+        {ScriptedReply::text("down", 502), [](auto f) { return failureAs<CoreException::Network::ServerError>(f) != nullptr; }},
     };
     for (const Case& c : cases) {
         serve("GET", kCategories, c.reply);
@@ -119,7 +119,7 @@ TEST_F(CategoriesLookup, AnEmptyAnswerIsStoredAndTheNextCallFetchesAgain) {
     serve("GET", kCategories, ScriptedReply::json("[]"));
     runTask(repository.loadCategories(9));
     EXPECT_EQ(runTask(repository.getCategoryIds()), Ids{});
-    EXPECT_NE(as<WorkOrderException::WorkOrderUnknownCategoryId>(failureOf(repository.getCategoryById(1))), nullptr);
+    EXPECT_NE(failureAs<WorkOrderException::WorkOrderUnknownCategoryId>(failureOf(repository.getCategoryById(1))), nullptr);
 
     // After the profile data are cleared, the next call with a subscriber id fetches again.
     serve("GET", kCategories, ScriptedReply::json(R"([{"Id":2,"Name":"B"}])"));

@@ -44,28 +44,4 @@ protected:
         http.errorCodeMapper, std::make_shared<const ExceptionsProviderImpl>());
 };
 
-/// Runs `task` and returns its failure; fails the test when it succeeds.
-template <class T>
-std::exception_ptr failureOf(Task<T> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    ADD_FAILURE() << "the task succeeded";
-    return nullptr;
-}
-
-/// The failure as E, or null when it is another kind.
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 }  // namespace qorsdk::test

@@ -71,14 +71,14 @@ TEST_F(ProposalsLookup, ProposalsInTheServicesOrder) {
 TEST_F(ProposalsLookup, ABadElementFailsTheWholeList) {
     serve("GET", kProposals, ScriptedReply::json(R"([{"ID":1},{"Id":1}])"));
     const auto missing = failureOf(repository.getProposalByWorkOrderId(7));
-    EXPECT_NE(as<json::MissingFieldException>(readerFailure(missing)), nullptr) << describeFailure(missing);
+    EXPECT_NE(failureAs<json::MissingFieldException>(readerFailure(missing)), nullptr) << describeFailure(missing);
 
     serve("GET", kProposals, ScriptedReply::json(R"({"ID":1})"));
-    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
+    EXPECT_NE(failureAs<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
     serve("GET", kProposals, ScriptedReply::json("null"));
-    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
+    EXPECT_NE(failureAs<json::JsonDecodingException>(readerFailure(failureOf(repository.getProposalByWorkOrderId(7)))), nullptr);
     serve("GET", kProposals, ScriptedReply::text("down", 500));
-    EXPECT_NE(as<CoreException::Network::ServerError>(failureOf(repository.getProposalByWorkOrderId(7))), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failureOf(repository.getProposalByWorkOrderId(7))), nullptr);
 }
 
 TEST_F(AssetSearch, RequestBodies) {
@@ -132,14 +132,14 @@ TEST_F(AssetSearch, AnswersAndFailures) {
 
     serve("POST", kAssets, ScriptedReply::json(R"({"Assets":[]})"));
     const auto noCount = failureOf(source.getFilteredAsset({1}, "", 20, 0));
-    const auto* missing = as<json::MissingFieldException>(readerFailure(noCount));
+    const auto* missing = failureAs<json::MissingFieldException>(readerFailure(noCount));
     ASSERT_NE(missing, nullptr) << describeFailure(noCount);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"AssetsCount"});
 
     serve("POST", kAssets, ScriptedReply::json(R"({"AssetsCount":2,"Assets":[{"Id":1},{"Tag":"x"}]})"));
-    EXPECT_NE(as<json::MissingFieldException>(readerFailure(failureOf(source.getFilteredAsset({1}, "", 20, 0)))), nullptr);
+    EXPECT_NE(failureAs<json::MissingFieldException>(readerFailure(failureOf(source.getFilteredAsset({1}, "", 20, 0)))), nullptr);
     serve("POST", kAssets, ScriptedReply::text("no", 400));
-    EXPECT_NE(as<CoreException::Network::Response>(failureOf(source.getFilteredAsset({1}, "", 20, 0))), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::Response>(failureOf(source.getFilteredAsset({1}, "", 20, 0))), nullptr);
 }
 
 // With no base address stored, every lookup fails as a transfer to a malformed address fails,
@@ -167,7 +167,7 @@ TEST_F(LookupTest, WithoutABaseAddressEveryLookupFailsCleanly) {
         {"getFilteredAsset", failureOf(assets.getFilteredAsset({1}, "", 20, 1))},
     };
     for (const auto& [operation, failure] : failures) {
-        const auto* connection = as<CoreException::Network::NetworkConnection>(failure);
+        const auto* connection = failureAs<CoreException::Network::NetworkConnection>(failure);
         ASSERT_NE(connection, nullptr) << operation << ": " << describeFailure(failure);
         EXPECT_NE(connection->reasonMessage().find("code = 3"), std::string::npos) << connection->reasonMessage();
     }
@@ -175,7 +175,7 @@ TEST_F(LookupTest, WithoutABaseAddressEveryLookupFailsCleanly) {
 
     // A base address that is no absolute address with a host fails the same way.
     http.store->putString(settings_keys::kQoAuthorizedUrl, "localhost:8080");
-    EXPECT_NE(as<CoreException::Network::NetworkConnection>(failureOf(glCodes.getGlCode(1, 2, "t", "c"))), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(failureOf(glCodes.getGlCode(1, 2, "t", "c"))), nullptr);
     EXPECT_TRUE(requests().empty());
 }
 

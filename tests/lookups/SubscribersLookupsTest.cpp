@@ -125,7 +125,7 @@ TEST_F(SubscribersLookups, ApprovalCodeDefaultsAndTypes) {
 TEST_F(SubscribersLookups, AnApprovalCodeWithoutNameFailsTheWholeAnswer) {
     serve("GET", kApprovalCodes, ScriptedReply::json(R"({"ApprovalCodes":[{"Id":1,"Name":"a"},{"Id":2}]})"));
     const auto failure = failureOf(repository.getApprovalCodes(3, "Repair"));
-    const auto* missing = as<json::MissingFieldException>(readerFailure(failure));
+    const auto* missing = failureAs<json::MissingFieldException>(readerFailure(failure));
     ASSERT_NE(missing, nullptr) << describeFailure(failure);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"Name"});
 }
@@ -151,25 +151,25 @@ TEST_F(SubscribersLookups, GlCodeQueryAndAnswers) {
 TEST_F(SubscribersLookups, ErrorAnswersBecomeNetworkFailures) {
     serve("GET", kGlCode, ScriptedReply::json(R"({"errorCode":"1007","errorMessage":"bad location"})", 400));
     const auto refused = failureOf(repository.getGlCode(1, 2, "t", "c"));
-    const auto* response = as<CoreException::Network::Response>(refused);
+    const auto* response = failureAs<CoreException::Network::Response>(refused);
     ASSERT_NE(response, nullptr) << describeFailure(refused);
     EXPECT_EQ(response->httpCode(), 400);
 
     serve("GET", kGlCode, ScriptedReply::text("down", 503));
     const auto down = failureOf(repository.getGlCode(1, 2, "t", "c"));
-    const auto* server = as<CoreException::Network::ServerError>(down);
+    const auto* server = failureAs<CoreException::Network::ServerError>(down);
     ASSERT_NE(server, nullptr) << describeFailure(down);
     EXPECT_EQ(server->code(), 503);
 
     serve("GET", kApprovalCodes, ScriptedReply::text("down", 500));
-    EXPECT_NE(as<CoreException::Network::ServerError>(failureOf(repository.getApprovalCodes(1, "c"))), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failureOf(repository.getApprovalCodes(1, "c"))), nullptr);
     serve("GET", kNoteAddresses, ScriptedReply::text("down", 500));
-    EXPECT_NE(as<CoreException::Network::ServerError>(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, "t"))),
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, "t"))),
               nullptr);
 
     // A 2xx answer that is not the expected shape fails with the reading failure itself.
     serve("GET", kGlCode, ScriptedReply::json(R"(["6100"])"));
-    EXPECT_NE(as<json::JsonDecodingException>(readerFailure(failureOf(repository.getGlCode(1, 2, "t", "c")))), nullptr);
+    EXPECT_NE(failureAs<json::JsonDecodingException>(readerFailure(failureOf(repository.getGlCode(1, 2, "t", "c")))), nullptr);
 }
 
 TEST_F(SubscribersLookups, NoteAddressesPrimaryFirstInAnswerOrder) {
@@ -197,7 +197,7 @@ TEST_F(SubscribersLookups, NoteAddressesPrimaryFirstInAnswerOrder) {
                                     "providerId=-1&trade=");
 
     serve("GET", kNoteAddresses, ScriptedReply::json(R"({"PrimaryEmails":[)" + noteEntry("a") + "]}"));
-    EXPECT_NE(as<json::MissingFieldException>(readerFailure(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, "")))), nullptr);
+    EXPECT_NE(failureAs<json::MissingFieldException>(readerFailure(failureOf(repository.getNoteEmailAddresses(1, 2, 3, 4, "")))), nullptr);
 }
 
 TEST_F(SubscribersLookups, SubsidiariesAreStoredAsTheWholeSet) {

@@ -176,7 +176,7 @@ TEST(WireRecordRules, ExactHashesAndTextForms) {
     EXPECT_EQ(settings.toString(),
               "NotificationSettingsRemote(id=1, email=null, isEnabled=true, name=null, "
               "rules=[NotificationRulesRemote(field=WorkOrderStatus, value=COMPLETED)])");
-    EXPECT_EQ((locations::NoteRemote{.id = 7, .headerId = 3, .value = "Gate"}).hashCode(), 68785745);
+    EXPECT_EQ((remote::locations::NoteRemote{.id = 7, .headerId = 3, .value = "Gate"}).hashCode(), 68785745);
     EXPECT_EQ((DistrictsPageRemote{.page = 1, .totalPages = 3, .districts = {"North", "South"}}).hashCode(), -1875794617);
 
     // Doubles compare and hash by bit pattern, NaN canonical.

@@ -8,18 +8,9 @@
 #include "data/core/providers/ProvidersUrlProviderDelegate.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/core/remote/providers/ProvidersRemoteDataSourceImpl.h"
-#include "http/HttpStack.h"
+#include "HttpStack.h"
 #include "providers/ExceptionsProviderImpl.h"
 #include "qorsdk/api/provider/ProviderRemoteMapper.h"
-
-namespace qorsdk {
-
-/// Failure messages show records in their own text form.
-template <class T>
-requires HasToString<T>
-void PrintTo(const T& value, std::ostream* out) { *out << value.toString(); }
-
-}  // namespace qorsdk
 
 namespace qorsdk::test {
 

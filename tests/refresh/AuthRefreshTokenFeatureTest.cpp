@@ -26,6 +26,7 @@ using namespace qorsdk;
 using namespace qorsdk::http;
 using qorsdk::test::RecordedRequest;
 using qorsdk::test::ScriptedReply;
+using qorsdk::test::failureAs;
 
 namespace {
 
@@ -144,17 +145,6 @@ std::exception_ptr mapped(const std::exception_ptr& failure) {
     return mapper.map(failure);
 }
 
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 using Check = std::function<void(const std::exception_ptr&)>;
 
 Check isUnauthorized() {
@@ -166,7 +156,7 @@ Check isUpdateApplication() {
 Check isResponse(int httpCode, int internalCode) {
     return [=](const std::exception_ptr& f) {
         const auto m = mapped(f);
-        const auto* r = as<CoreException::Network::Response>(m);
+        const auto* r = failureAs<CoreException::Network::Response>(m);
         ASSERT_NE(r, nullptr) << describeFailure(f);
         EXPECT_EQ(r->httpCode(), httpCode);
         EXPECT_EQ(r->internalCode(), internalCode);
@@ -175,14 +165,14 @@ Check isResponse(int httpCode, int internalCode) {
 Check isServerError(int code) {
     return [=](const std::exception_ptr& f) {
         const auto m = mapped(f);
-        const auto* e = as<CoreException::Network::ServerError>(m);
+        const auto* e = failureAs<CoreException::Network::ServerError>(m);
         ASSERT_NE(e, nullptr) << describeFailure(f);
         EXPECT_EQ(e->code(), code);
     };
 }
 template <class E>
 Check isA() {
-    return [](const std::exception_ptr& f) { EXPECT_NE(as<E>(f), nullptr) << describeFailure(f); };
+    return [](const std::exception_ptr& f) { EXPECT_NE(failureAs<E>(f), nullptr) << describeFailure(f); };
 }
 
 AccessTokenLocal tokenSet(std::string token, std::string type, std::string refresh, AccessTokenType kind,
@@ -314,7 +304,7 @@ TEST(AuthRefreshTokenFeature, ARenewalThatNeverAnswersFailsEveryWaitingRequestWi
     const auto started = std::chrono::steady_clock::now();
     const auto outcomes = runAtOnce(stack, 20);
     const auto took = std::chrono::steady_clock::now() - started;
-    for (const auto& out : outcomes) EXPECT_NE(as<HttpRequestTimeoutException>(out.failure), nullptr) << describeFailure(out.failure);
+    for (const auto& out : outcomes) EXPECT_NE(failureAs<HttpRequestTimeoutException>(out.failure), nullptr) << describeFailure(out.failure);
     EXPECT_EQ(stack.server.count(kOAuth), 1u);
     EXPECT_LT(took, limit * 5) << "one request limit, with room for a loaded machine";
     EXPECT_TRUE(lockIsFree());
@@ -543,7 +533,7 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
          ScriptedReply::json(R"({"errorCode":"12","ErrorCodes":["12","504"],"errorMessage":"x"})", 400), true, nullptr},
         {"400 with another code", ScriptedReply::json(errorBody("503", "Bad request"), 400), false,
          [](const std::exception_ptr& f) {
-             const auto* r = as<CoreException::Network::Response>(f);  // raised as such, before validation
+             const auto* r = failureAs<CoreException::Network::Response>(f);  // raised as such, before validation
              ASSERT_NE(r, nullptr) << describeFailure(f);
              EXPECT_EQ(r->httpCode(), 400);
              EXPECT_EQ(r->internalCode(), 503);
@@ -551,7 +541,7 @@ TEST(AuthRefreshTokenFeature, UnmarkedAnswersRenewOnlyFor401AndFor400WithCode504
          }},
         {"400 without error body", ScriptedReply::text("nope", 400), false,
          [](const std::exception_ptr& f) {
-             const auto* e = as<ClientRequestException>(f);
+             const auto* e = failureAs<ClientRequestException>(f);
              ASSERT_NE(e, nullptr) << describeFailure(f);
              EXPECT_EQ(e->response().status(), 400);
          }},
@@ -648,7 +638,7 @@ TEST(AuthRefreshTokenFeature, SignInTokenAndSsoExchangesNeverRenew) {
         if (c.userMark) request.attributes->put(AuthRefreshTokenFeature::authUser(), Unit{});
 
         const auto out = run(stack.client, std::move(request));
-        const auto* e = as<ClientRequestException>(out.failure);
+        const auto* e = failureAs<ClientRequestException>(out.failure);
         ASSERT_NE(e, nullptr) << describeFailure(out.failure);
         EXPECT_EQ(e->response().status(), c.status);
         EXPECT_EQ(stack.server.requests().size(), 1u);
@@ -724,7 +714,7 @@ TEST(AuthRefreshTokenFeature, ARenewalThatCannotConnectFailsWithTheTransportFail
     stack.urlSettings->setQoAuthorizationUrl(closed + "/auth");
 
     const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
-    EXPECT_NE(as<HttpTransportException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_NE(failureAs<HttpTransportException>(out.failure), nullptr) << describeFailure(out.failure);
     EXPECT_EQ(stack.authSettings->accessToken(), tokenSet("AT1", "Bearer", "RT1", AccessTokenType::BEARER));
     EXPECT_TRUE(lockIsFree());
 
@@ -739,7 +729,7 @@ TEST(AuthRefreshTokenFeature, WithoutAStoredSessionTheRenewalFailsBeforeAnyExcha
     stack.serveProfile();
     stack.serveOAuth();
     const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
-    EXPECT_NE(as<NotSignedInException>(out.failure), nullptr) << describeFailure(out.failure);
+    EXPECT_NE(failureAs<NotSignedInException>(out.failure), nullptr) << describeFailure(out.failure);
     EXPECT_EQ(stack.server.count(kOAuth), 0u);
     EXPECT_THROW(stack.authSettings->accessToken(), NotSignedInException);
     EXPECT_TRUE(lockIsFree());

@@ -1,5 +1,5 @@
 #pragma once
-// Reading an answer text and mapping it, and failure messages that show records in their text form.
+// Reading an answer text and mapping it.
 #include <ostream>
 #include <string_view>
 
@@ -7,18 +7,6 @@
 #include "qorsdk/core/ValueTraits.h"
 
 namespace qorsdk {
-
-template <HasToString T>
-void PrintTo(const T& value, std::ostream* out) {
-    *out << value.toString();
-}
-
-namespace servicerequestinfo {
-template <HasToString T>
-void PrintTo(const T& value, std::ostream* out) {
-    *out << value.toString();
-}
-}  // namespace servicerequestinfo
 
 namespace test {
 

@@ -153,7 +153,7 @@ TEST(AuthRemoteDataSource, ATokenAnswerTurnsIntoItsThreeTextsAndAnIncompleteOneF
     stack.server.route("POST", test::kJwtPath,
                        [](auto&) { return ScriptedReply::json(R"({"access_token":"A","token_type":"bearer"})"); });
     const auto failure = test::failureOf(discard(stack.authRemote->retrieveJwtToken("u", "p", "Basic C")));
-    const auto* missing = test::as<json::MissingFieldException>(test::readerFailure(failure));
+    const auto* missing = test::failureAs<json::MissingFieldException>(test::readerFailure(failure));
     ASSERT_NE(missing, nullptr) << describeFailure(failure);
     EXPECT_EQ(missing->missingFields(), std::vector<std::string>{"refresh_token"});
 }
@@ -182,7 +182,7 @@ TEST(AuthRemoteDataSource, RefusalsOfTheRegistrationAndTheMobileAccessCodeCarryT
             return ScriptedReply::json(test::errorBody({"503"}, "Client already registered to another user"), 400);
         });
         const auto failure = test::failureOf(c.call(*stack.authRemote, c.clientIdentifier));
-        const auto* refusal = test::as<Response>(failure);
+        const auto* refusal = test::failureAs<Response>(failure);
         ASSERT_NE(refusal, nullptr) << describeFailure(failure);
         EXPECT_EQ(refusal->httpCode(), 400);
         EXPECT_EQ(refusal->internalCodes(), std::vector<std::int32_t>{503});
@@ -198,7 +198,7 @@ TEST(AuthRemoteDataSource, TheRegistrationAcceptsAnyAcceptedAnswerAndTheLookupMa
 
     stack.server.route("GET", test::kSsoPath, [](auto&) { return ScriptedReply::text("down", 503); });
     const auto failure = test::failureOf(discardText(stack.authRemote->getSso("acme")));
-    const auto* serverError = test::as<CoreException::Network::ServerError>(failure);
+    const auto* serverError = test::failureAs<CoreException::Network::ServerError>(failure);
     ASSERT_NE(serverError, nullptr) << describeFailure(failure);
     EXPECT_EQ(serverError->code(), 503);
 }

@@ -76,7 +76,7 @@ TEST(Migration, AFailedLoadLeavesNoSessionBehind) {
     SignInStack stack;
     stack.serve("GET", test::kFeatures, test::ScriptedReply::json(R"({"errorMessage":"down"})", 500));
     const auto failure = test::failureOf(migrationOf(stack)->migration(handedOver(MigrationTokenTypeParams::JWT_TOKEN)));
-    EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(failure), nullptr) << describeFailure(failure);
+    EXPECT_NE(test::failureAs<SdkException::NetworkException::ResponseException>(failure), nullptr) << describeFailure(failure);
     EXPECT_EQ(stack.storedSession(), std::nullopt);
     EXPECT_FALSE(stack.authSettings->isAuthorized());
     EXPECT_EQ(stack.store->values().count("name"), 0u);
@@ -145,9 +145,9 @@ TEST(SetupUrls, OneAddressMissingOrRefusedStoresNone) {
         if (c.empty) {
             EXPECT_EQ(failure, ValidationParamsException::EmptyParamsException::shared());
         } else {
-            const auto* unknown = test::as<SdkException::UnknownException>(failure);
+            const auto* unknown = test::failureAs<SdkException::UnknownException>(failure);
             ASSERT_NE(unknown, nullptr) << describeFailure(failure);
-            EXPECT_NE(test::as<SettingsValidationException>(unknown->throwable()), nullptr);
+            EXPECT_NE(test::failureAs<SettingsValidationException>(unknown->throwable()), nullptr);
         }
         EXPECT_EQ(t.store->takeWrites(), std::vector<std::string>{});
         EXPECT_EQ(t.stored(),

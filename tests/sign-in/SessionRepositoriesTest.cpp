@@ -47,7 +47,7 @@ TEST(AuthRepository, ARefusedChildSubscriberTokenChangesNothing) {
 
     const auto failure = test::failureOf(stack.authRepository->authWithChildSubscriberJwtToken("57", "ios/1.2.3"));
 
-    const auto* refusal = test::as<CoreException::Network::Response>(failure);
+    const auto* refusal = test::failureAs<CoreException::Network::Response>(failure);
     ASSERT_NE(refusal, nullptr) << describeFailure(failure);
     EXPECT_EQ(refusal->httpCode(), 403);
     EXPECT_EQ(stack.store->takeWrites(), std::vector<std::string>{});

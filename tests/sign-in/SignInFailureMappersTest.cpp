@@ -52,7 +52,7 @@ void check(const FailureMapper& mapper, const std::vector<Case>& cases) {
         const auto want = c.expected ? c.expected : general->map(c.failure);
         EXPECT_TRUE(failuresEqual(got, want)) << describeFailure(got) << " vs " << describeFailure(want);
         if (c.carriesAnswer) {
-            const auto* e = test::as<NotSuccessful>(got);
+            const auto* e = test::failureAs<NotSuccessful>(got);
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->throwable(), c.failure);
         }

@@ -50,10 +50,4 @@ struct SignInStack : AccountStack {
     std::shared_ptr<GetDeviceIdUseCase> getDeviceId;
 };
 
-/// The `E` held by `failure`, or null.
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    return failureAs<E>(failure);
-}
-
 }  // namespace qorsdk::test

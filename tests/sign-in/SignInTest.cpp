@@ -115,11 +115,11 @@ TEST(SignIn, ARefusedTokenExchangeStoresNothingAndKeepsTheSessionBefore) {
          [](const std::exception_ptr& f) { EXPECT_EQ(f, UserId::InvalidCredentials::shared()) << describeFailure(f); }},
         {"client id", [](AuthInteractor& a) { return a.authWithClientId(); },
          [](const std::exception_ptr& f) {
-             const auto* e = test::as<SdkException::NetworkException::ResponseException>(f);
+             const auto* e = test::failureAs<SdkException::NetworkException::ResponseException>(f);
              ASSERT_NE(e, nullptr) << describeFailure(f);
          }},
         {"authorization code", [](AuthInteractor& a) { return a.authWithAuthenticationCode("c", "https://x.example"); },
-         [](const std::exception_ptr& f) { EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(f), nullptr); }},
+         [](const std::exception_ptr& f) { EXPECT_NE(test::failureAs<SdkException::NetworkException::ResponseException>(f), nullptr); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +152,7 @@ TEST(SignIn, AFailedAccountLoadUndoesTheWholeSignIn) {
         {"client id, the last request of the load", [](AuthInteractor& a) { return a.authWithClientId(); },
          test::kInvoicesCommonData, ScriptedReply::json(R"({"errorMessage":"down"})", 503),
          [](const std::exception_ptr& f) {
-             EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(f), nullptr) << describeFailure(f);
+             EXPECT_NE(test::failureAs<SdkException::NetworkException::ResponseException>(f), nullptr) << describeFailure(f);
          }},
     };
     for (const auto& c : cases) {
@@ -302,7 +302,7 @@ TEST(SignInSso, OnlyAnUnknownProviderLeadsToTheRegistration) {
          }},
         {"server error 502", ScriptedReply::text("bad gateway", 502), false,
          [](const SsoOutcome& o) {
-             EXPECT_NE(test::as<SdkException::NetworkException::ResponseException>(o.failure), nullptr)
+             EXPECT_NE(test::failureAs<SdkException::NetworkException::ResponseException>(o.failure), nullptr)
                  << describeFailure(o.failure);
          }},
     };
@@ -343,9 +343,9 @@ TEST(SignInSso, ASignInPageThatIsNotHttpsIsNeverHandedOn) {
         stack.server.route("GET", test::kSsoPath,
                            [&](auto&) { return ScriptedReply::json(std::string(R"({"SSO":")") + address + R"("})"); });
         const auto out = startSso(stack, "acme");
-        const auto* unknown = test::as<SdkException::UnknownException>(out.failure);
+        const auto* unknown = test::failureAs<SdkException::UnknownException>(out.failure);
         ASSERT_NE(unknown, nullptr) << describeFailure(out.failure);
-        EXPECT_NE(test::as<InvalidSsoAddressException>(unknown->throwable()), nullptr);
+        EXPECT_NE(test::failureAs<InvalidSsoAddressException>(unknown->throwable()), nullptr);
         EXPECT_EQ(stack.server.count(test::kRegisterPath), 0u);
     }
 }

@@ -84,11 +84,11 @@ TEST(TokenInteractor, AFailedRenewalKeepsThePairAndReportsAsMapped) {
          [](const std::exception_ptr& f) { EXPECT_EQ(f, SdkException::NetworkException::Unauthorized::shared()); }},
         {"403", ScriptedReply::json(test::errorBody({"7"}, "forbidden"), 403),
          [](const std::exception_ptr& f) {
-             const auto* e = test::as<SdkException::NetworkException::ResponseException>(f);
+             const auto* e = test::failureAs<SdkException::NetworkException::ResponseException>(f);
              ASSERT_NE(e, nullptr) << describeFailure(f);
          }},
         {"not a token", ScriptedReply::json(R"({"access_token":"A"})"),
-         [](const std::exception_ptr& f) { EXPECT_NE(test::as<SdkException::UnknownException>(f), nullptr) << describeFailure(f); }},
+         [](const std::exception_ptr& f) { EXPECT_NE(test::failureAs<SdkException::UnknownException>(f), nullptr) << describeFailure(f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

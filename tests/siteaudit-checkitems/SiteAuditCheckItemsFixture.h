@@ -33,12 +33,6 @@ inline constexpr const char* kProvidersByTradePath = "/subscribers/current/servi
 /// "/odata/workorders(<id>)/attachments"
 std::string workOrderAttachmentsPath(std::int32_t workOrderId);
 
-/// The failure as E; null when there is none or it is of another type.
-template <class E>
-const E* failureAs(const std::exception_ptr& failure) {
-    return failure ? as<E>(failure) : nullptr;
-}
-
 class SiteAuditCheckItemsTest : public ::testing::Test {
 protected:
     SiteAuditCheckItemsTest();

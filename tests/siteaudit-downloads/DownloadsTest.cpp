@@ -305,7 +305,7 @@ TEST_F(SiteAuditDownloads, WorkThatArrivesWhileTheTreeDownloadsIsKept) {
     createGate->open();
     ASSERT_TRUE(runUntil([&] { return created.has_value(); }));
     ASSERT_TRUE(created->isFailure());
-    EXPECT_NE(as<IllegalArgumentException>(created->exceptionOrNull()), nullptr);
+    EXPECT_NE(failureAs<IllegalArgumentException>(created->exceptionOrNull()), nullptr);
     EXPECT_TRUE(run(local->getAreasWithCheckLists(40)).empty()) << "the audit that took the id stays as it was";
     EXPECT_EQ(storedAudit(40)->locationName, "");
 }
@@ -355,7 +355,7 @@ TEST_F(SiteAuditDownloads, ATimeStampThatIsAlreadyAnAuditsIdFailsBeforeAnythingI
         answer(kNewAuditPath, downloadedTree("", "Gate"));
 
         const std::exception_ptr failure = failureOf(create(12));
-        const auto* error = as<IllegalArgumentException>(failure);
+        const auto* error = failureAs<IllegalArgumentException>(failure);
         ASSERT_NE(error, nullptr) << describeFailure(failure);
         EXPECT_EQ(std::string(error->what()),
                   "An audit with the local id 12 is already stored; a new audit needs a time stamp of its own.");

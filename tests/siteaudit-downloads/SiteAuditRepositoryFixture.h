@@ -29,7 +29,7 @@
 #include "data/repositories/TokenRepositoryImpl.h"
 #include "data/repositories/siteaudit/SiteAuditRepositoryImpl.h"
 #include "db/QorSdkDatabase.h"
-#include "http/HttpStack.h"
+#include "HttpStack.h"
 
 namespace qorsdk::test {
 

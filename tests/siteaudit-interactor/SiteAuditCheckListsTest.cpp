@@ -195,7 +195,7 @@ TEST(SiteAuditCheckItems, ReadingAnItemStampsItFirstAndReturnsTheStoredItem) {
               (Calls{"isAuthorized()", "updateCheckItemDate(\"C\", \"2024-05-03\")", "getCheckItemById(\"C\")"}));
 }
 
-TEST(SiteAuditTemplates, TheReadsReturnTheRepositorysListsAndTheirFailuresInsideTheResult) {
+TEST(SiteAuditTemplateReads, TheReadsReturnTheRepositorysListsAndTheirFailuresInsideTheResult) {
     SiteAuditStandIns s;
     s.templates->getAuditInfoTemplatesAnswer = {AuditInfoTemplate{3, "Safety"}, AuditInfoTemplate{1, "Fire"}};
     s.templates->getCheckListTemplatesAnswer = {AuditCheckListTemplate{5, "Lobby", 2}};

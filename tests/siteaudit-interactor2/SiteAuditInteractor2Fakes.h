@@ -672,28 +672,4 @@ struct StandIns {
         siteAudit, completed, templates, features, user, std::make_shared<FailureMapperImpl>());
 };
 
-/// Runs `task` on the main loop and returns its failure, or null when it succeeded.
-template <class T>
-std::exception_ptr failureOf(Task<T> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-/// The `E` that `failure` holds, or null.
-template <class E>
-const E* failureAs(const std::exception_ptr& failure) {
-    if (!failure) return nullptr;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 }  // namespace qorsdk::test::sa2

@@ -67,7 +67,7 @@ TEST_F(SiteAuditPosting, AnUntouchedItemStopsPostingAndResendingButNotAnOpenAudi
     for (const auto& [name, send] : refused) {
         SCOPED_TRACE(name);
         const std::exception_ptr failure = failureOfTask(send());
-        EXPECT_EQ(as<NotFilledAudit>(failure), &NotFilledAudit::instance());
+        EXPECT_EQ(failureAs<NotFilledAudit>(failure), &NotFilledAudit::instance());
     }
     EXPECT_TRUE(requests().empty()) << "not even the work order is created";
     EXPECT_EQ(workOrderServerIds(1), (std::vector<std::pair<std::string, std::int32_t>>{{"Leak", -1}}));
@@ -111,7 +111,7 @@ TEST_F(SiteAuditPosting, AnAuditTheStoreDoesNotFindFailsBeforeAnythingIsSent) {
         for (const auto& [name, send] : sends) {
             SCOPED_TRACE(name + " of " + std::to_string(id));
             const std::exception_ptr raised = failureOfTask(send());
-            const auto* failure = as<IllegalArgumentException>(raised);
+            const auto* failure = failureAs<IllegalArgumentException>(raised);
             ASSERT_NE(failure, nullptr);
             EXPECT_EQ(failure->message(), "Required value was null.");
         }
@@ -151,7 +151,7 @@ TEST_F(SiteAuditPosting, PendingWorkOrdersAreCreatedBeforeTheAuditAndNeverAgain)
     });
 
     const std::exception_ptr failure = failureOfTask(repository->postAudit(1, kFinishDate, "en"));
-    EXPECT_NE(as<CoreException::Network::ServerError>(failure), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failure), nullptr);
     EXPECT_EQ(pathsOf(requests()),
               (std::vector<std::string>{std::string("POST ") + kWorkOrdersPath, std::string("POST ") + kWorkOrdersPath,
                                         std::string("POST ") + kPostAuditPath}));
@@ -181,7 +181,7 @@ TEST_F(SiteAuditPosting, EachCreatedWorkOrderIsRecordedBeforeTheNextIsSent) {
     });
 
     const std::exception_ptr failure = failureOfTask(repository->postAudit(1, kFinishDate, "en"));
-    EXPECT_NE(as<CoreException::Network::ServerError>(failure), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failure), nullptr);
     EXPECT_TRUE(requestsTo(kPostAuditPath).empty());
     // One of the two holds the first answer's id, whichever was sent first; the other is still pending.
     auto ids = workOrderServerIds(1);

@@ -112,11 +112,11 @@ TEST_F(SiteAuditRemoteTest, StatusFailuresAreMappedOnceAndReturnedOrRaisedAsEach
             ASSERT_TRUE(outcome.failure) << "the call did not fail";
             EXPECT_EQ(outcome.returned, returnsFailures(operation.name)) << describeFailure(outcome.failure);
             if (status == 404) {
-                const Response* response = as<Response>(outcome.failure);
+                const Response* response = failureAs<Response>(outcome.failure);
                 ASSERT_NE(response, nullptr) << describeFailure(outcome.failure);
                 EXPECT_EQ(response->httpCode(), 404);
             } else {
-                const ServerError* serverError = as<ServerError>(outcome.failure);
+                const ServerError* serverError = failureAs<ServerError>(outcome.failure);
                 ASSERT_NE(serverError, nullptr) << describeFailure(outcome.failure);
                 EXPECT_EQ(serverError->code(), 503);
             }
@@ -137,7 +137,7 @@ TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsAsAConversionOfTheRea
         const Outcome outcome = run(*dataSource, operation);
         ASSERT_TRUE(outcome.failure) << "the call did not fail";
         EXPECT_EQ(outcome.returned, returnsFailures(name));
-        EXPECT_NE(as<json::SerializationException>(readerFailure(outcome.failure)), nullptr)
+        EXPECT_NE(failureAs<json::SerializationException>(readerFailure(outcome.failure)), nullptr)
             << describeFailure(outcome.failure);
         EXPECT_EQ(connectionChecks->load(), 1) << "mapped exactly once";
         EXPECT_EQ(stack.server.requests().size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(SiteAuditRemoteTest, AnAnswerTheModelCannotReadFailsAsAConversionOfTheRea
              remote::PostAuditParamsRemote audit;
              co_await ds.postAudit(audit);
          }(*dataSource));
-    const auto* missingField = as<json::MissingFieldException>(readerFailure(missing));
+    const auto* missingField = failureAs<json::MissingFieldException>(readerFailure(missing));
     ASSERT_NE(missingField, nullptr) << describeFailure(missing);
     EXPECT_NE(describeFailure(readerFailure(missing)).find("Saved"), std::string::npos) << describeFailure(missing);
 }
@@ -161,7 +161,7 @@ TEST_F(SiteAuditRemoteTest, WithoutABaseAddressNothingIsSentAndTheFailureIsALost
         SCOPED_TRACE(operation.name);
         const Outcome outcome = run(*dataSource, operation);
         EXPECT_EQ(outcome.returned, returnsFailures(operation.name));
-        EXPECT_NE(as<CoreException::Network::NetworkConnection>(outcome.failure), nullptr) << describeFailure(outcome.failure);
+        EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(outcome.failure), nullptr) << describeFailure(outcome.failure);
     }
     EXPECT_TRUE(stack.server.requests().empty());
 }

@@ -60,7 +60,7 @@ TEST_F(SiteAuditRemoteTest, AFileNameOrMimeTypeThatWouldBreakThePartHeadersIsRef
     for (const CommonAttachmentData& file : refused) {
         const auto result = runTask(dataSource->uploadAuditAttachment(file));
         ASSERT_TRUE(result.isFailure());
-        const auto* refusal = as<InvalidAttachmentException>(result.exceptionOrNull());
+        const auto* refusal = failureAs<InvalidAttachmentException>(result.exceptionOrNull());
         ASSERT_NE(refusal, nullptr) << describeFailure(result.exceptionOrNull());
         EXPECT_EQ(std::string(refusal->what()).find("X-Evil"), std::string::npos) << "the value is never shown";
     }

@@ -35,4 +35,29 @@ T runTask(Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(2
     return std::move(*value);
 }
 
+/// Runs `task` on the main loop to its end and returns its failure, or null when it succeeded.
+template <class T>
+std::exception_ptr failureOf(Task<T> task) {
+    try {
+        runTask(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+/// The `E` that `failure` holds (it lives as long as `failure`); null when there is no failure or
+/// it is of another type.
+template <class E>
+const E* failureAs(const std::exception_ptr& failure) {
+    if (!failure) return nullptr;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const E& e) {
+        return &e;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // namespace qorsdk::test

@@ -5,6 +5,7 @@
 
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
+#include "Printing.h"
 #include "TemporaryDirectory.h"
 #include "TestFixtures.h"
 #include "domain/exceptions/CoreException.h"

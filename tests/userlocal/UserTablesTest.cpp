@@ -8,7 +8,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "LoopHelpers.h"
-#include "db/SchemaHistory.h"
+#include "SchemaHistory.h"
 #include "UserSourceFixture.h"
 #include "UserTestSupport.h"
 #include "db/DatabaseException.h"

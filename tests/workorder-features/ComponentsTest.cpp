@@ -31,7 +31,7 @@ using namespace qorsdk::test;
 namespace {
 
 template <class T, class F>
-std::shared_ptr<T> as(const std::shared_ptr<F>& feature) {
+std::shared_ptr<T> downcast(const std::shared_ptr<F>& feature) {
     auto typed = std::dynamic_pointer_cast<T>(feature);
     EXPECT_NE(typed, nullptr);
     return typed;
@@ -49,12 +49,12 @@ TEST(WorkOrderComponent, EachCallBuildsItsOwnInteractorAndRepositoryOverTheShare
     Root r;
     const auto component = r.root.workOrderComponent();
     EXPECT_EQ(r.root.workOrderComponent(), component) << "one component per root component";
-    const auto first = as<WorkOrderInteractor>(component->provideWorkOrder());
-    const auto second = as<WorkOrderInteractor>(component->provideWorkOrder());
+    const auto first = downcast<WorkOrderInteractor>(component->provideWorkOrder());
+    const auto second = downcast<WorkOrderInteractor>(component->provideWorkOrder());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
-    const auto one = as<WorkOrderRepositoryImpl>(first->workOrderRepository());
-    const auto two = as<WorkOrderRepositoryImpl>(second->workOrderRepository());
+    const auto one = downcast<WorkOrderRepositoryImpl>(first->workOrderRepository());
+    const auto two = downcast<WorkOrderRepositoryImpl>(second->workOrderRepository());
     ASSERT_TRUE(one && two);
     EXPECT_NE(one, two);
 
@@ -79,7 +79,7 @@ TEST(WorkOrderComponent, EachCallBuildsItsOwnInteractorAndRepositoryOverTheShare
         EXPECT_EQ(interactor->userRepository(), r.container.userRepository());
         EXPECT_EQ(interactor->failureMapper(), r.container.failureMapper());
         // Within one call the interactor's repositories are its work-order repository's.
-        const auto repository = as<WorkOrderRepositoryImpl>(interactor->workOrderRepository());
+        const auto repository = downcast<WorkOrderRepositoryImpl>(interactor->workOrderRepository());
         EXPECT_EQ(interactor->categoriesRepository(), repository->categoriesRepository());
         EXPECT_EQ(interactor->providersRepository(), repository->providersRepository());
     }
@@ -92,8 +92,8 @@ TEST(CategoriesComponent, EachCallHasAComponentOfItsOwnOverTheOneCategoriesRepos
     const auto one = provider->get();
     const auto two = provider->get();
     EXPECT_NE(one, two);
-    const auto first = as<CategoriesInteractor>(one->provideCategories());
-    const auto second = as<CategoriesInteractor>(two->provideCategories());
+    const auto first = downcast<CategoriesInteractor>(one->provideCategories());
+    const auto second = downcast<CategoriesInteractor>(two->provideCategories());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->categoriesRepository(), second->categoriesRepository());
@@ -106,8 +106,8 @@ TEST(SubscriberComponent, OneComponentGivesANewInteractorAtEveryCall) {
     Root r;
     const auto component = r.root.subscriberComponent();
     EXPECT_EQ(r.root.subscriberComponent(), component);
-    const auto first = as<CreateWorkOrderInteractor>(component->provideSubscribers());
-    const auto second = as<CreateWorkOrderInteractor>(component->provideSubscribers());
+    const auto first = downcast<CreateWorkOrderInteractor>(component->provideSubscribers());
+    const auto second = downcast<CreateWorkOrderInteractor>(component->provideSubscribers());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->subscribersRepository(), second->subscribersRepository());
@@ -120,16 +120,16 @@ TEST(ProposalComponent, EachCallBuildsItsOwnChainOverTheSharedUserRepositoryAndM
     Root r;
     const auto component = r.root.proposalComponent();
     EXPECT_EQ(r.root.proposalComponent(), component);
-    const auto first = as<ProposalInteractor>(component->provideProposal());
-    const auto second = as<ProposalInteractor>(component->provideProposal());
+    const auto first = downcast<ProposalInteractor>(component->provideProposal());
+    const auto second = downcast<ProposalInteractor>(component->provideProposal());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
-    const auto one = as<ProposalRepositoryImpl>(first->proposalRepository());
-    const auto two = as<ProposalRepositoryImpl>(second->proposalRepository());
+    const auto one = downcast<ProposalRepositoryImpl>(first->proposalRepository());
+    const auto two = downcast<ProposalRepositoryImpl>(second->proposalRepository());
     ASSERT_TRUE(one && two);
     EXPECT_NE(one, two);
     EXPECT_NE(one->remoteDataSource(), two->remoteDataSource());
-    EXPECT_NE(as<ProposalRemoteDataSourceImpl>(one->remoteDataSource()), nullptr);
+    EXPECT_NE(downcast<ProposalRemoteDataSourceImpl>(one->remoteDataSource()), nullptr);
     EXPECT_EQ(first->userRepository(), second->userRepository());
     EXPECT_EQ(first->userRepository(), r.container.userRepository());
     EXPECT_EQ(first->failureMapper(), second->failureMapper());
@@ -144,8 +144,8 @@ TEST(QorSdk, TheWorkOrderAccessorsGiveANewFeatureObjectAtEveryCall) {
     EXPECT_NE(sdk.provideSubscribers(), sdk.provideSubscribers());
     EXPECT_NE(sdk.provideCategories(), sdk.provideCategories());
     EXPECT_NE(sdk.provideProposal(), sdk.provideProposal());
-    EXPECT_EQ(as<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository(),
-              as<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository());
+    EXPECT_EQ(downcast<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository(),
+              downcast<CategoriesInteractor>(sdk.provideCategories())->categoriesRepository());
 }
 
 }  // namespace components_test

@@ -43,19 +43,6 @@ struct FeatureStandIns {
     std::shared_ptr<ProposalInteractor> proposal = std::make_shared<ProposalInteractor>(proposals, user, failureMapper);
 };
 
-/// The failure as E, or null when it is another kind or there is none.
-template <class E>
-const E* failureAs(const std::exception_ptr& failure) {
-    if (!failure) return nullptr;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 /// Whether two failures are one object.
 inline bool sameFailure(const std::exception_ptr& a, const std::exception_ptr& b) {
     return failureAs<std::exception>(a) != nullptr && failureAs<std::exception>(a) == failureAs<std::exception>(b);

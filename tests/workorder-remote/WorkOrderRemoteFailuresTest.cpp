@@ -25,7 +25,7 @@ TEST_F(WorkOrderRemoteTest, ActivitiesOfAnUnknownWorkOrderAreNoneWhileOtherFailu
         const auto failure = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
             co_await ds.getWorkOrderActivities(42);
         }(*dataSource));
-        const Response* response = as<Response>(failure);
+        const Response* response = failureAs<Response>(failure);
         ASSERT_NE(response, nullptr) << describeFailure(failure);
         EXPECT_EQ(response->httpCode(), status);
     }
@@ -34,7 +34,7 @@ TEST_F(WorkOrderRemoteTest, ActivitiesOfAnUnknownWorkOrderAreNoneWhileOtherFailu
     const auto failure = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderActivities(42);
     }(*dataSource));
-    const ServerError* serverError = as<ServerError>(failure);
+    const ServerError* serverError = failureAs<ServerError>(failure);
     ASSERT_NE(serverError, nullptr) << describeFailure(failure);
     EXPECT_EQ(serverError->code(), 500);
 }
@@ -44,7 +44,7 @@ TEST_F(WorkOrderRemoteTest, AnUnknownWorkOrderIsANotFoundResponse) {
     const auto failure = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderById(42);
     }(*dataSource));
-    const Response* response = as<Response>(failure);
+    const Response* response = failureAs<Response>(failure);
     ASSERT_NE(response, nullptr) << describeFailure(failure);
     EXPECT_EQ(response->httpCode(), 404);
 }
@@ -55,20 +55,20 @@ TEST_F(WorkOrderRemoteTest, AnAnswerWithoutItsRequiredKeysFailsWithTheReadingFai
     const auto statuses = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderStatusList(5, std::nullopt);
     }(*dataSource));
-    ASSERT_NE(as<json::MissingFieldException>(readerFailure(statuses)), nullptr) << describeFailure(statuses);
+    ASSERT_NE(failureAs<json::MissingFieldException>(readerFailure(statuses)), nullptr) << describeFailure(statuses);
     EXPECT_NE(describeFailure(readerFailure(statuses)).find("Items"), std::string::npos) << describeFailure(statuses);
 
     const auto feedbacks = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         std::vector<std::int32_t> ids{1};
         co_await ds.getFeedbacksByWorkOrderIds(ids);
     }(*dataSource));
-    EXPECT_NE(as<json::MissingFieldException>(readerFailure(feedbacks)), nullptr) << describeFailure(feedbacks);
+    EXPECT_NE(failureAs<json::MissingFieldException>(readerFailure(feedbacks)), nullptr) << describeFailure(feedbacks);
 
     answerJson("null");
     const auto nullWorkOrder = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getWorkOrderById(1);
     }(*dataSource));
-    EXPECT_NE(as<json::SerializationException>(readerFailure(nullWorkOrder)), nullptr) << describeFailure(nullWorkOrder);
+    EXPECT_NE(failureAs<json::SerializationException>(readerFailure(nullWorkOrder)), nullptr) << describeFailure(nullWorkOrder);
 }
 
 TEST_F(WorkOrderRemoteTest, EmptyListsAndTextsWhereTheAnswerLeavesOptionalKeysOut) {
@@ -91,7 +91,7 @@ TEST_F(WorkOrderRemoteTest, AnswersWhoseBodyIsNotReadSucceedOnAnySuccessStatus) 
 
     answerJson("", 403);
     const auto failure = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> { co_await ds.pinNote(5, 9); }(*dataSource));
-    const Response* response = as<Response>(failure);
+    const Response* response = failureAs<Response>(failure);
     ASSERT_NE(response, nullptr) << describeFailure(failure);
     EXPECT_EQ(response->httpCode(), 403);
 }
@@ -115,19 +115,19 @@ TEST_F(WorkOrderRemoteTest, WithoutABaseAddressEveryOperationFailsAsAFailedConne
     answerJson("[]");
 
     const auto trades = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> { co_await ds.getTrades(); }(*dataSource));
-    EXPECT_NE(as<CoreException::Network::NetworkConnection>(trades), nullptr) << describeFailure(trades);
+    EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(trades), nullptr) << describeFailure(trades);
     const auto currency = failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
         co_await ds.getCurrencyAlphabeticCode(2);
     }(*dataSource));
-    EXPECT_NE(as<CoreException::Network::NetworkConnection>(currency), nullptr) << describeFailure(currency);
+    EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(currency), nullptr) << describeFailure(currency);
 
     const auto upload = runTask(dataSource->uploadWorkOrderAttachment(
         CommonAttachmentData{.fileName = "a.png", .mimeType = "image/png", .fileData = {1}}));
     ASSERT_TRUE(upload.isFailure());
-    EXPECT_NE(as<CoreException::Network::NetworkConnection>(upload.exceptionOrNull()), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(upload.exceptionOrNull()), nullptr);
     const auto listing = runTask(dataSource->getWorkOrderAttachmentsInfoResult(3));
     ASSERT_TRUE(listing.isFailure());
-    EXPECT_NE(as<CoreException::Network::NetworkConnection>(listing.exceptionOrNull()), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::NetworkConnection>(listing.exceptionOrNull()), nullptr);
 
     EXPECT_TRUE(stack.server.requests().empty());
 }

@@ -31,8 +31,8 @@ TEST_F(ReferenceLists, TradesAreFetchedOnceStoredAndThenServedFromTheTable) {
 
     EXPECT_EQ(runTask(repository->getTrades()), expected);
     EXPECT_EQ(runTask(repository->getTradeById(1)), (SdkTrade{1, "Plumbing", 9}));
-    EXPECT_EQ(as<WorkOrderException::WorkOrderUnknownTradeId>(failureOf(repository->getTradeById(3))),
-              as<WorkOrderException::WorkOrderUnknownTradeId>(WorkOrderException::WorkOrderUnknownTradeId::shared()))
+    EXPECT_EQ(failureAs<WorkOrderException::WorkOrderUnknownTradeId>(failureOf(repository->getTradeById(3))),
+              failureAs<WorkOrderException::WorkOrderUnknownTradeId>(WorkOrderException::WorkOrderUnknownTradeId::shared()))
         << "the one shared instance";
     EXPECT_EQ(count(kTrades), 1u) << "later calls send nothing";
 }
@@ -47,13 +47,13 @@ TEST_F(ReferenceLists, AnEmptyAnswerIsReturnedButNotKept) {
     EXPECT_EQ(count(kWeather), 2u) << "the empty answer was not kept, so the service was asked again";
 
     EXPECT_EQ(runTask(repository->getWeatherTypeById(2)), std::make_pair(2, std::string("Flood")));
-    EXPECT_NE(as<WorkOrderException::WorkOrderUnknownWeatherTypeId>(failureOf(repository->getWeatherTypeById(7))), nullptr);
+    EXPECT_NE(failureAs<WorkOrderException::WorkOrderUnknownWeatherTypeId>(failureOf(repository->getWeatherTypeById(7))), nullptr);
     EXPECT_EQ(count(kWeather), 2u);
 }
 
 TEST_F(ReferenceLists, AFailedFetchStoresNothing) {
     answer(kTrades, "down", 500);
-    EXPECT_NE(as<CoreException::Network::ServerError>(failureOf(repository->getTrades())), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::ServerError>(failureOf(repository->getTrades())), nullptr);
     EXPECT_TRUE(runTask(local->getTrades()).empty());
     answer(kTrades, R"([{"Id":1,"Name":"Plumbing"}])");
     EXPECT_EQ(runTask(repository->getTrades()).size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(ReferenceLists, StoredPrioritiesServeEverySubscriberAndUnknownIdsFailWith
     ASSERT_EQ(priorities.size(), 2u);
     EXPECT_EQ(priorities[1], (SdkPriority{.id = 2, .subscriberId = 7, .title = "High"}));
     EXPECT_EQ(runTask(repository->getPriorityById(9, 2)).title, "High");
-    EXPECT_NE(as<WorkOrderException::WorkOrderUnknownPriorityId>(failureOf(repository->getPriorityById(9, 5))), nullptr);
+    EXPECT_NE(failureAs<WorkOrderException::WorkOrderUnknownPriorityId>(failureOf(repository->getPriorityById(9, 5))), nullptr);
     EXPECT_TRUE(requests().empty()) << "nothing was sent";
 
     runTask(local->deleteAll());

@@ -182,7 +182,7 @@ TEST_F(WorkOrderDetails, ANameWithoutAMatchFailsTheCall) {
         SCOPED_TRACE(c.category + " / " + c.priority);
         serveDetails(workOrderJson(c.category, c.priority));
         const std::exception_ptr failure = failureOf(repository->getWorkOrderById(77, false));
-        ASSERT_NE(as<IllegalArgumentException>(failure), nullptr) << describeFailure(failure);
+        ASSERT_NE(failureAs<IllegalArgumentException>(failure), nullptr) << describeFailure(failure);
         EXPECT_EQ(messageOf(failure), "Required value was null.");
     }
 }
@@ -190,7 +190,7 @@ TEST_F(WorkOrderDetails, ANameWithoutAMatchFailsTheCall) {
 TEST_F(WorkOrderDetails, AFailedWorkOrderReadStartsNothingElse) {
     serveDetails(workOrderJson());
     answer(kWorkOrder, R"({"errorMessage":"gone"})", 404);
-    EXPECT_NE(as<CoreException::Network::Response>(failureOf(repository->getWorkOrderById(77, true))), nullptr);
+    EXPECT_NE(failureAs<CoreException::Network::Response>(failureOf(repository->getWorkOrderById(77, true))), nullptr);
     EXPECT_EQ(paths(), std::vector<std::string>{kWorkOrder});
 }
 
@@ -201,7 +201,7 @@ TEST_F(WorkOrderDetails, AFailingSubRequestCancelsTheOpenOnesDownToTheirTransfer
     answer(kProvider, "down", 500);
 
     const std::exception_ptr failure = failureOf(repository->getWorkOrderById(77, true));
-    ASSERT_NE(as<CoreException::Network::ServerError>(failure), nullptr) << describeFailure(failure);
+    ASSERT_NE(failureAs<CoreException::Network::ServerError>(failure), nullptr) << describeFailure(failure);
     EXPECT_FALSE(isCancellation(failure));
     EXPECT_EQ(outcomeOf(kAssets), "cancelled") << "the asset transfer was still open and was cancelled";
     EXPECT_EQ(outcomeOf(kProvider), "answered");

@@ -177,7 +177,7 @@ TEST_F(WorkOrderList, ALocationTheServiceDoesNotReturnFailsTheCall) {
     answer(kLocations, R"({"Items":[{"Id":9,"Name":"Dock"}]})");
     answer(kSearch, R"({"Items":[{"Id":1,"LocationId":8}]})");
     const std::exception_ptr failure = failureOf(repository->getFilteredWorkOrders(test::unrestrictedFilters(), std::nullopt));
-    const auto* illegal = as<IllegalArgumentException>(failure);
+    const auto* illegal = failureAs<IllegalArgumentException>(failure);
     ASSERT_NE(illegal, nullptr) << describeFailure(failure);
     EXPECT_EQ(std::string(illegal->what()), "Required value was null.");
     EXPECT_EQ(cache->getWorkOrderLocationsState().size(), 1u) << "what the service did return stays cached";

@@ -43,15 +43,6 @@ struct InvoicesState {
 }  // namespace qorsdk
 #endif
 
-namespace qorsdk {
-
-/// Failure messages show records in their own text form.
-template <class T>
-requires HasToString<T>
-void PrintTo(const T& value, std::ostream* out) { *out << value.toString(); }
-
-}  // namespace qorsdk
-
 namespace qorsdk::test {
 
 /// How one transfer through the engine ended: "answered", "failed" or "cancelled".
@@ -106,29 +97,5 @@ private:
     };
     std::shared_ptr<Routes> routes_ = std::make_shared<Routes>();
 };
-
-/// Runs `task` and returns its failure; fails the test when it succeeds.
-template <class T>
-std::exception_ptr failureOf(Task<T> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return nullptr;
-}
-
-/// The failure as E, or null when it is another kind.
-template <class E>
-const E* as(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 }  // namespace qorsdk::test

@@ -192,13 +192,4 @@ void AccountStack::signInJwt(const std::string& token, const std::string& refres
         AccessTokenLocal{token, "Bearer", refresh, AccessTokenType::JWT, token, refresh, "Bearer"});
 }
 
-std::exception_ptr failureOf(Task<void> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 }  // namespace qorsdk::test

@@ -131,20 +131,4 @@ private:
     std::set<std::string> refused_;
 };
 
-/// Runs `task` to its end and returns its failure, or null.
-std::exception_ptr failureOf(Task<void> task);
-
-/// The `E` held by `failure`, or null.
-template <class E>
-const E* failureAs(const std::exception_ptr& failure) {
-    if (!failure) return nullptr;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 }  // namespace qorsdk::test
