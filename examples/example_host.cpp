@@ -1,7 +1,8 @@
 // A small host application: starts the library the way an application does, sets the service's
 // base addresses, signs in with the credentials of its command line, prints the signed-in user
 // and the user's feature switches, lists the first page of the user's work orders and prints the
-// details of the first one. Then it fills in a site audit of the first location offline: it
+// details of the first one, then the first page of the user's locations and of the user's
+// invoices. Then it fills in a site audit of the first location offline: it
 // creates the audit from the location's first audit template (or finds the one a former run
 // created), watches it while it rates every check item, records a quantity, adds a comment with
 // a photo kept on the device, prepares a work order, adds a check list of its own and takes a
@@ -18,6 +19,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -26,6 +28,7 @@
 
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorInvoicesInteractor.h"
 #include "qorsdk/adapters/QorLocationsInteractor.h"
 #include "qorsdk/adapters/QorSiteAuditInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
@@ -45,7 +48,7 @@ constexpr const char* kUsage =
     "\n"
     "Signs USER in at the service whose addresses are given and prints the user, the user's\n"
     "feature switches, the first page of the user's work orders and the details of the first\n"
-    "one; then fills in a site audit of the first location offline, prints it and tries to post\n"
+    "one, the first page of the user's locations and of the user's invoices; then fills in a site audit of the first location offline, prints it and tries to post\n"
     "it. --base-url is the address of the service's API; the token, public and JWT addresses\n"
     "default to it. Without PASSWORD the password is read from the first line of standard\n"
     "input, which keeps it out of the process list. The database and settings files live in\n"
@@ -550,6 +553,41 @@ int main(int argc, char** argv) {
                   << "  Provider: " << workOrder.workOrderProvider.name << "\n"
                   << "  Assets:   " << workOrder.assetCount << "\n";
         if (workOrder.lastNote) std::cout << "  Last note: " << workOrder.lastNote->text << "\n";
+    }
+
+    // The first page of the user's locations, as a location picker shows it.
+    auto locations = sdk.provideLocationsInteractor();
+    const auto places = await<LocationsPage>([&](auto callback) {
+        locations->getLocationsPage(1, 20, "", std::nullopt, std::nullopt, callback);
+    });
+    if (places.isFailure()) {
+        std::cerr << "The locations could not be read: " << describe(places.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    const LocationsPage locationsPage = *places.getOrNull();
+    std::cout << "Locations (page " << locationsPage.page << ", " << locationsPage.locations.size()
+              << (locationsPage.hasNext ? ", more follow" : "") << "):\n";
+    for (const LocationsPage::Location& location : locationsPage.locations)
+        std::cout << "  " << location.id << " " << location.name << " - " << location.address1 << ", "
+                  << location.city << "\n";
+
+    // The first page of the user's invoices.
+    auto invoices = sdk.provideInvoicesInteractor();
+    const auto list =
+        await<InvoicesState>([&](auto callback) { invoices->getInvoices(InvoiceLoadCommand::INIT, callback); });
+    if (list.isFailure()) {
+        std::cerr << "The invoices could not be read: " << describe(list.exceptionOrNull()) << "\n";
+        return EXIT_FAILURE;
+    }
+    const InvoicesState invoicesPage = *list.getOrNull();
+    std::cout << "Invoices (first page, " << invoicesPage.invoices.size() << " of " << invoicesPage.totalCount
+              << "):\n";
+    for (const auto& invoice : invoicesPage.invoices) {
+        const int decimals = invoice->currency ? invoice->currency->decimalPlaces : 2;
+        std::cout << "  " << invoice->number << " [" << invoice->status.key() << "] " << std::fixed
+                  << std::setprecision(decimals) << invoice->totalAmount << std::defaultfloat
+                  << (invoice->currency ? " " + invoice->currency->alphabeticalCode : "") << " - " << invoice->location
+                  << "\n";
     }
 
     return siteAuditRoad(sdk);

@@ -309,7 +309,7 @@ std::vector<std::string> filledInAudit(const std::string& auditId) {
 
 }  // namespace
 
-TEST(ExampleHost, SignsInTheDemoUserAndPrintsItsFeatureSwitchesAndWorkOrders) {
+TEST(ExampleHost, SignsInTheDemoUserAndPrintsItsSwitchesWorkOrdersLocationsAndInvoices) {
     ExampleDemo demo;
     TemporaryDirectory data;
     const auto run = runExample(demo.arguments(data.path(), "demo demo"));
@@ -353,7 +353,13 @@ TEST(ExampleHost, SignsInTheDemoUserAndPrintsItsFeatureSwitchesAndWorkOrders) {
               "  Location: Harbor Street, New York",
               "  Provider: Arctic Refrigeration",
               "  Assets:   1",
-              "  Last note: Technician on site, compressor being replaced"}))
+              "  Last note: Technician on site, compressor being replaced",
+              "Locations (page 1, 2):",
+              "  1041 Harbor Street - 12 Harbor Street, New York",
+              "  1042 Airport Plaza - 1 Terminal Road, Newark",
+              "Invoices (first page, 2 of 2):",
+              "  INV-2024-0117 [Open] 1250.75 USD - ST-0042  Harbor Street",
+              "  INV-2024-0118 [On Hold] 310.00 USD - ST-0057  Airport Plaza"}))
         << out;
 
     // The demo serves every address the example asks for, each with the session it issued.
