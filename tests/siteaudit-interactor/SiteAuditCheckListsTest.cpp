@@ -99,8 +99,8 @@ TEST(SiteAuditCheckLists, AFailedStepEndsTheBuildKeepingWhatWasMadeAndLeavingLat
     // The second template request fails: its list stays without items, the third entry is not built.
     CheckListStandIns s;
     s.log->failures["getCheckItemTemplates"] = {std::make_exception_ptr(std::runtime_error("offline")), 2};
-    auto failure = siteAuditOutcomeOf(s.interactor->createAuditCheckListWithCheckItems(9, "A", params));
-    const auto* unknown = siteAuditFailureAs<SdkException::UnknownException>(failure);
+    auto failure = failureOf(s.interactor->createAuditCheckListWithCheckItems(9, "A", params));
+    const auto* unknown = failureAs<SdkException::UnknownException>(failure);
     ASSERT_NE(unknown, nullptr) << describeFailure(failure);
     EXPECT_EQ(unknown->message(), "offline");
     EXPECT_EQ(afterSwitches(s.log->calls),
@@ -112,8 +112,8 @@ TEST(SiteAuditCheckLists, AFailedStepEndsTheBuildKeepingWhatWasMadeAndLeavingLat
     // A name already used in the area fails that entry; the stored list is not touched.
     CheckListStandIns again;
     again.siteAudit->storedCheckListIds.insert("areaId=A_checkListName=Lobby");
-    failure = siteAuditOutcomeOf(again.interactor->createAuditCheckListWithCheckItems(9, "A", params));
-    unknown = siteAuditFailureAs<SdkException::UnknownException>(failure);
+    failure = failureOf(again.interactor->createAuditCheckListWithCheckItems(9, "A", params));
+    unknown = failureAs<SdkException::UnknownException>(failure);
     ASSERT_NE(unknown, nullptr) << describeFailure(failure);
     EXPECT_EQ(unknown->message(), "The check list areaId=A_checkListName=Lobby is already stored.");
     EXPECT_EQ(afterSwitches(again.log->calls),
@@ -125,9 +125,9 @@ TEST(SiteAuditCheckLists, AFailedStepEndsTheBuildKeepingWhatWasMadeAndLeavingLat
     // A failing item ends the list there.
     CheckListStandIns third;
     third.log->failures["createAuditCheckItem"] = {std::make_exception_ptr(std::runtime_error("disk full")), 1};
-    failure = siteAuditOutcomeOf(third.interactor->createAuditCheckListWithCheckItems(
+    failure = failureOf(third.interactor->createAuditCheckListWithCheckItems(
         std::vector<AuditCheckListTemplateParams>{{9, 11, "A", "Lobby"}, {9, 12, "A", "Top"}}));
-    EXPECT_NE(siteAuditFailureAs<SdkException::UnknownException>(failure), nullptr) << describeFailure(failure);
+    EXPECT_NE(failureAs<SdkException::UnknownException>(failure), nullptr) << describeFailure(failure);
     EXPECT_EQ(third.log->count("createAuditCheckItem"), 1u);
     EXPECT_EQ(third.log->count("createAuditCheckList"), 1u);
 }
@@ -146,8 +146,8 @@ TEST(SiteAuditCheckLists, RemovingDeletesACustomListAndUnlistsAnyOtherWithTheDat
     // An unknown list: the custom check fails and nothing is removed.
     s.log->failures["isCustomAuditCheckList"] = {std::make_exception_ptr(std::runtime_error("no list L"))};
     s.log->calls.clear();
-    const auto failure = siteAuditOutcomeOf(s.interactor->removeAuditCheckList("L", "2024-05-03"));
-    EXPECT_NE(siteAuditFailureAs<SdkException::UnknownException>(failure), nullptr) << describeFailure(failure);
+    const auto failure = failureOf(s.interactor->removeAuditCheckList("L", "2024-05-03"));
+    EXPECT_NE(failureAs<SdkException::UnknownException>(failure), nullptr) << describeFailure(failure);
     EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "isCustomAuditCheckList(\"L\")"}));
 }
 
@@ -173,13 +173,13 @@ TEST(SiteAuditCheckItems, AChangeThatFailsIsNotStampedAndAFailedStampKeepsTheCha
         SCOPED_TRACE(c.name);
         SiteAuditStandIns s;
         s.log->failures[c.change] = {std::make_exception_ptr(std::runtime_error("no item C"))};
-        EXPECT_NE(siteAuditOutcomeOf(c.call(*s.interactor)), nullptr);
+        EXPECT_NE(failureOf(c.call(*s.interactor)), nullptr);
         EXPECT_EQ(s.log->count("updateCheckItemDate"), 0u);
 
         s.log->failures.clear();
         s.log->failures["updateCheckItemDate"] = {std::make_exception_ptr(std::runtime_error("locked"))};
         s.log->calls.clear();
-        EXPECT_NE(siteAuditOutcomeOf(c.call(*s.interactor)), nullptr);
+        EXPECT_NE(failureOf(c.call(*s.interactor)), nullptr);
         EXPECT_EQ(s.log->count(c.change), 1u);
         EXPECT_EQ(s.log->calls.back(), "updateCheckItemDate(\"C\", \"d\")");
     }
@@ -224,9 +224,9 @@ TEST(SiteAuditTemplateReads, TheReadsReturnTheRepositorysListsAndTheirFailuresIn
     const auto offline = std::make_exception_ptr(std::runtime_error("no connection"));
     s.log->failures["getCheckItemTemplates"] = {offline};
     const auto failed = runTask(s.interactor->getCheckItemTemplates(9));
-    const auto* unknown = siteAuditFailureAs<SdkException::UnknownException>(failed.exceptionOrNull());
+    const auto* unknown = failureAs<SdkException::UnknownException>(failed.exceptionOrNull());
     ASSERT_NE(unknown, nullptr) << describeFailure(failed.exceptionOrNull());
-    EXPECT_TRUE(isSameFailure(unknown->throwable(), offline));
+    EXPECT_TRUE(sameFailure(unknown->throwable(), offline));
 }
 
 }  // namespace

@@ -702,18 +702,4 @@ SiteAuditStandIns::SiteAuditStandIns()
       interactor(std::make_shared<SiteAuditInteractor>(siteAudit, completedAudits, templates, userFeatures, user,
                                                        failureMapper)) {}
 
-bool isSameFailure(const std::exception_ptr& a, const std::exception_ptr& b) {
-    const auto* first = siteAuditFailureAs<std::exception>(a);
-    return first != nullptr && first == siteAuditFailureAs<std::exception>(b);
-}
-
-std::exception_ptr siteAuditOutcomeOf(Task<void> task) {
-    try {
-        runTask(std::move(task), std::chrono::seconds(10));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 }  // namespace qorsdk::test

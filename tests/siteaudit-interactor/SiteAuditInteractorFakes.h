@@ -405,25 +405,6 @@ struct SiteAuditStandIns {
     std::shared_ptr<SiteAuditInteractor> interactor;
 };
 
-/// The failure as E, or null when it is another kind or there is none.
-template <class E>
-const E* siteAuditFailureAs(const std::exception_ptr& failure) {
-    if (!failure) return nullptr;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const E& e) {
-        return &e;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-/// Whether two failures are one object.
-bool isSameFailure(const std::exception_ptr& a, const std::exception_ptr& b);
-
-/// Runs `task` on the main loop to its end and gives its failure, or null.
-std::exception_ptr siteAuditOutcomeOf(Task<void> task);
-
 /// The task with its value dropped.
 template <class T>
 Task<void> siteAuditAwaitOnly(Task<T> task) {

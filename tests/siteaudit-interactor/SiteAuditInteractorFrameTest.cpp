@@ -310,10 +310,10 @@ TEST(SiteAuditInteractorFrame, SignedOutEveryOperationFailsWithTheSharedRefusalA
         const Outcome outcome = outcomeOf(op, *s.interactor);
         if (op.form == Form::InResult) {
             EXPECT_EQ(outcome.raised, nullptr) << describeFailure(outcome.raised);
-            EXPECT_TRUE(isSameFailure(outcome.returned, NotSignedIn::shared())) << describeFailure(outcome.returned);
+            EXPECT_TRUE(sameFailure(outcome.returned, NotSignedIn::shared())) << describeFailure(outcome.returned);
         } else {
             // A stream operation raises when asked: no stream is handed out.
-            EXPECT_TRUE(isSameFailure(outcome.raised, NotSignedIn::shared())) << describeFailure(outcome.raised);
+            EXPECT_TRUE(sameFailure(outcome.raised, NotSignedIn::shared())) << describeFailure(outcome.raised);
         }
         EXPECT_EQ(s.log->calls, Calls{"isAuthorized()"}) << "no user id, no switch, no repository";
     }
@@ -325,12 +325,12 @@ TEST(SiteAuditInteractorFrame, ABlankSearchIsRefusedSignedOutAndStoresNothingSig
         SCOPED_TRACE(testing::PrintToString(text));
         s.user->signedIn = false;
         s.log->calls.clear();
-        auto failure = siteAuditOutcomeOf(s.interactor->addSearchHistoryItem(SearchHistoryItemParams{"d", text}));
-        EXPECT_TRUE(isSameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
+        auto failure = failureOf(s.interactor->addSearchHistoryItem(SearchHistoryItemParams{"d", text}));
+        EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
 
         s.user->signedIn = true;
         s.log->calls.clear();
-        failure = siteAuditOutcomeOf(s.interactor->addSearchHistoryItem(SearchHistoryItemParams{"d", text}));
+        failure = failureOf(s.interactor->addSearchHistoryItem(SearchHistoryItemParams{"d", text}));
         EXPECT_EQ(failure, nullptr) << describeFailure(failure);
         EXPECT_EQ(s.log->calls, Calls{"isAuthorized()"}) << "no user id read, nothing stored";
     }
@@ -349,19 +349,19 @@ TEST(SiteAuditInteractorFrame, EveryFailureLeavesThroughTheFailureMapperOnceInTh
     };
     const std::vector<Case> cases{
         {"a public failure arrives as the same object", notFilled,
-         [&](const std::exception_ptr& f) { EXPECT_TRUE(isSameFailure(f, notFilled)) << describeFailure(f); }},
+         [&](const std::exception_ptr& f) { EXPECT_TRUE(sameFailure(f, notFilled)) << describeFailure(f); }},
         {"an internal network failure becomes its public counterpart", serverError,
          [](const std::exception_ptr& f) {
-             const auto* e = siteAuditFailureAs<SdkException::NetworkException::ResponseException>(f);
+             const auto* e = failureAs<SdkException::NetworkException::ResponseException>(f);
              ASSERT_NE(e, nullptr) << describeFailure(f);
              EXPECT_EQ(e->httpStatus(), 503);
          }},
         {"any other failure is wrapped with its message and itself as cause", missing,
          [&](const std::exception_ptr& f) {
-             const auto* e = siteAuditFailureAs<SdkException::UnknownException>(f);
+             const auto* e = failureAs<SdkException::UnknownException>(f);
              ASSERT_NE(e, nullptr) << describeFailure(f);
              EXPECT_EQ(e->message(), "no such check list");
-             EXPECT_TRUE(isSameFailure(e->throwable(), missing));
+             EXPECT_TRUE(sameFailure(e->throwable(), missing));
          }},
     };
 
@@ -380,7 +380,7 @@ TEST(SiteAuditInteractorFrame, EveryFailureLeavesThroughTheFailureMapperOnceInTh
     for (const Operation& op : operations()) {
         SCOPED_TRACE(op.name);
         const Outcome outcome = outcomeOf(op, *s.interactor);
-        EXPECT_TRUE(isSameFailure(outcome.raised, cancelled)) << describeFailure(outcome.raised);
+        EXPECT_TRUE(sameFailure(outcome.raised, cancelled)) << describeFailure(outcome.raised);
         EXPECT_EQ(outcome.returned, nullptr);
     }
 }
@@ -388,16 +388,16 @@ TEST(SiteAuditInteractorFrame, EveryFailureLeavesThroughTheFailureMapperOnceInTh
 TEST(SiteAuditInteractorFrame, FailedUserAndSwitchReadsEndTheOperationBeforeTheRepository) {
     FrameStandIns s;
     s.log->failures["getUserId"] = {NotSignedIn::shared()};  // what the store raises without a profile
-    auto failure = siteAuditOutcomeOf(siteAuditAwaitOnly(s.interactor->loadOpenAuditById(5, 40, "N", 3, "T", "UTC")));
-    EXPECT_TRUE(isSameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
+    auto failure = failureOf(siteAuditAwaitOnly(s.interactor->loadOpenAuditById(5, 40, "N", 3, "T", "UTC")));
+    EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
     EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "getUserId()"}));
 
     s.log->failures.clear();
     s.log->failures["getFeatures"] = {std::make_exception_ptr(std::runtime_error("store closed"))};
     s.log->calls.clear();
-    failure = siteAuditOutcomeOf(
+    failure = failureOf(
         s.interactor->createAuditCheckItem("L", "Door", AuditCheckItemRatingSystem::NUMERIC, "d", {}, -1));
-    const auto* unknown = siteAuditFailureAs<SdkException::UnknownException>(failure);
+    const auto* unknown = failureAs<SdkException::UnknownException>(failure);
     ASSERT_NE(unknown, nullptr) << describeFailure(failure);
     EXPECT_EQ(unknown->message(), "store closed");
     EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "getFeatures()"}));
@@ -431,7 +431,7 @@ TEST(SiteAuditInteractorFrame, CancellingTheRunningTaskRaisesTheCancellationAlso
         SCOPED_TRACE(op.name);
         const Outcome outcome = cancelledWhileWaiting(s, op);
         EXPECT_TRUE(isCancellation(outcome.raised)) << describeFailure(outcome.raised);
-        EXPECT_EQ(siteAuditFailureAs<SdkException>(outcome.raised), nullptr) << "not mapped";
+        EXPECT_EQ(failureAs<SdkException>(outcome.raised), nullptr) << "not mapped";
         EXPECT_EQ(outcome.returned, nullptr) << "never inside a result";
     }
 }
@@ -449,12 +449,12 @@ TEST(SiteAuditInteractorFrame, AFailureOfAStreamAlreadyHandedOutReachesTheCollec
     s.user->signedIn = false;  // collecting checks the sign-in no more
     s.log->calls.clear();
     std::vector<std::size_t> sizes;
-    const auto failure = siteAuditOutcomeOf(stream.collect([&sizes](std::vector<AuditCheckItem> items) -> Task<void> {
+    const auto failure = failureOf(stream.collect([&sizes](std::vector<AuditCheckItem> items) -> Task<void> {
         sizes.push_back(items.size());
         co_return;
     }));
     EXPECT_EQ(sizes, std::vector<std::size_t>{2});
-    EXPECT_TRUE(isSameFailure(failure, storeClosed)) << describeFailure(failure);
+    EXPECT_TRUE(sameFailure(failure, storeClosed)) << describeFailure(failure);
     EXPECT_TRUE(s.log->calls.empty());
 }
 

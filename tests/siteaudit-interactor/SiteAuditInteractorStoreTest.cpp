@@ -33,7 +33,7 @@ namespace {
 
 /// Whether the failure is the repository's refusal of an operation this build does not offer yet.
 bool pendingInThisBuild(const std::exception_ptr& failure) {
-    const auto* unknown = siteAuditFailureAs<SdkException::UnknownException>(failure);
+    const auto* unknown = failureAs<SdkException::UnknownException>(failure);
     return unknown != nullptr && unknown->message().find("is not available in this build") != std::string::npos;
 }
 
@@ -184,7 +184,7 @@ TEST_F(SiteAuditInteractorOverTheStore, StoredAuditsAreFoundByUserQueryLocalIdAn
 
 TEST_F(SiteAuditInteractorOverTheStore, RemovingAnAuditDeletesItAndAnUnknownIdIsNoFailure) {
     storeAudit(12, 0, "North Plaza");
-    const auto failure = siteAuditOutcomeOf(interactor->removeAuditInfo(12));
+    const auto failure = failureOf(interactor->removeAuditInfo(12));
     if (pendingInThisBuild(failure)) GTEST_SKIP() << describeFailure(failure);
     ASSERT_EQ(failure, nullptr) << describeFailure(failure);
     EXPECT_TRUE(runTask(interactor->getAuditInfoById(12)).is<AuditInfoExistence::NotExist>());
@@ -194,7 +194,7 @@ TEST_F(SiteAuditInteractorOverTheStore, RemovingAnAuditDeletesItAndAnUnknownIdIs
 TEST_F(SiteAuditInteractorOverTheStore, ANewAuditIsStoredUnderItsTimeStampAndALoadedOneIsListedOnlyOnRequest) {
     answerEvery(stack.server, ScriptedReply::json(siteAuditStoreFixture("audit-tree.json")));
     const std::int64_t stamp = 1715678400000;
-    auto failure = siteAuditOutcomeOf(interactor->createNewAuditInfo(
+    auto failure = failureOf(interactor->createNewAuditInfo(
         stamp, 40, "Harbor Street", "S-9", "Portland", "1 Quay", "OR", "97201", "US", 3, "Retail", "UTC"));
     if (pendingInThisBuild(failure)) GTEST_SKIP() << describeFailure(failure);
     ASSERT_EQ(failure, nullptr) << describeFailure(failure);
@@ -212,7 +212,7 @@ TEST_F(SiteAuditInteractorOverTheStore, ANewAuditIsStoredUnderItsTimeStampAndALo
 
 TEST_F(SiteAuditInteractorOverTheStore, CheckListsAndTheValuesOfTheirItems) {
     storeAudit(12, 0, "North Plaza");
-    auto failure = siteAuditOutcomeOf(siteAuditAwaitOnly(interactor->createAuditCheckList("12-a", "Kitchen")));
+    auto failure = failureOf(siteAuditAwaitOnly(interactor->createAuditCheckList("12-a", "Kitchen")));
     if (pendingInThisBuild(failure)) GTEST_SKIP() << describeFailure(failure);
     ASSERT_EQ(failure, nullptr) << describeFailure(failure);
     const std::string kitchen = "areaId=12-a_checkListName=Kitchen";
@@ -229,14 +229,14 @@ TEST_F(SiteAuditInteractorOverTheStore, CheckListsAndTheValuesOfTheirItems) {
     EXPECT_EQ(read.date, "2024-05-04");
 
     // The same name again fails and the stored list keeps its item.
-    failure = siteAuditOutcomeOf(siteAuditAwaitOnly(interactor->createAuditCheckList("12-a", "Kitchen", 3)));
-    EXPECT_NE(siteAuditFailureAs<SdkException>(failure), nullptr) << describeFailure(failure);
+    failure = failureOf(siteAuditAwaitOnly(interactor->createAuditCheckList("12-a", "Kitchen", 3)));
+    EXPECT_NE(failureAs<SdkException>(failure), nullptr) << describeFailure(failure);
     EXPECT_EQ(kitchenItems().size(), 1u);
 
     // A list made on the device is deleted; the one that came with the audit stays, unlisted,
     // its items not applicable with the date, and out of the item stream.
     runTask(interactor->removeAuditCheckList(kitchen, "2024-05-05"));
-    failure = siteAuditOutcomeOf(interactor->removeAuditCheckList(kitchen, "2024-05-05"));
+    failure = failureOf(interactor->removeAuditCheckList(kitchen, "2024-05-05"));
     EXPECT_NE(failure, nullptr) << "the list is gone";
     runTask(interactor->removeAuditCheckList("12-l", "2024-05-06"));
     EXPECT_TRUE(runTask(runTask(interactor->subscribeOnAuditCheckItems("12-l")).first()).empty());

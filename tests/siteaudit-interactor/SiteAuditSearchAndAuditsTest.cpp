@@ -120,8 +120,8 @@ TEST(SiteAuditSearchHistory, ANegativeCountOrADateThatDoesNotParseFailsAsAnUnkno
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s.siteAudit->getOnSearchHistoryAnswer = c.stored;
-        const auto failure = siteAuditOutcomeOf(siteAuditAwaitOnly(s.interactor->getSearchHistory(c.count, "")));
-        const auto* unknown = siteAuditFailureAs<SdkException::UnknownException>(failure);
+        const auto failure = failureOf(siteAuditAwaitOnly(s.interactor->getSearchHistory(c.count, "")));
+        const auto* unknown = failureAs<SdkException::UnknownException>(failure);
         ASSERT_NE(unknown, nullptr) << describeFailure(failure);
         EXPECT_FALSE(unknown->message().empty());
         EXPECT_NE(unknown->throwable(), nullptr);
@@ -154,17 +154,17 @@ TEST(SiteAuditSearchHistory, AStageThatFailsOnAValueEndsTheStreamWithItsRawFailu
     });
     const auto stream = runTask(s.interactor->subscribeOnSearchHistory(5, ""));
     std::vector<Texts> emitted;
-    auto failure = siteAuditOutcomeOf(stream.collect([&emitted](std::vector<SearchHistoryItem> items) -> Task<void> {
+    auto failure = failureOf(stream.collect([&emitted](std::vector<SearchHistoryItem> items) -> Task<void> {
         emitted.push_back(textsOf(items));
         co_return;
     }));
     EXPECT_EQ(emitted, (std::vector<Texts>{{"a"}}));
-    EXPECT_NE(siteAuditFailureAs<IllegalArgumentException>(failure), nullptr) << describeFailure(failure);
-    EXPECT_EQ(siteAuditFailureAs<SdkException>(failure), nullptr) << "not mapped";
+    EXPECT_NE(failureAs<IllegalArgumentException>(failure), nullptr) << describeFailure(failure);
+    EXPECT_EQ(failureAs<SdkException>(failure), nullptr) << "not mapped";
 
     const auto negative = runTask(s.interactor->subscribeOnSearchHistory(-1, ""));
-    failure = siteAuditOutcomeOf(siteAuditAwaitOnly(negative.toList()));
-    EXPECT_NE(siteAuditFailureAs<std::out_of_range>(failure), nullptr) << describeFailure(failure);
+    failure = failureOf(siteAuditAwaitOnly(negative.toList()));
+    EXPECT_NE(failureAs<std::out_of_range>(failure), nullptr) << describeFailure(failure);
 }
 
 TEST(SiteAuditCurrentAudits, TheFilterMatchesLocationOrTemplateIgnoringLetterCaseAndKeepsTheStoresOrder) {

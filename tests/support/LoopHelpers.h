@@ -60,4 +60,10 @@ const E* failureAs(const std::exception_ptr& failure) {
     }
 }
 
+/// Whether two failures hold one and the same exception object.
+inline bool sameFailure(const std::exception_ptr& a, const std::exception_ptr& b) {
+    const auto* first = failureAs<std::exception>(a);
+    return first != nullptr && first == failureAs<std::exception>(b);
+}
+
 }  // namespace qorsdk::test

@@ -267,7 +267,7 @@ TEST(CategoriesFacade, SignedOutTheStreamFailsWithTheSharedFailureBeforeAnyMap) 
     EXPECT_EQ(f.s.log->calls, Calls{"isAuthorized()"});
 
     std::vector<Categories> seen;
-    const auto failure = outcomeOf([](QoFlow<Categories> flow, std::vector<Categories>* out) -> Task<void> {
+    const auto failure = failureOf([](QoFlow<Categories> flow, std::vector<Categories>* out) -> Task<void> {
         co_await flow.collect([out](Categories c) -> Task<void> {
             out->push_back(std::move(c));
             co_return;

@@ -43,21 +43,6 @@ struct FeatureStandIns {
     std::shared_ptr<ProposalInteractor> proposal = std::make_shared<ProposalInteractor>(proposals, user, failureMapper);
 };
 
-/// Whether two failures are one object.
-inline bool sameFailure(const std::exception_ptr& a, const std::exception_ptr& b) {
-    return failureAs<std::exception>(a) != nullptr && failureAs<std::exception>(a) == failureAs<std::exception>(b);
-}
-
-/// Runs `task` on the main loop and gives its failure, or null.
-inline std::exception_ptr outcomeOf(Task<void> task) {
-    try {
-        runTask(std::move(task), std::chrono::seconds(5));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 template <class T>
 Task<void> awaitOnly(Task<T> task) {
     co_await std::move(task);

@@ -107,7 +107,7 @@ TEST(CreateWorkOrderInteractor, ACancellationKeepsCancelling) {
     s.log->failure = cancelled;
     for (const Lookup& l : lookups()) {
         SCOPED_TRACE(l.name);
-        const auto raised = outcomeOf([](Task<std::exception_ptr> t) -> Task<void> { co_await std::move(t); }(
+        const auto raised = failureOf([](Task<std::exception_ptr> t) -> Task<void> { co_await std::move(t); }(
             l.call(*s.createWorkOrder)));
         EXPECT_TRUE(sameFailure(raised, cancelled)) << describeFailure(raised);
     }
@@ -148,12 +148,12 @@ TEST(ProposalInteractor, TheProposalsOfAWorkOrderNeedASignedInUser) {
     EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "getProposalByWorkOrderId(5)"}));
 
     s.log->failure = std::make_exception_ptr(CoreException::Network::ServerError(502, std::nullopt, "gateway"));
-    auto failure = outcomeOf(awaitOnly(s.proposal->getProposalByWorkOrderId(5)));
+    auto failure = failureOf(awaitOnly(s.proposal->getProposalByWorkOrderId(5)));
     EXPECT_NE(failureAs<SdkException::NetworkException::ResponseException>(failure), nullptr) << describeFailure(failure);
 
     s.user->signedIn = false;
     s.log->calls.clear();
-    failure = outcomeOf(awaitOnly(s.proposal->getProposalByWorkOrderId(5)));
+    failure = failureOf(awaitOnly(s.proposal->getProposalByWorkOrderId(5)));
     EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
     EXPECT_EQ(s.log->calls, Calls{"isAuthorized()"});
 }

@@ -107,7 +107,7 @@ TEST(WorkOrderInteractor, EachOperationMakesItsOneRepositoryCallWithItsArguments
     for (const Operation& op : operations()) {
         SCOPED_TRACE(op.name);
         s.log->calls.clear();
-        const auto failure = outcomeOf(op.call(*s.workOrder));
+        const auto failure = failureOf(op.call(*s.workOrder));
         EXPECT_EQ(failure, nullptr) << describeFailure(failure);
         EXPECT_EQ(s.log->calls, signedInThen(op.reads));
     }
@@ -119,7 +119,7 @@ TEST(WorkOrderInteractor, SignedOutEveryOperationFailsWithTheSharedFailureAndTou
     for (const Operation& op : operations()) {
         SCOPED_TRACE(op.name);
         s.log->calls.clear();
-        const auto failure = outcomeOf(op.call(*s.workOrder));
+        const auto failure = failureOf(op.call(*s.workOrder));
         EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
         EXPECT_EQ(s.log->calls, Calls{"isAuthorized()"}) << "no subscriber id, no switch, no repository";
     }
@@ -160,7 +160,7 @@ TEST(WorkOrderInteractor, EveryRepositoryFailureLeavesThroughTheFailureMapper) {
         s.log->failure = raised[i];
         for (const Operation& op : operations()) {
             SCOPED_TRACE(op.name);
-            cases[i].second(outcomeOf(op.call(*s.workOrder)));
+            cases[i].second(failureOf(op.call(*s.workOrder)));
         }
     }
 }
@@ -170,13 +170,13 @@ TEST(WorkOrderInteractor, TheWeatherTypeSwitchIsReadOnEveryCallAndAFailedCheckIs
     for (const bool on : {true, false, true}) {
         s.user->features.isShowWeatherTypeEnabled = on;
         s.log->calls.clear();
-        EXPECT_EQ(outcomeOf(awaitOnly(s.workOrder->getWorkOrderById(5))), nullptr);
+        EXPECT_EQ(failureOf(awaitOnly(s.workOrder->getWorkOrderById(5))), nullptr);
         EXPECT_EQ(s.log->calls.back(), std::string("getWorkOrderById(5, ") + (on ? "true" : "false") + ")");
     }
 
     s.user->featuresFailure = std::make_exception_ptr(std::runtime_error("store closed"));
     s.log->calls.clear();
-    const auto failure = outcomeOf(awaitOnly(s.workOrder->getWorkOrderById(5)));
+    const auto failure = failureOf(awaitOnly(s.workOrder->getWorkOrderById(5)));
     const auto* unknown = failureAs<SdkException::UnknownException>(failure);
     ASSERT_NE(unknown, nullptr) << describeFailure(failure);
     EXPECT_EQ(unknown->message(), "store closed");
@@ -189,7 +189,7 @@ TEST(WorkOrderInteractor, APriorityLookupWithoutAStoredSubscriberIdCallsNoReposi
     for (const Operation& op : {operations()[5], operations()[6]}) {
         SCOPED_TRACE(op.name);
         s.log->calls.clear();
-        const auto failure = outcomeOf(op.call(*s.workOrder));
+        const auto failure = failureOf(op.call(*s.workOrder));
         EXPECT_TRUE(sameFailure(failure, NotSignedIn::shared())) << describeFailure(failure);
         EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "getSubscriberId()"}));
     }
