@@ -33,7 +33,7 @@ TEST_F(SiteAuditLocal, ListsCountedAuditsThenTheOnesWithoutCheckListsAndOnlyThos
     EXPECT_EQ(audits[1].itemsCount, 0);
     EXPECT_TRUE(run(source.getAuditInfo(8)).empty());
 
-    EXPECT_EQ(run(source.getAuditInfoById(2)), std::nullopt) << "no check list, no count row";
+    EXPECT_EQ(run(source.getAuditInfoById(2)).value().itemsCount, 0) << "no check list: read without a count";
     EXPECT_EQ(run(source.getAuditInfoById(1)).value().itemsCount, 2);
     EXPECT_EQ(run(source.getAuditInfoById(3)).value().serverId, 55);
     EXPECT_EQ(run(source.getAuditInfoById(4)), std::nullopt);

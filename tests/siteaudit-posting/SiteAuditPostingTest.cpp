@@ -92,13 +92,10 @@ TEST_F(SiteAuditPosting, AnUntouchedItemStopsPostingAndResendingButNotAnOpenAudi
 TEST_F(SiteAuditPosting, AnAuditTheStoreDoesNotFindFailsBeforeAnythingIsSent) {
     storeRatedAudit(1);
     prepareWorkOrder("1-i0", "Leak");
-    // Stored, but without a check list: the store does not find it either.
-    storeAudit(2);
-    storeArea(2, "2-a", 12, "Empty area", 1);
     answerWorkOrders({});
     answerAuditsSaved();
 
-    for (const std::int64_t id : {std::int64_t{404}, std::int64_t{2}}) {
+    for (const std::int64_t id : {std::int64_t{404}}) {
         const std::vector<std::pair<std::string, std::function<Task<void>()>>> sends = {
             {"postAudit", [this, id] { return discardValue(repository->postAudit(id, kFinishDate, "en")); }},
             {"updateCompletedAudit",
@@ -126,10 +123,10 @@ TEST_F(SiteAuditPosting, AllCheckItemsCompletedOnlyForAStoredAuditWithoutUntouch
     storeItems({storedItem("2-untouched", "2-l", -1)});
     storeRatedAudit(3);
     storeItems({storedItem("3-not-applicable", "3-l", -2)});
-    storeAudit(4);  // no check list
+    storeAudit(4);  // no check list: nothing left to rate
     storeArea(4, "4-a", 14, "Area", 1);
 
-    const std::vector<std::pair<std::int64_t, bool>> cases = {{1, true}, {2, false}, {3, true}, {4, false}, {404, false}};
+    const std::vector<std::pair<std::int64_t, bool>> cases = {{1, true}, {2, false}, {3, true}, {4, true}, {404, false}};
     for (const auto& [id, expected] : cases) EXPECT_EQ(run(repository->isAllCheckItemsCompleted(id)), expected) << id;
 }
 

@@ -40,8 +40,6 @@ TEST_F(SiteAuditOfflineOperationsTest, AuditExistenceAndTheAuditsOfALocationAndT
     saveAudit(2, 0, false);
     saveAudit(3, 55, true, 1);
     EXPECT_EQ(run(operations.getAuditInfoById(99)), AuditInfoExistence(AuditInfoExistence::NotExist::shared()));
-    EXPECT_EQ(run(operations.getAuditInfoById(2)), AuditInfoExistence(AuditInfoExistence::NotExist::shared()))
-        << "a stored audit without check lists counts as not stored";
     const AuditInfoExistence found = run(operations.getAuditInfoById(1));
     ASSERT_TRUE(found.is<AuditInfoExistence::Exist>());
     EXPECT_EQ(found.get<AuditInfoExistence::Exist>().model.auditId, 1);
@@ -57,6 +55,35 @@ TEST_F(SiteAuditOfflineOperationsTest, AuditExistenceAndTheAuditsOfALocationAndT
     EXPECT_EQ(ids(run(operations.getAuditsInfoByLocationAndTemplateId(40, 3, false))), (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(ids(run(operations.getAuditsInfoByLocationAndTemplateId(40, 3, true))), (std::vector<std::int64_t>{1, 2, 3}));
     EXPECT_EQ(ids(run(operations.getCurrentAuditInfo(7))), (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(SiteAuditOfflineOperationsTest, AStoredAuditExistsWhateverHangsUnderIt) {
+    // The audit's untouched items are counted through its check lists; without any, it is still
+    // the stored audit, with nothing left to rate.
+    saveAudit(1, 0, true, 2);
+    saveAudit(2, 0, /*withCheckList=*/false);
+    run(source.saveAuditInfo(auditParams(3)));  // no area either
+    saveAudit(4, 55, true, 0);                  // a check list without items, known to the service
+    struct Case {
+        std::int64_t auditId;
+        bool exists;
+        std::int32_t itemsCount;
+        std::int32_t serverId;
+    };
+    const Case cases[] = {{1, true, 2, 0}, {2, true, 0, 0}, {3, true, 0, 0}, {4, true, 0, 55}, {99, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auditId);
+        EXPECT_EQ(run(source.hasAuditInfoById(c.auditId)), c.exists);
+        const AuditInfoExistence answer = run(operations.getAuditInfoById(c.auditId));
+        ASSERT_EQ(answer.is<AuditInfoExistence::Exist>(), c.exists);
+        if (!c.exists) continue;
+        const Audit& audit = answer.get<AuditInfoExistence::Exist>().model;
+        EXPECT_EQ(audit.auditId, c.auditId);
+        EXPECT_EQ(audit.itemsCount, c.itemsCount);
+        EXPECT_EQ(audit.serverId, c.serverId);
+        EXPECT_EQ(audit.locationName, "Main street");
+        EXPECT_EQ(audit.emails, "a@x.com,b@x.com");
+    }
 }
 
 TEST_F(SiteAuditOfflineOperationsTest, AreasComeSortedStablyWithTheirCheckListsInStoredOrder) {

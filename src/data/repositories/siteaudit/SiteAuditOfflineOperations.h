@@ -39,7 +39,8 @@ public:
     Flow<std::vector<Audit>> subscribeOnCurrentAuditInfo(std::int32_t userId) const;
     Task<std::vector<Audit>> getAuditsInfoByLocationAndTemplateId(std::int32_t locationId, std::int32_t templateId,
                                                                   bool isSearchCompletedAlso) const;
-    /// `NotExist` also for a stored audit without check lists.
+    /// `NotExist` when no audit of the signed-in user is stored under this id; a stored audit
+    /// without check lists exists with an `itemsCount` of 0.
     Task<AuditInfoExistence> getAuditInfoById(std::int64_t auditInfoId) const;
 
     /// Areas sorted by sort order, stable; their check lists in stored order.

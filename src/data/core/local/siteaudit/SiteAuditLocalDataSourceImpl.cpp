@@ -83,9 +83,13 @@ std::vector<AuditData> SiteAuditLocalDataSourceImpl::auditList(
 }
 
 Task<std::optional<AuditData>> SiteAuditLocalDataSourceImpl::getAuditInfoById(std::int64_t auditInfoId) {
+    // The count joins through the check lists, so an audit without any has no counted row: it
+    // is read as it is stored, with nothing left to rate, as `getAuditInfo` lists it.
     std::optional<AuditData> audit;
     if (auto row = audits_.auditInfoWithItemsCount(auditInfoId).executeAsOneOrNull())
         audit = auditInfoMapper_.mapLocalToData(*row);
+    else if (auto plain = audits_.getById(auditInfoId).executeAsOneOrNull())
+        audit = auditInfoMapper_.mapLocalToData(*plain);
     co_return audit;
 }
 

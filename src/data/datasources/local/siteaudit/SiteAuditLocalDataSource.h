@@ -59,7 +59,8 @@ public:
     /// The user's audits that the service does not know yet (server id 0): those with check
     /// lists, counted, then the others with a count of 0.
     virtual Task<std::vector<AuditData>> getAuditInfo(std::int32_t userId) = 0;
-    /// Absent for an audit without any check list, as for one that is not stored.
+    /// Absent when no audit is stored under this id; an audit without any check list has an
+    /// `itemsCount` of 0.
     virtual Task<std::optional<AuditData>> getAuditInfoById(std::int64_t auditInfoId) = 0;
     virtual Task<std::vector<AuditData>> getAuditsInfoByLocationAndTemplateId(std::int32_t locationId,
                                                                              std::int32_t templateId,
