@@ -112,11 +112,14 @@ public:
     /// for " and "ResultSet returned more than 1 row for " followed by its name.
     T executeAsOne() const {
         auto row = executeAsOneOrNull();
-        if (!row) {
-            throw NoSuchElementException(name_.empty() ? "The query returned no row: " + std::string(statement_.sql())
-                                                       : "ResultSet returned null for " + std::string(name_));
-        }
+        if (!row) throw noRowFailure();
         return std::move(*row);
+    }
+
+    /// What `executeAsOne` fails with when there is no row.
+    NoSuchElementException noRowFailure() const {
+        return NoSuchElementException(name_.empty() ? "The query returned no row: " + std::string(statement_.sql())
+                                                    : "ResultSet returned null for " + std::string(name_));
     }
 
     /// The one row or none; fails with DatabaseException when there are several.

@@ -1,5 +1,6 @@
 #include "di/components/features/SiteAuditDataModule.h"
 
+#include "data/core/local/siteaudit/SignedInSiteAuditLocalDataSource.h"
 #include "data/core/local/siteaudit/SiteAuditLocalDataSourceImpl.h"
 #include "data/core/remote/siteaudit/SiteAuditRemoteDataSourceImpl.h"
 #include "data/repositories/siteaudit/SiteAuditCompletedAuditsRepositoryImpl.h"
@@ -66,12 +67,14 @@ SiteAuditDataModule::SiteAuditDataModule(RootContainer& root, std::shared_ptr<Qo
 SiteAuditDataModule::~SiteAuditDataModule() = default;
 
 std::shared_ptr<SiteAuditLocalDataSource> SiteAuditDataModule::siteAuditLocalDataSource() {
-    // The query objects are references into the database, which the data source holds.
-    return std::make_shared<SiteAuditLocalDataSourceImpl>(database_, AuditInfoLocalMapper{},
-                                                          AuditCheckItemLocalMapper{},
-                                                          AuditCheckItemTemplateLocalMapper{},
-                                                          CheckItemCommentLocalMapper{},
-                                                          CommentAttachmentLocalMapper{}, WorkOrderLocalMapper{});
+    // The query objects are references into the database, which the data source holds. The
+    // store keeps every account's audits; the features see it only as the signed-in user.
+    auto store = std::make_shared<SiteAuditLocalDataSourceImpl>(database_, AuditInfoLocalMapper{},
+                                                                AuditCheckItemLocalMapper{},
+                                                                AuditCheckItemTemplateLocalMapper{},
+                                                                CheckItemCommentLocalMapper{},
+                                                                CommentAttachmentLocalMapper{}, WorkOrderLocalMapper{});
+    return std::make_shared<SignedInSiteAuditLocalDataSource>(std::move(store), database_);
 }
 
 std::shared_ptr<SiteAuditRemoteDataSource> SiteAuditDataModule::siteAuditRemoteDataSource() {

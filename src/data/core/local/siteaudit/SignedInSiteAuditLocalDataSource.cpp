@@ -1,0 +1,538 @@
+#include "data/core/local/siteaudit/SignedInSiteAuditLocalDataSource.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "db/DatabaseException.h"
+#include "db/siteaudit/AuditCheckItemQueries.h"
+#include "db/siteaudit/AuditCheckListQueries.h"
+#include "db/siteaudit/AuditInfoQueries.h"
+#include "qorsdk/core/Throwable.h"
+
+namespace qorsdk {
+
+namespace {
+
+/// What the store raises for a row whose parent row is not stored: the same failure for a
+/// parent of another account.
+[[noreturn]] void refuseMissingParent() {
+    throw DatabaseException("FOREIGN KEY constraint failed", SQLITE_CONSTRAINT_FOREIGNKEY);
+}
+
+/// Refuses, as for a parent that is not stored, unless `isOwned` holds for every distinct key.
+template <class Rows, class Key, class IsOwned>
+void requireOwnedParents(const Rows& rows, Key key, IsOwned isOwned) {
+    std::set<std::decay_t<decltype(rows.front().*key)>> checked;
+    for (const auto& row : rows)
+        if (checked.insert(row.*key).second && !isOwned(row.*key)) refuseMissingParent();
+}
+
+/// The stream of `upstream`, each value passed through `restrict`, which takes out in place what
+/// is not the signed-in user's when the value comes: a stream handed out before a sign-out
+/// answers for whoever is signed in at its next value.
+template <class T, class Restrict>
+Flow<T> restricted(const Flow<T>& upstream, Restrict restrict) {
+    return upstream.onEach(std::move(restrict));
+}
+
+}  // namespace
+
+SignedInSiteAuditLocalDataSource::SignedInSiteAuditLocalDataSource(std::shared_ptr<SiteAuditLocalDataSource> store,
+                                                                   std::shared_ptr<QorSdkDatabase> database)
+    : store_(std::move(store)), database_(std::move(database)), owner_(&database_->queries<SiteAuditOwnerQueries>()) {}
+
+// Not audits, or already read for one user: passed on -----------------------------------------
+
+Task<void> SignedInSiteAuditLocalDataSource::addSearchHistoryItem(SearchHistoryItemData item) {
+    return store_->addSearchHistoryItem(std::move(item));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteSearchHistoryItemById(std::int64_t id) {
+    return store_->deleteSearchHistoryItemById(id);
+}
+
+Task<std::vector<SearchHistoryItemData>> SignedInSiteAuditLocalDataSource::getOnSearchHistory(std::int64_t userId) {
+    return store_->getOnSearchHistory(userId);
+}
+
+Flow<std::vector<SearchHistoryItemData>> SignedInSiteAuditLocalDataSource::subscribeOnSearchHistory(
+    std::int64_t userId) {
+    return store_->subscribeOnSearchHistory(userId);
+}
+
+Task<std::vector<AuditCheckItemTemplateData>> SignedInSiteAuditLocalDataSource::getAuditCheckItemTemplates(
+    std::int32_t templateId, std::int32_t checkListTemplateId) {
+    return store_->getAuditCheckItemTemplates(templateId, checkListTemplateId);
+}
+
+Task<std::vector<AuditCheckListTemplateData>> SignedInSiteAuditLocalDataSource::getAuditCheckListTemplates(
+    std::int32_t templateId) {
+    return store_->getAuditCheckListTemplates(templateId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditCheckItemTemplates(
+    std::int32_t checkListTemplateId, std::int32_t templateId, std::vector<AuditCheckItemTemplateData> templates) {
+    return store_->saveAuditCheckItemTemplates(checkListTemplateId, templateId, std::move(templates));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditCheckListTemplates(
+    std::int32_t templateId, std::vector<AuditCheckListTemplateData> templates) {
+    return store_->saveAuditCheckListTemplates(templateId, std::move(templates));
+}
+
+Task<std::vector<AuditData>> SignedInSiteAuditLocalDataSource::getAuditInfo(std::int32_t userId) {
+    return store_->getAuditInfo(userId);
+}
+
+Flow<std::vector<AuditData>> SignedInSiteAuditLocalDataSource::subscribeOnAuditInfo(std::int32_t userId) {
+    return store_->subscribeOnAuditInfo(userId);
+}
+
+// Audits ---------------------------------------------------------------------------------------
+
+Task<std::optional<AuditData>> SignedInSiteAuditLocalDataSource::getAuditInfoById(std::int64_t auditInfoId) {
+    if (!owner_->isAuditOwned(auditInfoId)) co_return std::nullopt;
+    co_return co_await store_->getAuditInfoById(auditInfoId);
+}
+
+Task<std::vector<AuditData>> SignedInSiteAuditLocalDataSource::getAuditsInfoByLocationAndTemplateId(
+    std::int32_t locationId, std::int32_t templateId, bool isSearchCompletedAlso) {
+    std::vector<AuditData> audits =
+        co_await store_->getAuditsInfoByLocationAndTemplateId(locationId, templateId, isSearchCompletedAlso);
+    if (audits.empty()) co_return audits;
+    const std::vector<std::int64_t> owned = owner_->ownedAuditIds();
+    std::erase_if(audits, [&owned](const AuditData& audit) {
+        return std::find(owned.begin(), owned.end(), audit.auditInfoId) == owned.end();
+    });
+    co_return audits;
+}
+
+Task<bool> SignedInSiteAuditLocalDataSource::hasAuditInfoById(std::int64_t auditInfoId) {
+    co_return owner_->isAuditOwned(auditInfoId);
+}
+
+Task<bool> SignedInSiteAuditLocalDataSource::hasAuditInfoByServerId(std::int32_t serverId) {
+    co_return owner_->isServerAuditOwned(serverId);
+}
+
+Task<std::vector<AuditAreaData>> SignedInSiteAuditLocalDataSource::getAreasWithCheckLists(std::int64_t auditInfoId) {
+    if (!owner_->isAuditOwned(auditInfoId)) co_return std::vector<AuditAreaData>();
+    co_return co_await store_->getAreasWithCheckLists(auditInfoId);
+}
+
+Task<std::vector<std::pair<std::string, std::int32_t>>> SignedInSiteAuditLocalDataSource::getUploadedWorkOrders(
+    std::int64_t auditInfoId) {
+    if (!owner_->isAuditOwned(auditInfoId)) co_return std::vector<std::pair<std::string, std::int32_t>>();
+    co_return co_await store_->getUploadedWorkOrders(auditInfoId);
+}
+
+Task<std::vector<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::getWorkOrdersTemplatesByAuditInfoId(
+    std::int64_t auditInfoId) {
+    if (!owner_->isAuditOwned(auditInfoId)) co_return std::vector<WorkOrderTemplateData>();
+    co_return co_await store_->getWorkOrdersTemplatesByAuditInfoId(auditInfoId);
+}
+
+Flow<std::vector<AuditAreaData>> SignedInSiteAuditLocalDataSource::subscribeOnAuditAreas(std::int64_t auditInfoId) {
+    return restricted(store_->subscribeOnAuditAreas(auditInfoId),
+                      [database = database_, owner = owner_, auditInfoId](std::vector<AuditAreaData>& areas) {
+                          if (!areas.empty() && !owner->isAuditOwned(auditInfoId)) areas.clear();
+                      });
+}
+
+Flow<bool> SignedInSiteAuditLocalDataSource::subscribeOnDateChangeFlag(std::int64_t auditInfoId) {
+    return restricted(store_->subscribeOnDateChangeFlag(auditInfoId),
+                      [database = database_, owner = owner_, auditInfoId](bool& isChanged) {
+                          if (isChanged && !owner->isAuditOwned(auditInfoId)) isChanged = false;
+                      });
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::makeAuditAsChanged(std::int64_t auditInfoId) {
+    if (owner_->isAuditOwned(auditInfoId)) co_await store_->makeAuditAsChanged(auditInfoId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::makeAuditAsUnchanged(std::int64_t auditInfoId) {
+    if (owner_->isAuditOwned(auditInfoId)) co_await store_->makeAuditAsUnchanged(auditInfoId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::removeAuditInfo(std::int64_t auditInfoId) {
+    if (owner_->isAuditOwned(auditInfoId)) co_await store_->removeAuditInfo(auditInfoId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateEmails(std::int64_t auditInfoId, std::string emails) {
+    if (owner_->isAuditOwned(auditInfoId)) co_await store_->updateEmails(auditInfoId, std::move(emails));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateSendOnEmailFlag(std::int64_t auditInfoId, bool isSendEmail) {
+    if (owner_->isAuditOwned(auditInfoId)) co_await store_->updateSendOnEmailFlag(auditInfoId, isSendEmail);
+}
+
+namespace {
+
+// A save would replace the stored audit of its id, and everything under it.
+void requireNotAnotherUsersAudit(QorSdkDatabase& database, const AuditInfoLocalParams& audit) {
+    const auto stored = database.queries<AuditInfoQueries>().getById(audit.auditInfoId).executeAsOneOrNull();
+    if (stored && stored->userId != audit.userId)
+        throw IllegalArgumentException("An audit of another account is stored under the local id " +
+                                       std::to_string(audit.auditInfoId) + "; it is kept as it is.");
+}
+
+}  // namespace
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditInfo(AuditInfoLocalParams audit) {
+    requireNotAnotherUsersAudit(*database_, audit);
+    co_await store_->saveAuditInfo(std::move(audit));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditTree(AuditInfoLocalParams audit,
+                                                            std::vector<AuditAreaInfoLocalParams> areas,
+                                                            std::vector<AuditCheckListInfoLocalParams> checkLists,
+                                                            std::vector<AuditCheckItemInfoLocalParams> items) {
+    requireNotAnotherUsersAudit(*database_, audit);
+    co_await store_->saveAuditTree(std::move(audit), std::move(areas), std::move(checkLists), std::move(items));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditAreaInfo(std::vector<AuditAreaInfoLocalParams> areas) {
+    requireOwnedParents(areas, &AuditAreaInfoLocalParams::auditInfoId,
+                        [this](std::int64_t id) { return owner_->isAuditOwned(id); });
+    co_await store_->saveAuditAreaInfo(std::move(areas));
+}
+
+// Check lists ------------------------------------------------------------------------------------
+
+Task<std::vector<std::string>> SignedInSiteAuditLocalDataSource::saveAuditCheckListInfo(
+    std::vector<AuditCheckListInfoLocalParams> checkLists) {
+    requireOwnedParents(checkLists, &AuditCheckListInfoLocalParams::auditAreaId,
+                        [this](const std::string& id) { return owner_->isAreaOwned(id); });
+    co_return co_await store_->saveAuditCheckListInfo(std::move(checkLists));
+}
+
+Task<std::vector<AuditCheckItemData>> SignedInSiteAuditLocalDataSource::getAllItemsByAuditCheckListId(
+    std::string checkListId) {
+    if (!owner_->isCheckListOwned(checkListId)) co_return std::vector<AuditCheckItemData>();
+    co_return co_await store_->getAllItemsByAuditCheckListId(std::move(checkListId));
+}
+
+Flow<std::vector<AuditCheckItemData>> SignedInSiteAuditLocalDataSource::subscribeOnAuditCheckItems(
+    std::string checkListId) {
+    auto id = std::make_shared<const std::string>(checkListId);
+    return restricted(store_->subscribeOnAuditCheckItems(std::move(checkListId)),
+                      [database = database_, owner = owner_, id](std::vector<AuditCheckItemData>& items) {
+                          if (!items.empty() && !owner->isCheckListOwned(*id)) items.clear();
+                      });
+}
+
+Task<bool> SignedInSiteAuditLocalDataSource::isCustomAuditCheckList(std::string checkListId) {
+    if (!owner_->isCheckListOwned(checkListId))
+        throw database_->queries<AuditCheckListQueries>().getById(checkListId).noRowFailure();
+    co_return co_await store_->isCustomAuditCheckList(std::move(checkListId));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateAuditCheckList(std::string checkListId, std::string name) {
+    if (owner_->isCheckListOwned(checkListId))
+        co_await store_->updateAuditCheckList(std::move(checkListId), std::move(name));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::removeAuditCheckList(std::string checkListId) {
+    if (owner_->isCheckListOwned(checkListId)) co_await store_->removeAuditCheckList(std::move(checkListId));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::removeAuditCheckListItems(std::string checkListId) {
+    if (owner_->isCheckListOwned(checkListId)) co_await store_->removeAuditCheckListItems(std::move(checkListId));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::unlistAuditCheckListItems(std::string checkListId, std::string date) {
+    if (owner_->isCheckListOwned(checkListId))
+        co_await store_->unlistAuditCheckListItems(std::move(checkListId), std::move(date));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveAuditCheckItemInfo(std::vector<AuditCheckItemInfoLocalParams> items) {
+    requireOwnedParents(items, &AuditCheckItemInfoLocalParams::auditCheckListId,
+                        [this](const std::string& id) { return owner_->isCheckListOwned(id); });
+    co_await store_->saveAuditCheckItemInfo(std::move(items));
+}
+
+// Check items ------------------------------------------------------------------------------------
+
+Task<AuditCheckItemData> SignedInSiteAuditLocalDataSource::getCheckItemById(std::string checkItemId) {
+    if (!owner_->isCheckItemOwned(checkItemId))
+        throw database_->queries<AuditCheckItemQueries>().getById(checkItemId).noRowFailure();
+    co_return co_await store_->getCheckItemById(std::move(checkItemId));
+}
+
+Task<std::vector<std::int32_t>> SignedInSiteAuditLocalDataSource::getUploadedWorkOrdersByCheckItemId(
+    std::string checkItemId) {
+    if (!owner_->isCheckItemOwned(checkItemId))
+        throw database_->queries<AuditCheckItemQueries>().getById(checkItemId).noRowFailure();
+    co_return co_await store_->getUploadedWorkOrdersByCheckItemId(std::move(checkItemId));
+}
+
+Task<std::vector<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::getWorkOrdersTemplatesByCheckItemId(
+    std::string checkItemId) {
+    // Read for every item of a check list: an item without templates needs no check.
+    std::vector<WorkOrderTemplateData> templates = co_await store_->getWorkOrdersTemplatesByCheckItemId(checkItemId);
+    if (!templates.empty() && !owner_->isCheckItemOwned(checkItemId)) templates.clear();
+    co_return templates;
+}
+
+Task<std::optional<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::isWorkOrderTemplateExistsByProblemType(
+    std::string checkItemId, std::string problemType) {
+    std::optional<WorkOrderTemplateData> found =
+        co_await store_->isWorkOrderTemplateExistsByProblemType(checkItemId, std::move(problemType));
+    if (found && !owner_->isCheckItemOwned(checkItemId)) found.reset();
+    co_return found;
+}
+
+Flow<std::vector<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::subscribeOnWorkOrderTemplates(
+    std::string checkItemId) {
+    auto id = std::make_shared<const std::string>(checkItemId);
+    return restricted(store_->subscribeOnWorkOrderTemplates(std::move(checkItemId)),
+                      [database = database_, owner = owner_, id](std::vector<WorkOrderTemplateData>& templates) {
+                          if (!templates.empty() && !owner->isCheckItemOwned(*id)) templates.clear();
+                      });
+}
+
+Flow<std::vector<CheckItemCommentData>> SignedInSiteAuditLocalDataSource::subscribeOnCheckItemComments(
+    std::string checkItemId) {
+    auto id = std::make_shared<const std::string>(checkItemId);
+    return restricted(store_->subscribeOnCheckItemComments(std::move(checkItemId)),
+                      [database = database_, owner = owner_, id](std::vector<CheckItemCommentData>& comments) {
+                          if (!comments.empty() && !owner->isCheckItemOwned(*id)) comments.clear();
+                      });
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::removeAuditCheckItem(std::string checkItemId) {
+    if (owner_->isCheckItemOwned(checkItemId)) co_await store_->removeAuditCheckItem(std::move(checkItemId));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateCheckItemDate(std::string checkItemId, std::string date) {
+    if (owner_->isCheckItemOwned(checkItemId))
+        co_await store_->updateCheckItemDate(std::move(checkItemId), std::move(date));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::setQuantityValue(std::string checkItemId, Quantity quantity) {
+    if (owner_->isCheckItemOwned(checkItemId))
+        co_await store_->setQuantityValue(std::move(checkItemId), std::move(quantity));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::setRatingValue(std::string checkItemId, RatingValueData value) {
+    if (!owner_->isCheckItemOwned(checkItemId))
+        throw database_->queries<AuditCheckItemQueries>().getById(checkItemId).noRowFailure();
+    co_await store_->setRatingValue(std::move(checkItemId), std::move(value));
+}
+
+Task<StatisticItemComponentsData> SignedInSiteAuditLocalDataSource::getStatisticItemDataById(
+    std::int32_t statisticItemId) {
+    StatisticItemComponentsData components = co_await store_->getStatisticItemDataById(statisticItemId);
+    // Each component hangs from the check item it was stored under; one check per such item.
+    std::unordered_map<std::string, bool> owned;
+    const auto isOwned = [this, &owned](const std::string& checkItemId) {
+        const auto [entry, added] = owned.try_emplace(checkItemId, false);
+        if (added) entry->second = owner_->isCheckItemOwned(checkItemId);
+        return entry->second;
+    };
+    std::erase_if(components.workOrders, [&isOwned](const auto& w) { return !isOwned(w.auditCheckItemId); });
+    std::erase_if(components.comments, [&isOwned](const auto& c) { return !isOwned(c.auditCheckItemId); });
+    if (components.quantity && !isOwned(components.quantity->auditCheckItemId)) components.quantity.reset();
+    co_return components;
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveStatisticItemComponents(
+    std::int32_t statisticItemId, std::string checkItemId, std::vector<StatisticItemData::WorkOrder> workOrders,
+    std::vector<StatisticItemData::Comment> comments, Quantity quantity,
+    std::vector<std::pair<std::int32_t, WorkOrderAttachmentInfoData>> workOrderAttachments,
+    std::vector<std::pair<std::int32_t, CommentAttachmentLocalParams>> commentAttachments) {
+    if (!owner_->isCheckItemOwned(checkItemId)) refuseMissingParent();
+    co_await store_->saveStatisticItemComponents(statisticItemId, std::move(checkItemId), std::move(workOrders),
+                                                 std::move(comments), std::move(quantity),
+                                                 std::move(workOrderAttachments), std::move(commentAttachments));
+}
+
+// Comments and their attachments -----------------------------------------------------------------
+
+Task<std::int32_t> SignedInSiteAuditLocalDataSource::saveComment(CheckItemAddCommentLocalParams params,
+                                                                 std::vector<CommonAttachmentData> attachments) {
+    if (!owner_->isCheckItemOwned(params.checkItemId)) refuseMissingParent();
+    co_return co_await store_->saveComment(std::move(params), std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveCommentWithUploadedAttachments(
+    CheckItemAddCommentLocalParams params, std::vector<CommentAttachmentData> attachments) {
+    if (!owner_->isCheckItemOwned(params.checkItemId)) refuseMissingParent();
+    co_await store_->saveCommentWithUploadedAttachments(std::move(params), std::move(attachments));
+}
+
+Flow<std::vector<CheckItemCommentData>> SignedInSiteAuditLocalDataSource::subscribeOnAllComments() {
+    return restricted(store_->subscribeOnAllComments(),
+                      [database = database_, owner = owner_](std::vector<CheckItemCommentData>& comments) {
+                          if (comments.empty()) return;
+                          const std::vector<std::string> ids = owner->ownedCheckItemIds();
+                          const std::unordered_set<std::string> owned(ids.begin(), ids.end());
+                          std::erase_if(comments, [&owned](const CheckItemCommentData& comment) {
+                              return !owned.contains(comment.auditCheckItemId);
+                          });
+                      });
+}
+
+Flow<std::vector<CommentAttachmentData>> SignedInSiteAuditLocalDataSource::subscribeOnCommentAttachments() {
+    return restricted(store_->subscribeOnCommentAttachments(),
+                      [database = database_, owner = owner_](std::vector<CommentAttachmentData>& attachments) {
+                          if (attachments.empty()) return;
+                          const std::vector<std::int32_t> ids = owner->ownedCommentIds();
+                          const std::unordered_set<std::int32_t> owned(ids.begin(), ids.end());
+                          std::erase_if(attachments, [&owned](const CommentAttachmentData& attachment) {
+                              return !owned.contains(attachment.commentId);
+                          });
+                      });
+}
+
+Flow<std::vector<CommentAttachmentData>> SignedInSiteAuditLocalDataSource::subscribeOnCommentAttachmentsByCommentId(
+    std::int32_t commentId) {
+    return restricted(store_->subscribeOnCommentAttachmentsByCommentId(commentId),
+                      [database = database_, owner = owner_, commentId](std::vector<CommentAttachmentData>& rows) {
+                          if (!rows.empty() && !owner->isCommentOwned(commentId)) rows.clear();
+                      });
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteComment(std::int32_t commentId) {
+    if (owner_->isCommentOwned(commentId)) co_await store_->deleteComment(commentId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateComment(CheckItemUpdateCommentLocalParams params) {
+    if (!owner_->isCommentOwned(params.commentId)) {
+        // As for a comment that is not stored: the text changes nothing, new files have no parent.
+        if (params.commentAttachments && !params.commentAttachments->empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateComment(std::move(params));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateLocalComment(CheckItemUpdateCommentLocalParams params,
+                                                                std::vector<CommonAttachmentData> attachments) {
+    if (!owner_->isCommentOwned(params.commentId)) {
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateLocalComment(std::move(params), std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateLocalCommentAttachments(
+    CheckItemUpdateCommentLocalParams params, std::vector<CommentAttachmentData> attachments) {
+    if (!owner_->isCommentOwned(params.commentId)) {
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateLocalCommentAttachments(std::move(params), std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateCommentWithUploadedAttachments(
+    CheckItemUpdateCommentLocalParams params, std::vector<CommentAttachmentData> attachments) {
+    if (!owner_->isCommentOwned(params.commentId)) {
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateCommentWithUploadedAttachments(std::move(params), std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::saveCommentAttachments(std::int32_t commentId,
+                                                                    std::vector<CommonAttachmentData> attachments) {
+    if (!owner_->isCommentOwned(commentId)) {
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->saveCommentAttachments(commentId, std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteCommentAttachmentsByCommentId(std::int32_t commentId) {
+    if (owner_->isCommentOwned(commentId)) co_await store_->deleteCommentAttachmentsByCommentId(commentId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteCommentAttachmentsByCommentId(std::int32_t commentId,
+                                                                                 std::vector<std::string> fileNames) {
+    if (owner_->isCommentOwned(commentId))
+        co_await store_->deleteCommentAttachmentsByCommentId(commentId, std::move(fileNames));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteAllAttachmentsExceptIds(std::int32_t commentId,
+                                                                           std::vector<std::int32_t> ids) {
+    if (owner_->isCommentOwned(commentId)) co_await store_->deleteAllAttachmentsExceptIds(commentId, std::move(ids));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteCommentAttachmentsById(std::int32_t id) {
+    if (owner_->isCommentAttachmentOwned(id)) co_await store_->deleteCommentAttachmentsById(id);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteAttachment(std::int32_t id) {
+    if (owner_->isCommentAttachmentOwned(id)) co_await store_->deleteAttachment(id);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteAttachmentForCommentByFileName(std::string fileName) {
+    // Another account's file of the same name keeps its row.
+    owner_->transaction([&] { owner_->deleteCommentAttachmentsByFileName(fileName); });
+    co_return;
+}
+
+// Work-order templates ---------------------------------------------------------------------------
+
+Task<std::int32_t> SignedInSiteAuditLocalDataSource::saveWorkOrderTemplate(
+    std::string checkItemId, WorkOrderTemplateData workOrderTemplate, std::vector<CommonAttachmentData> attachments) {
+    if (!owner_->isCheckItemOwned(checkItemId)) refuseMissingParent();
+    co_return co_await store_->saveWorkOrderTemplate(std::move(checkItemId), std::move(workOrderTemplate),
+                                                     std::move(attachments));
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateWorkOrderTemplate(std::int32_t workOrderTemplateId,
+                                                                     std::string checkItemId,
+                                                                     WorkOrderTemplateData workOrderTemplate,
+                                                                     std::vector<CommonAttachmentData> attachments,
+                                                                     bool isReplaceAllAttachments, bool isPosted) {
+    if (!owner_->isWorkOrderTemplateOwned(workOrderTemplateId)) {
+        // As for a template that is not stored: its fields change nothing, new files have no parent.
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateWorkOrderTemplate(workOrderTemplateId, std::move(checkItemId), std::move(workOrderTemplate),
+                                             std::move(attachments), isReplaceAllAttachments, isPosted);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateWoTemplateAttachments(std::int32_t workOrderTemplateId,
+                                                                         std::vector<CommonAttachmentData> attachments,
+                                                                         bool isReplaceAllAttachments, bool isPosted) {
+    if (!owner_->isWorkOrderTemplateOwned(workOrderTemplateId)) {
+        if (!attachments.empty()) refuseMissingParent();
+        co_return;
+    }
+    co_await store_->updateWoTemplateAttachments(workOrderTemplateId, std::move(attachments), isReplaceAllAttachments,
+                                                 isPosted);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::updateWorkOrderTemplateServerId(std::int32_t workOrderTemplateId,
+                                                                             std::int32_t serverId) {
+    if (owner_->isWorkOrderTemplateOwned(workOrderTemplateId))
+        co_await store_->updateWorkOrderTemplateServerId(workOrderTemplateId, serverId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteWorkOrderTemplate(std::string checkItemId,
+                                                                     std::int32_t workOrderTemplateId) {
+    if (owner_->isWorkOrderTemplateOwned(workOrderTemplateId))
+        co_await store_->deleteWorkOrderTemplate(std::move(checkItemId), workOrderTemplateId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteWoTemplateAttachmentsByWorkOrderTemplateId(
+    std::int32_t workOrderTemplateId) {
+    if (owner_->isWorkOrderTemplateOwned(workOrderTemplateId))
+        co_await store_->deleteWoTemplateAttachmentsByWorkOrderTemplateId(workOrderTemplateId);
+}
+
+Task<void> SignedInSiteAuditLocalDataSource::deleteAttachmentForWorkOrderTemplateByFileName(std::string fileName) {
+    // Another account's file of the same name keeps its row.
+    owner_->transaction([&] { owner_->deleteWorkOrderAttachmentsByName(fileName); });
+    co_return;
+}
+
+}  // namespace qorsdk
