@@ -80,13 +80,15 @@ struct AuditView {
         AuditView view;
         view.ofLocation = host.valueOf<std::vector<Audit>>(
             [&](auto cb) { facade.getAuditInfoByLocationAndTemplateId(1041, 5, true, cb); });
-        view.existence = host.call<AuditInfoExistence>([&](auto cb) { facade.getAuditInfoById(kAuditId, cb); }).getOrNull();
+        view.existence =
+            host.call<AuditInfoExistence>([&](auto cb) { facade.getAuditInfoById(kAuditId, cb); }).getOrNull();
         view.areas = host.first<std::vector<AuditArea>>([&](auto cb) { facade.subscribeOnAuditAreas(kAuditId, cb); });
         view.items = host.first<std::vector<AuditCheckItem>>(
             [&](auto cb) { facade.subscribeOnAuditCheckItems(checkListId, cb); });
         view.itemComments = host.first<std::vector<CheckItemComment>>(
             [&](auto cb) { facade.subscribeOnCheckItemComments(checkItemId, cb); });
-        view.allComments = host.first<std::vector<CheckItemComment>>([&](auto cb) { facade.subscribeOnAllComments(cb); });
+        view.allComments =
+            host.first<std::vector<CheckItemComment>>([&](auto cb) { facade.subscribeOnAllComments(cb); });
         return view;
     }
 };

@@ -88,7 +88,8 @@ const std::vector<Case> kReads = {
     {"getWorkOrdersTemplatesByAuditInfoId",
      [](auto& s, const Ids& i) { return answerOf(s.getWorkOrdersTemplatesByAuditInfoId(i.auditId)); }},
     {"subscribeOnAuditAreas", [](auto& s, const Ids& i) { return firstOf(s.subscribeOnAuditAreas(i.auditId)); }},
-    {"subscribeOnDateChangeFlag", [](auto& s, const Ids& i) { return firstOf(s.subscribeOnDateChangeFlag(i.auditId)); }},
+    {"subscribeOnDateChangeFlag",
+     [](auto& s, const Ids& i) { return firstOf(s.subscribeOnDateChangeFlag(i.auditId)); }},
     {"getAllItemsByAuditCheckListId",
      [](auto& s, const Ids& i) { return answerOf(s.getAllItemsByAuditCheckListId(i.checkListId)); }},
     {"subscribeOnAuditCheckItems",
@@ -126,8 +127,11 @@ const std::vector<Case> kWrites = {
              s.saveAuditCheckListInfo({AuditCheckListInfoLocalParams{"new-l", i.areaId, "New", 2, true, false, 0}}));
      }},
     {"saveAuditCheckItemInfo",
-     [](auto& s, const Ids& i) { return answerOf(s.saveAuditCheckItemInfo({checkItemParams("new-i", i.checkListId)})); }},
-    {"updateAuditCheckList", [](auto& s, const Ids& i) { return answerOf(s.updateAuditCheckList(i.checkListId, "X")); }},
+     [](auto& s, const Ids& i) {
+         return answerOf(s.saveAuditCheckItemInfo({checkItemParams("new-i", i.checkListId)}));
+     }},
+    {"updateAuditCheckList",
+     [](auto& s, const Ids& i) { return answerOf(s.updateAuditCheckList(i.checkListId, "X")); }},
     {"unlistAuditCheckListItems",
      [](auto& s, const Ids& i) { return answerOf(s.unlistAuditCheckListItems(i.checkListId, "2024-06-01")); }},
     {"updateCheckItemDate", [](auto& s, const Ids& i) { return answerOf(s.updateCheckItemDate(i.checkItemId, "d")); }},
@@ -239,8 +243,10 @@ protected:
         recorded.existedWorkOrderIds = {880};
         run(source.saveAuditCheckItemInfo({recorded}));
         run(source.makeAuditAsChanged(1));
-        const std::int32_t commentId = run(source.saveComment({"1-i0", "Door scratched", false, "d", "Ann"}, {file("door.jpg")}));
-        const std::int32_t attachmentId = run(source.subscribeOnCommentAttachmentsByCommentId(commentId).first()).at(0).id;
+        const std::int32_t commentId =
+            run(source.saveComment({"1-i0", "Door scratched", false, "d", "Ann"}, {file("door.jpg")}));
+        const std::int32_t attachmentId =
+            run(source.subscribeOnCommentAttachmentsByCommentId(commentId).first()).at(0).id;
         WorkOrderTemplateData workOrder;
         workOrder.issueRequestInfo.problemType = "Leak";
         const std::int32_t templateId = run(source.saveWorkOrderTemplate("1-i0", workOrder, {file("wo.jpg")}));

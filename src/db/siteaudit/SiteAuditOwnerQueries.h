@@ -22,17 +22,18 @@
 #define QORSDK_OWNER_FROM_CHECK_LIST                                                         \
     "JOIN AuditAreaLocal ON AuditAreaLocal.auditAreaId == AuditCheckListLocal.auditAreaId\n" \
     QORSDK_OWNER_FROM_AREA
-#define QORSDK_OWNER_FROM_CHECK_ITEM                                                                   \
+#define QORSDK_OWNER_FROM_CHECK_ITEM                                                                        \
     "JOIN AuditCheckListLocal ON AuditCheckListLocal.checkListId == AuditCheckItemLocal.auditCheckListId\n" \
     QORSDK_OWNER_FROM_CHECK_LIST
-#define QORSDK_OWNER_FROM_COMMENT                                                                           \
+#define QORSDK_OWNER_FROM_COMMENT                                                                             \
     "JOIN AuditCheckItemLocal ON AuditCheckItemLocal.checkItemId == CheckItemCommentLocal.auditCheckItemId\n" \
     QORSDK_OWNER_FROM_CHECK_ITEM
-#define QORSDK_OWNER_FROM_COMMENT_ATTACHMENT                                                   \
+#define QORSDK_OWNER_FROM_COMMENT_ATTACHMENT                                                       \
     "JOIN CheckItemCommentLocal ON CheckItemCommentLocal.id == CommentAttachmentLocal.commentId\n" \
     QORSDK_OWNER_FROM_COMMENT
-#define QORSDK_OWNER_FROM_WORK_ORDER_TEMPLATE                                                                         \
-    "JOIN AuditCheckItemLocal ON AuditCheckItemLocal.checkItemId == SiteAuditWorkOrderTemplateLocal.auditCheckItemId\n" \
+#define QORSDK_OWNER_FROM_WORK_ORDER_TEMPLATE                                                  \
+    "JOIN AuditCheckItemLocal\n"                                                               \
+    "ON AuditCheckItemLocal.checkItemId == SiteAuditWorkOrderTemplateLocal.auditCheckItemId\n" \
     QORSDK_OWNER_FROM_CHECK_ITEM
 /// Whether the row of `table` that `where` picks is the signed-in user's: 1 or 0.
 #define QORSDK_OWNER_EXISTS(table, joins, where) \

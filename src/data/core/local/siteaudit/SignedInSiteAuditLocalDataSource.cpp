@@ -25,6 +25,14 @@ namespace {
     throw DatabaseException("FOREIGN KEY constraint failed", SQLITE_CONSTRAINT_FOREIGNKEY);
 }
 
+/// Whether a write under a row goes on: for the user's own row it does; for another's it goes as
+/// for a row that is not stored, where the rest changes nothing and only new files fail, having
+/// no parent.
+bool goesOn(bool isOwned, bool addsFiles) {
+    if (!isOwned && addsFiles) refuseMissingParent();
+    return isOwned;
+}
+
 /// Refuses, as for a parent that is not stored, unless `isOwned` holds for every distinct key.
 template <class Rows, class Key, class IsOwned>
 void requireOwnedParents(const Rows& rows, Key key, IsOwned isOwned) {
@@ -404,48 +412,32 @@ Task<void> SignedInSiteAuditLocalDataSource::deleteComment(std::int32_t commentI
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateComment(CheckItemUpdateCommentLocalParams params) {
-    if (!owner_->isCommentOwned(params.commentId)) {
-        // As for a comment that is not stored: the text changes nothing, new files have no parent.
-        if (params.commentAttachments && !params.commentAttachments->empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateComment(std::move(params));
+    const bool addsFiles = params.commentAttachments && !params.commentAttachments->empty();
+    if (goesOn(owner_->isCommentOwned(params.commentId), addsFiles)) co_await store_->updateComment(std::move(params));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateLocalComment(CheckItemUpdateCommentLocalParams params,
                                                                 std::vector<CommonAttachmentData> attachments) {
-    if (!owner_->isCommentOwned(params.commentId)) {
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateLocalComment(std::move(params), std::move(attachments));
+    if (goesOn(owner_->isCommentOwned(params.commentId), !attachments.empty()))
+        co_await store_->updateLocalComment(std::move(params), std::move(attachments));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateLocalCommentAttachments(
     CheckItemUpdateCommentLocalParams params, std::vector<CommentAttachmentData> attachments) {
-    if (!owner_->isCommentOwned(params.commentId)) {
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateLocalCommentAttachments(std::move(params), std::move(attachments));
+    if (goesOn(owner_->isCommentOwned(params.commentId), !attachments.empty()))
+        co_await store_->updateLocalCommentAttachments(std::move(params), std::move(attachments));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateCommentWithUploadedAttachments(
     CheckItemUpdateCommentLocalParams params, std::vector<CommentAttachmentData> attachments) {
-    if (!owner_->isCommentOwned(params.commentId)) {
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateCommentWithUploadedAttachments(std::move(params), std::move(attachments));
+    if (goesOn(owner_->isCommentOwned(params.commentId), !attachments.empty()))
+        co_await store_->updateCommentWithUploadedAttachments(std::move(params), std::move(attachments));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::saveCommentAttachments(std::int32_t commentId,
                                                                     std::vector<CommonAttachmentData> attachments) {
-    if (!owner_->isCommentOwned(commentId)) {
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->saveCommentAttachments(commentId, std::move(attachments));
+    if (goesOn(owner_->isCommentOwned(commentId), !attachments.empty()))
+        co_await store_->saveCommentAttachments(commentId, std::move(attachments));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::deleteCommentAttachmentsByCommentId(std::int32_t commentId) {
@@ -491,24 +483,18 @@ Task<void> SignedInSiteAuditLocalDataSource::updateWorkOrderTemplate(std::int32_
                                                                      WorkOrderTemplateData workOrderTemplate,
                                                                      std::vector<CommonAttachmentData> attachments,
                                                                      bool isReplaceAllAttachments, bool isPosted) {
-    if (!owner_->isWorkOrderTemplateOwned(workOrderTemplateId)) {
-        // As for a template that is not stored: its fields change nothing, new files have no parent.
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateWorkOrderTemplate(workOrderTemplateId, std::move(checkItemId), std::move(workOrderTemplate),
-                                             std::move(attachments), isReplaceAllAttachments, isPosted);
+    if (goesOn(owner_->isWorkOrderTemplateOwned(workOrderTemplateId), !attachments.empty()))
+        co_await store_->updateWorkOrderTemplate(workOrderTemplateId, std::move(checkItemId),
+                                                 std::move(workOrderTemplate), std::move(attachments),
+                                                 isReplaceAllAttachments, isPosted);
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateWoTemplateAttachments(std::int32_t workOrderTemplateId,
                                                                          std::vector<CommonAttachmentData> attachments,
                                                                          bool isReplaceAllAttachments, bool isPosted) {
-    if (!owner_->isWorkOrderTemplateOwned(workOrderTemplateId)) {
-        if (!attachments.empty()) refuseMissingParent();
-        co_return;
-    }
-    co_await store_->updateWoTemplateAttachments(workOrderTemplateId, std::move(attachments), isReplaceAllAttachments,
-                                                 isPosted);
+    if (goesOn(owner_->isWorkOrderTemplateOwned(workOrderTemplateId), !attachments.empty()))
+        co_await store_->updateWoTemplateAttachments(workOrderTemplateId, std::move(attachments),
+                                                     isReplaceAllAttachments, isPosted);
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::updateWorkOrderTemplateServerId(std::int32_t workOrderTemplateId,

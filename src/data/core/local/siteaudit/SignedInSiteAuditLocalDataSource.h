@@ -5,13 +5,14 @@
 // what hangs under them (SiteAuditOwnerQueries holds the rule). An operation by id on another
 // account's row answers as it does for an id that is not stored: an empty list, absent, false,
 // the store's "no row" failure, or, for a write under that row, the foreign-key failure the store
-// gives for a missing parent; other writes change nothing. With nobody signed in nothing is the
-// user's. Search history and templates are not audits and pass straight through, and so do the
-// reads that already take the user's id.
+// gives for a missing parent; other writes change nothing, and a save never replaces another
+// account's audit. With nobody signed in nothing is the user's. Search history and templates are
+// not audits and pass straight through, and so do the reads that already take the user's id.
 //
-// The owner check runs once per operation, at the row the operation names, before the store
-// assembles anything under it; reads that find nothing need no check, since nothing is also the
-// answer for another account's row.
+// The owner check runs once per operation, at the row the operation names: before the store reads
+// anything under it, or, for a stream, on each value it passes on. What the store assembles under
+// that row is not checked again, and a read that found nothing needs no check, since nothing is
+// also the answer for another account's row.
 #include <memory>
 
 #include "data/datasources/local/siteaudit/SiteAuditLocalDataSource.h"
@@ -69,7 +70,8 @@ public:
     Task<void> saveAuditCheckItemInfo(std::vector<AuditCheckItemInfoLocalParams> items) override;
     Task<void> saveAuditCheckItemTemplates(std::int32_t checkListTemplateId, std::int32_t templateId,
                                            std::vector<AuditCheckItemTemplateData> templates) override;
-    Task<std::vector<std::string>> saveAuditCheckListInfo(std::vector<AuditCheckListInfoLocalParams> checkLists) override;
+    Task<std::vector<std::string>> saveAuditCheckListInfo(
+        std::vector<AuditCheckListInfoLocalParams> checkLists) override;
     Task<void> saveAuditCheckListTemplates(std::int32_t templateId,
                                            std::vector<AuditCheckListTemplateData> templates) override;
     /// Refused with IllegalArgumentException, nothing written, when the audit's id holds an

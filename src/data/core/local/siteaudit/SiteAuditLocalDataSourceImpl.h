@@ -1,6 +1,7 @@
 #pragma once
 // The offline store of site audits over the site-audit query objects of one database, which
-// it keeps alive: the query objects are references into it.
+// it keeps alive: the query objects are references into it. It holds every account's audits;
+// the features reach it through SignedInSiteAuditLocalDataSource, as the signed-in user.
 #include <memory>
 #include <string_view>
 
