@@ -95,17 +95,11 @@ Task<void> SiteAuditInteractor::updateWorkOrderTemplateWithUploadedAttachments(
                         userRepository_.get(), failureMapper_.get());
 }
 
-Task<void> SiteAuditInteractor::deleteWorkOrderTemplateSteps(std::string checkItemId,
-                                                             std::int32_t workOrderTemplateId,
-                                                             std::string currentDate) {
-    co_await siteAuditRepository_->deleteWorkOrderTemplate(checkItemId, workOrderTemplateId);
-    co_await siteAuditRepository_->updateCheckItemDate(std::move(checkItemId), std::move(currentDate));
-}
-
 Task<void> SiteAuditInteractor::deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
                                                         std::string currentDate) {
-    return signedInCall(deleteWorkOrderTemplateSteps(std::move(checkItemId), workOrderTemplateId,
-                                                     std::move(currentDate)),
+    // The deletion and the item's date stamp are stored together, the deletion first.
+    return signedInCall(deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::deleteWorkOrderTemplate,
+                                     std::move(checkItemId), workOrderTemplateId, std::move(currentDate)),
                         userRepository_.get(), failureMapper_.get());
 }
 
