@@ -91,6 +91,22 @@ TEST_F(SiteAuditLocal, UnlistingGivesOnlyTheListedItemsNotApplicableAndTheDate) 
     EXPECT_EQ(run(source.getAllItemsByAuditCheckListId("1-l")).size(), 3u) << "unlisted items are read too";
 }
 
+TEST_F(SiteAuditLocal, UnlistingMarksTheItemsAndTheListTogetherOrNotAtAll) {
+    saveAudit(1, 0, true, 2);
+    db->driver().open();
+    // The list's mark fails after the items' writes: the items go back with it.
+    SQLite::Database(db->driver().filePath().string(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE UPDATE OF isUnlisted ON AuditCheckListLocal"
+              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_ANY_THROW(run(source.unlistAuditCheckListItems("1-l", "2024-06-01")));
+    for (const char* id : {"1-i0", "1-i1"}) {
+        EXPECT_NE(storedItem(id).score, -2) << id;
+        EXPECT_EQ(storedItem(id).date, "2024-05-01") << id;
+        EXPECT_FALSE(storedItem(id).isUnlisted) << id;
+    }
+    EXPECT_FALSE(db->queries<AuditCheckListQueries>().getById("1-l").executeAsOne().isUnlisted);
+}
+
 TEST_F(SiteAuditLocal, AssemblesEachItemWithItsStatisticsAndCommentsWithTheirAttachments) {
     saveAudit(1, 0, true, 0);
     AuditCheckItemInfoLocalParams item = checkItemParams("1-x", "1-l");

@@ -84,8 +84,8 @@ Task<void> SiteAuditLocalDataSourceImpl::unlistAuditCheckListItems(std::string c
             checkItems_.updateDate(date, item.checkItemId);
         }
         checkItems_.unlist(checkListId);
+        checkLists_.setUnlist(true, checkListId);
     });
-    checkLists_.transaction([&] { checkLists_.setUnlist(true, checkListId); });
     co_return;
 }
 
