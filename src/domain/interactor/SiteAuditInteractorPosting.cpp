@@ -29,7 +29,8 @@ bool hasFileOnlyOnDevice(const CheckItemComment& comment) {
 }
 
 /// Whether a check item of this id belongs to the check list: the store keys every check item
-/// "checkListId=" + the list's id + "_checkItemName=" + its name.
+/// "checkListId=" + the list's id + "_checkItemName=" + its name, a downloaded item whose name
+/// an earlier item of its list has with a suffix after that.
 bool isItemOfCheckList(const std::string& checkItemId, const std::string& checkListId) {
     const std::string prefix = "checkListId=" + checkListId + "_checkItemName=";
     return checkItemId.starts_with(prefix);
