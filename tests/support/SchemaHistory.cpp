@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace qorsdk::test {
 
@@ -329,6 +330,48 @@ std::vector<ForeignKeyInfo> expectedForeignKeys(const std::string& table) {
                                       constraint.substr(open + 1, close - open - 1), "CASCADE"});
     }
     return keys;
+}
+
+std::vector<std::string> expectedIndexes() {
+    // Table and columns; the name is "index_", the table and each column after "_".
+    const std::pair<std::string, std::string> indexed[] = {
+        {"AuditInfoLocal", "userId"},
+        {"AuditInfoLocal", "locationId, templateId"},
+        {"AuditAreaLocal", "auditInfoId"},
+        {"AuditCheckListLocal", "auditAreaId"},
+        {"AuditCheckItemLocal", "auditCheckListId"},
+        {"CheckItemCommentLocal", "auditCheckItemId"},
+        {"CommentAttachmentLocal", "commentId"},
+        {"SiteAuditStatisticItemLocal", "auditCheckItemId"},
+        {"StatisticItemCommentLocal", "auditCheckItemId"},
+        {"StatisticItemCommentLocal", "statisticItemId"},
+        {"StatisticItemCommentAttachmentLocal", "statisticCommentId"},
+        {"StatisticItemQuantityLocal", "auditCheckItemId"},
+        {"StatisticItemQuantityLocal", "statisticItemId"},
+        {"StatisticItemWorkOrderLocal", "auditCheckItemId"},
+        {"StatisticItemWorkOrderLocal", "statisticItemId"},
+        {"StatisticItemWorkOrderAttachmentLocal", "statisticWoId"},
+        {"SiteAuditWorkOrderTemplateLocal", "auditCheckItemId"},
+        {"SiteAuditWorkOrderIssueRequestInfoLocal", "workOrderTemplateId"},
+        {"SiteAuditWorkOrderTroubleshootingFieldLocal", "workOrderTemplateId"},
+        {"SiteAuditAdditionalApprovalCodeLocal", "workOrderTemplateId"},
+        {"SiteAuditWorkOrderAdditionalFieldLocal", "workOrderTemplateId"},
+        {"SiteAuditWorkOrderContactInfoLocal", "workOrderTemplateId"},
+        {"WorkOrderAttachmentLocal", "workOrderTemplateId"},
+        {"AuditCheckListTemplateLocal", "auditInfoTemplateId"},
+        {"AuditCheckItemTemplateLocal", "auditInfoTemplateId"},
+        {"AuditCheckItemTemplateLocal", "auditCheckListTemplateId"},
+        {"SearchHistoryItemLocal", "userId"},
+    };
+    std::vector<std::string> indexes;
+    for (const auto& [table, columns] : indexed) {
+        std::string name = "index_" + table + "_" + columns;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        std::replace(name.begin(), name.end(), ',', '_');
+        indexes.push_back(name + " ON " + table + "(" + columns + ")");
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
 }
 
 void buildFileAtVersion(const std::filesystem::path& file, int version) {
