@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -209,24 +210,25 @@ void BM_TradesWithRawSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTrades);
 }
 
-// The time of one assembly per check item (wall-clock time, as the benchmarks of the check items
-// measure), beside the time of the whole assembly.
-void reportPerItem(benchmark::State& state, int items) {
+// Reports the wall-clock time of one assembly per check item, as "per_item" in microseconds,
+// beside the time of the whole assembly; `started` is when the timed loop began.
+void reportPerItem(benchmark::State& state, int items, std::chrono::steady_clock::time_point started) {
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
     state.SetItemsProcessed(state.iterations() * items);
-    state.counters["per_item"] =
-        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] = elapsed.count() / static_cast<double>(state.iterations() * items);
 }
 
 void BM_CheckItemsThroughLocalSource(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     auto& source = checkListStore(size).siteAudits;
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto items = runOnLoop(source.getAllItemsByAuditCheckListId(kCheckList));
         if (items.size() != static_cast<std::size_t>(size) || items.back().comments.size() != 2)
             state.SkipWithError("wrong shape");
         benchmark::DoNotOptimize(items);
     }
-    reportPerItem(state, size);
+    reportPerItem(state, size, started);
 }
 
 // Every column of the four tables copied out into plain structs of the same nesting: the
@@ -276,6 +278,7 @@ void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
     sqlite3_stmt* statistics = raw.prepare(StatisticItemQueries::kGetStatisticItemByCheckItemId.sql());
     sqlite3_stmt* comments = raw.prepare(CheckItemCommentQueries::kGetCommentsByCheckItemId.sql());
     sqlite3_stmt* attachments = raw.prepare(CommentAttachmentQueries::kGetAttachmentsByCommentId.sql());
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::vector<RawCheckItem> out;
         bindText(items, 1, kCheckList);
@@ -313,7 +316,7 @@ void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
             state.SkipWithError("wrong shape");
         benchmark::DoNotOptimize(out);
     }
-    reportPerItem(state, size);
+    reportPerItem(state, size, started);
 }
 
 }  // namespace
@@ -321,11 +324,11 @@ void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
 BENCHMARK(BM_TradesWithRawSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradesThroughLocalSource)->Unit(benchmark::kMicrosecond);
 // Each size's floor runs just before the library's side, in the same store.
-BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
