@@ -35,7 +35,12 @@ PAIRS = {
     ]),
     "db": ("bench/db/db_read_bench", [
         ("BM_TradesThroughLocalSource", "BM_TradesWithRawSqlite", 1.2),
-        ("BM_CheckItemsThroughLocalSource", "BM_CheckItemsWithRawSqlite", 1.3),
+        ("BM_CheckItemsThroughLocalSource/300", "BM_CheckItemsWithRawSqlite/300", 1.3),
+        ("BM_CheckItemsThroughLocalSource/1000", "BM_CheckItemsWithRawSqlite/1000", 1.3),
+        ("BM_CheckItemsThroughLocalSource/3000", "BM_CheckItemsWithRawSqlite/3000", 1.3),
+        # 3.33 and 10 times the items: within 20 % of the 300-item list's time per item.
+        ("BM_CheckItemsThroughLocalSource/1000", "BM_CheckItemsThroughLocalSource/300", 4.0),
+        ("BM_CheckItemsThroughLocalSource/3000", "BM_CheckItemsThroughLocalSource/300", 12.0),
     ]),
     "save": ("bench/db/db_bench", [
         ("BM_SaveRowsThroughQueryLayer", "BM_SaveRowsWithRawSqlite", 1.05),

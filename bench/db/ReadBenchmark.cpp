@@ -1,12 +1,18 @@
 // Cached reads through the library against the same reads with raw prepared sqlite3
 // statements on the same file: 1,000 trades (the work-order screens' trade list), and the
-// check items of one site-audit check list of 300 items, each with two comments of one
-// attachment (1 + 300 x 4 reads, as the check-item stream repeats after every change).
+// check items of one site-audit check list of 300, 1,000 and 3,000 items, each item with two
+// comments of one attachment (1 + items x 4 reads, as the check-item stream repeats after every
+// change). Each check list lies in a file of its own that also holds two other audits of the
+// same size, saved one before it and one after, as a device that keeps several audits offline
+// holds them; the floor reads the same file, with the indexes the library made at its open.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,46 +36,72 @@ using namespace qorsdk;
 using bench::runOnLoop;
 
 constexpr int kTrades = 1000;
-constexpr int kCheckItems = 300;
-const std::string kCheckList = "1-l";
+// The check list assembled is audit 2's; audits 1 and 3 are the others of its file.
+const std::string kCheckList = "2-l";
 
-std::filesystem::path readBenchDirectory(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("qorsdk-read-bench-" + std::to_string(::getpid())) / name;
+std::filesystem::path readBenchRoot() {
+    return std::filesystem::temp_directory_path() / ("qorsdk-read-bench-" + std::to_string(::getpid()));
+}
+
+// The folder of the process's files goes when the program ends, after every store in it: it is
+// made before the first store.
+struct BenchFolder {
+    ~BenchFolder() { std::filesystem::remove_all(readBenchRoot()); }
+};
+
+std::filesystem::path readBenchDirectory(const std::string& name) {
+    static BenchFolder folder;
+    auto dir = readBenchRoot() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
 
-// One database file per process, filled once: the trades and the check list.
+// One database file per process, filled once with the trades.
 struct ReadBenchStore {
     std::filesystem::path dir = readBenchDirectory("store");
     std::shared_ptr<QorSdkDatabase> db = QorSdkDatabase::inDirectory(dir);
     WorkOrderLocalDataSourceImpl workOrders{db->queries<WeatherTypeLocalQueries>(), db->queries<PriorityLocalQueries>(),
                                             db->queries<TradeLocalQueries>(), TradeLocalMapper{}, PriorityLocalMapper{}};
-    SiteAuditLocalDataSourceImpl siteAudits{db, {}, {}, {}, {}, {}, {}};
 
     ReadBenchStore() {
         std::vector<TradeData> trades;
         for (int i = 0; i < kTrades; ++i) trades.push_back({1000 + i, "Trade number " + std::to_string(i) + " - general", 2014});
         runOnLoop(workOrders.saveTrades(std::move(trades)));
+    }
+    ~ReadBenchStore() { db.reset(); }
+};
 
+// One database file per check-list size, filled on first use: three audits of one area with one
+// check list of `items` items each.
+struct CheckListStore {
+    explicit CheckListStore(int items) : items(items) {
+        for (std::int64_t audit = 1; audit <= 3; ++audit) saveAudit(audit);
+    }
+    ~CheckListStore() { db.reset(); }
+
+    void saveAudit(std::int64_t auditId) {
+        const std::string prefix = std::to_string(auditId) + "-";
         AuditInfoLocalParams audit;
-        audit.auditInfoId = 1;
+        audit.auditInfoId = auditId;
         audit.userId = 7;
         audit.templateId = 3;
         audit.templateName = "Store walk";
-        audit.locationId = 40;
+        audit.locationId = 40 + static_cast<std::int32_t>(auditId);
         audit.locationName = "Main street";
         audit.startDate = "2024-05-01T08:00:00";
         audit.timeZone = "UTC";
         runOnLoop(siteAudits.saveAuditInfo(audit));
-        runOnLoop(siteAudits.saveAuditAreaInfo({AuditAreaInfoLocalParams{"1-a", 1, 11, "Area", 1}}));
-        runOnLoop(siteAudits.saveAuditCheckListInfo({AuditCheckListInfoLocalParams{kCheckList, "1-a", "List", 1, false, false, 21}}));
-        std::vector<AuditCheckItemInfoLocalParams> items;
-        for (int n = 0; n < kCheckItems; ++n) {
+        runOnLoop(siteAudits.saveAuditAreaInfo({AuditAreaInfoLocalParams{prefix + "a", auditId, 11, "Area", 1}}));
+        runOnLoop(siteAudits.saveAuditCheckListInfo(
+            {AuditCheckListInfoLocalParams{prefix + "l", prefix + "a", "List", 1, false, false, 21}}));
+        // Server ids of the comments and attachments stay apart between the audits.
+        const std::int32_t firstId = static_cast<std::int32_t>(auditId) * 100000;
+        std::vector<AuditCheckItemInfoLocalParams> rows;
+        for (int n = 0; n < items; ++n) {
             AuditCheckItemInfoLocalParams item;
-            item.checkItemId = "1-i" + std::to_string(n);
-            item.auditCheckListId = kCheckList;
+            item.checkItemId = prefix + "i" + std::to_string(n);
+            item.auditCheckListId = prefix + "l";
             item.name = "Check item number " + std::to_string(n);
             item.description = "Look at the shelves and the floor around them";
             item.date = "2024-05-01";
@@ -79,21 +111,23 @@ struct ReadBenchStore {
             item.sortOrder = n;
             for (int c = 0; c < 2; ++c) {
                 SiteAuditIssueData::Attachment photo;
-                photo.id = 10 * n + c;
+                photo.id = firstId + 10 * n + c;
                 photo.fileName = "photo-" + std::to_string(n) + ".jpg";
                 photo.remoteName = "r-photo-" + std::to_string(n) + ".jpg";
                 photo.contentUrl = "https://files.example.com/audits/1/photo-" + std::to_string(n) + ".jpg";
-                item.issues.push_back(SiteAuditIssueLocalParams{5000 + 2 * n + c, item.checkItemId, "Shelf label missing",
-                                                                "2024-05-02", c == 0, "Ann Auditor", {photo}});
+                item.issues.push_back(SiteAuditIssueLocalParams{firstId + 2 * n + c, item.checkItemId,
+                                                                "Shelf label missing", "2024-05-02", c == 0,
+                                                                "Ann Auditor", {photo}});
             }
-            items.push_back(std::move(item));
+            rows.push_back(std::move(item));
         }
-        runOnLoop(siteAudits.saveAuditCheckItemInfo(std::move(items)));
+        runOnLoop(siteAudits.saveAuditCheckItemInfo(std::move(rows)));
     }
-    ~ReadBenchStore() {
-        db.reset();
-        std::filesystem::remove_all(dir.parent_path());
-    }
+
+    int items;
+    std::filesystem::path dir = readBenchDirectory("check-list-" + std::to_string(items));
+    std::shared_ptr<QorSdkDatabase> db = QorSdkDatabase::inDirectory(dir);
+    SiteAuditLocalDataSourceImpl siteAudits{db, {}, {}, {}, {}, {}, {}};
 };
 
 ReadBenchStore& store() {
@@ -101,12 +135,18 @@ ReadBenchStore& store() {
     return s;
 }
 
-// A raw connection to the store's file with the library's connection settings.
+CheckListStore& checkListStore(int items) {
+    static std::map<int, std::unique_ptr<CheckListStore>> stores;
+    auto& slot = stores[items];
+    if (!slot) slot = std::make_unique<CheckListStore>(items);
+    return *slot;
+}
+
+// A raw connection to a store's file with the library's connection settings.
 class RawConnection {
 public:
-    RawConnection() {
-        store();
-        if (sqlite3_open_v2((store().dir / "qorsdkdatabase.db").c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+    explicit RawConnection(const std::filesystem::path& dir) {
+        if (sqlite3_open_v2((dir / "qorsdkdatabase.db").c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK)
             throw std::runtime_error("open failed");
         sqlite3_exec(db_, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr);
@@ -157,7 +197,7 @@ void BM_TradesThroughLocalSource(benchmark::State& state) {
 }
 
 void BM_TradesWithRawSqlite(benchmark::State& state) {
-    RawConnection raw;
+    RawConnection raw(store().dir);
     sqlite3_stmt* all = raw.prepare(TradeLocalQueries::kGetAllTrades.sql());
     for (auto _ : state) {
         // The same records the library hands on (the row's own id column is read and dropped).
@@ -170,14 +210,25 @@ void BM_TradesWithRawSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTrades);
 }
 
+// Reports the wall-clock time of one assembly per check item, as "per_item" in microseconds,
+// beside the time of the whole assembly; `started` is when the timed loop began.
+void reportPerItem(benchmark::State& state, int items, std::chrono::steady_clock::time_point started) {
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
+    state.SetItemsProcessed(state.iterations() * items);
+    state.counters["per_item"] = elapsed.count() / static_cast<double>(state.iterations() * items);
+}
+
 void BM_CheckItemsThroughLocalSource(benchmark::State& state) {
-    auto& source = store().siteAudits;
+    const int size = static_cast<int>(state.range(0));
+    auto& source = checkListStore(size).siteAudits;
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto items = runOnLoop(source.getAllItemsByAuditCheckListId(kCheckList));
-        if (items.size() != kCheckItems || items.back().comments.size() != 2) state.SkipWithError("wrong shape");
+        if (items.size() != static_cast<std::size_t>(size) || items.back().comments.size() != 2)
+            state.SkipWithError("wrong shape");
         benchmark::DoNotOptimize(items);
     }
-    state.SetItemsProcessed(state.iterations() * kCheckItems);
+    reportPerItem(state, size, started);
 }
 
 // Every column of the four tables copied out into plain structs of the same nesting: the
@@ -221,11 +272,13 @@ struct RawCheckItem {
 };
 
 void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
-    RawConnection raw;
+    const int size = static_cast<int>(state.range(0));
+    RawConnection raw(checkListStore(size).dir);
     sqlite3_stmt* items = raw.prepare(AuditCheckItemQueries::kGetAllItemsByAuditCheckListId.sql());
     sqlite3_stmt* statistics = raw.prepare(StatisticItemQueries::kGetStatisticItemByCheckItemId.sql());
     sqlite3_stmt* comments = raw.prepare(CheckItemCommentQueries::kGetCommentsByCheckItemId.sql());
     sqlite3_stmt* attachments = raw.prepare(CommentAttachmentQueries::kGetAttachmentsByCommentId.sql());
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::vector<RawCheckItem> out;
         bindText(items, 1, kCheckList);
@@ -259,17 +312,23 @@ void BM_CheckItemsWithRawSqlite(benchmark::State& state) {
             out.push_back(std::move(item));
         }
         sqlite3_reset(items);
-        if (out.size() != kCheckItems || out.back().comments.size() != 2) state.SkipWithError("wrong shape");
+        if (out.size() != static_cast<std::size_t>(size) || out.back().comments.size() != 2)
+            state.SkipWithError("wrong shape");
         benchmark::DoNotOptimize(out);
     }
-    state.SetItemsProcessed(state.iterations() * kCheckItems);
+    reportPerItem(state, size, started);
 }
 
 }  // namespace
 
 BENCHMARK(BM_TradesWithRawSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradesThroughLocalSource)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsWithRawSqlite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckItemsThroughLocalSource)->Unit(benchmark::kMicrosecond);
+// Each size's floor runs just before the library's side, in the same store.
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsWithRawSqlite)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckItemsThroughLocalSource)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <exception>
+#include <string>
+
 #include "db/DatabaseException.h"
 #include "db/schema/Schema.h"
 #include "qorsdk/core/Logger.h"
@@ -24,6 +27,23 @@ void repairUpgradedFile(SQLite::Database& db) {
         throw;
     }
 }
+
+// A file made or upgraded by an earlier release gets the indexes in one transaction. They only
+// make reads faster: when they cannot be made now (the file busy or full), the file is used as it
+// is and the next open tries again.
+void addMissingIndexes(SQLite::Database& db) {
+    sqlite3* handle = db.getHandle();
+    try {
+        if (!schema::lacksIndexes(db)) return;
+        Log::i("QorSdkDatabase", "Adding the indexes of the site-audit tables");
+        db.exec("BEGIN IMMEDIATE");
+        schema::createIndexes(db);
+        db.exec("COMMIT");
+    } catch (const std::exception& e) {
+        if (sqlite3_get_autocommit(handle) == 0) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::w("QorSdkDatabase", std::string("The indexes could not be added: ") + e.what());
+    }
+}
 }  // namespace
 
 SqlDriverConfig QorSdkDatabase::driverConfig(std::filesystem::path dataDirectory) {
@@ -35,8 +55,12 @@ SqlDriverConfig QorSdkDatabase::driverConfig(std::filesystem::path dataDirectory
     config.upgrade = [](SQLite::Database& db, int oldVersion, int newVersion) {
         schema::migrate(db, oldVersion, newVersion);
         schema::repair(db);
+        schema::createIndexes(db);
     };
-    config.openedCurrent = [](SQLite::Database& db) { repairUpgradedFile(db); };
+    config.openedCurrent = [](SQLite::Database& db) {
+        repairUpgradedFile(db);
+        addMissingIndexes(db);
+    };
     config.busyTimeout = std::chrono::milliseconds(5000);
     config.writeAheadLog = true;
     config.foreignKeys = true;

@@ -20,7 +20,7 @@ public:
 
     /// The driver settings of the library's file in `dataDirectory`: version 49, write-ahead
     /// log, foreign keys on, busy timeout 5000 ms, recursive triggers off; the schema is
-    /// created or upgraded on first use.
+    /// created or upgraded on first use, and a file without the site-audit indexes gets them.
     static SqlDriverConfig driverConfig(std::filesystem::path dataDirectory);
 
     /// A database over a new driver with `driverConfig(dataDirectory)`; nothing is opened yet.

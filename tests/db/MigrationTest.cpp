@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DbTestSupport.h"
+#include "LogCapture.h"
 #include "SchemaHistory.h"
 #include "TestQueries.h"
 #include "db/DatabaseException.h"
@@ -107,6 +108,7 @@ TEST(UpgradeEveryVersion, ReachesVersion49WithTheColumnsOfANewFile) {
         for (const auto& [table, columns] : fresh) {
             EXPECT_EQ(test::readForeignKeys(db, table), test::expectedForeignKeys(table)) << context << " " << table;
         }
+        EXPECT_EQ(test::readIndexes(db), test::expectedIndexes()) << context;
     }
 }
 
@@ -285,6 +287,48 @@ TEST_F(Upgrade, FileUpgradedByAnEarlierReleaseIsRepairedOnOpen) {
     EXPECT_EQ(sqlite3Cli(file, "SELECT count(*) FROM pragma_table_info('ProfileFeaturesLocal')"
                                " WHERE name = 'isClosedLocationsEnabled';"),
               std::vector<std::string>{"1"});
+}
+
+TEST_F(Upgrade, AFileOfThisVersionWithoutTheIndexesGetsThemAtItsOpenWithItsRowsAsTheyWere) {
+    // Version 49 as an earlier release made or upgraded it: no index.
+    test::buildFileAtVersion(file, 49);
+    sqlite3Cli(file,
+               "INSERT INTO AuditInfoLocal VALUES (1, 0, 7, 3, 'T', 9, 'L', 'd', 'z', NULL, 0, '[]', NULL, NULL, NULL,"
+               " NULL, 0, NULL, NULL);"
+               "INSERT INTO AuditAreaLocal VALUES ('a1', 1, 11, 'Area', 0);"
+               "INSERT INTO SearchHistoryItemLocal(userId, startDate, text) VALUES (7, 'd', 'pump');");
+    const auto rowsBefore = sqlite3Cli(file, "SELECT * FROM AuditInfoLocal; SELECT * FROM AuditAreaLocal;"
+                                             " SELECT * FROM SearchHistoryItemLocal;");
+    {
+        SQLite::Database before(file.string());
+        ASSERT_TRUE(test::readIndexes(before).empty());
+    }
+
+    QorSdkDatabase::inDirectory(dir.path())->driver().open();
+    SQLite::Database opened(file.string());
+    EXPECT_EQ(test::readIndexes(opened), test::expectedIndexes());
+    EXPECT_EQ(sqlite3Cli(file, "PRAGMA user_version;"), std::vector<std::string>{"49"});
+    EXPECT_EQ(sqlite3Cli(file, "SELECT * FROM AuditInfoLocal; SELECT * FROM AuditAreaLocal;"
+                               " SELECT * FROM SearchHistoryItemLocal;"),
+              rowsBefore);
+}
+
+TEST_F(Upgrade, IndexesThatCannotBeMadeLeaveNoneAndTheFileUsable) {
+    // A table holds the name of the last index: its CREATE INDEX fails, and the indexes made
+    // before it in the same transaction go back with it.
+    test::buildFileAtVersion(file, 49);
+    sqlite3Cli(file, "CREATE TABLE index_SearchHistoryItemLocal_userId(x);"
+                     "INSERT INTO SubscriberLocal VALUES (3, 'S', 'd', 1);");
+    test::LogCapture log;
+
+    auto db = QorSdkDatabase::inDirectory(dir.path());
+    EXPECT_NO_THROW(db->driver().open());
+    EXPECT_TRUE(log.contains("The indexes could not be added"));
+    SQLite::Database opened(file.string());
+    EXPECT_TRUE(test::readIndexes(opened).empty());
+    EXPECT_EQ(sqlite3Cli(file, "SELECT id, name FROM SubscriberLocal;"), std::vector<std::string>{"3|S"});
+    db->queries<test::TradeQueries>().insertTrade(1, 2, "Plumbing", 3);
+    EXPECT_EQ(db->queries<test::TradeQueries>().getAllTrades().executeAsList().size(), 1u);
 }
 
 }  // namespace migration_test

@@ -142,7 +142,7 @@ TEST_F(NewDatabaseFile, FolderAndFilesArePrivateWhateverTheUmask) {
     }
 }
 
-TEST_F(NewDatabaseFile, HoldsEveryTableInOrderWithItsColumnsAndNothingElse) {
+TEST_F(NewDatabaseFile, HoldsEveryTableInOrderWithItsColumnsAndIndexesAndNothingElse) {
     QorSdkDatabase::inDirectory(dir.path())->driver().open();
 
     EXPECT_EQ(sqlite3Cli(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'"
@@ -150,11 +150,11 @@ TEST_F(NewDatabaseFile, HoldsEveryTableInOrderWithItsColumnsAndNothingElse) {
               test::freshTableOrder());
     EXPECT_EQ(sqlite3Cli(file, "SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence';"),
               std::vector<std::string>{"1"});
-    EXPECT_EQ(sqlite3Cli(file, "SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'view', 'trigger')"
-                               " AND name NOT LIKE 'sqlite_autoindex_%';"),
+    EXPECT_EQ(sqlite3Cli(file, "SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger');"),
               std::vector<std::string>{"0"});
 
     SQLite::Database db(file.string());
+    EXPECT_EQ(test::readIndexes(db), test::expectedIndexes());
     const auto tables = test::readTables(db);
     ASSERT_EQ(tables.size(), 38u);
     for (const auto& table : tables) {

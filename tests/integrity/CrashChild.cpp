@@ -1,24 +1,33 @@
-// The host process of the crash test: opens the library in a data directory, points it at the
-// test's service, then signs in or out. It writes "R" to its standard output just before the
-// operation starts and "D" once it has ended; the test kills it somewhere in between.
+// The host process of the crash tests: opens the library in a data directory, points it at the
+// test's service, then signs in or out, or changes check items of a stored audit until it is
+// killed. It writes "R" to its standard output just before the operation starts and "D" once a
+// sign-in or sign-out has ended; the test kills it somewhere in between.
 //
 //     integrity_crash_child <data directory> <service address> signin <user>
 //     integrity_crash_child <data directory> <service address> signout
+//     integrity_crash_child <data directory> <service address> change <first step> <check item>...
+//
+// "change" makes the changes of CheckItemChanges.h through the site-audit facade, one after
+// another, and never ends by itself unless one fails.
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "CheckItemChanges.h"
 #include "LoopHelpers.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
+#include "qorsdk/adapters/QorSiteAuditInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
 #include "qorsdk/api/account/ConfigurationBaseUrlsParams.h"
 #include "qorsdk/sdk/IosQorSdk.h"
 
 using namespace qorsdk;
+using namespace qorsdk::test::crash;
 
 namespace {
 
@@ -32,6 +41,34 @@ bool call(const std::function<void(QoCallback<Unit>)>& operation) {
 void say(char what) {
     std::fputc(what, stdout);
     std::fflush(stdout);
+}
+
+// Makes the changes from `first` on until one fails.
+int changeCheckItems(IosQorSdk& sdk, std::int32_t first, const std::vector<std::string>& items) {
+    auto siteAudit = sdk.provideQorSiteAuditInteractor();
+    say('R');
+    for (std::int32_t n = 0;; ++n) {
+        const CheckItemChange change = checkItemChange(first, n, items.size());
+        const std::string& item = items[change.item];
+        const std::string date = dateOfStep(change.step);
+        bool done = false;
+        switch (change.kind) {
+            case ChangeKind::Rating:
+                done = call([&](auto cb) {
+                    siteAudit->setRatingValue(item, RatingValue::Numeric{.number = change.step}, date, cb);
+                });
+                break;
+            case ChangeKind::Quantity:
+                done = call([&](auto cb) {
+                    siteAudit->setQuantityValue(item, std::pair(kQuantityUnit, change.step), date, cb);
+                });
+                break;
+            case ChangeKind::NoQuantity:
+                done = call([&](auto cb) { siteAudit->removeQuantityValue(item, date, cb); });
+                break;
+        }
+        if (!done) return 4;
+    }
 }
 
 }  // namespace
@@ -53,6 +90,8 @@ int main(int argc, char** argv) {
         const std::string user = argv[4];
         say('R');
         done = call([&](auto cb) { auth->authWithUserId(user, "secret", cb); });
+    } else if (operation == "change" && argc >= 6) {
+        return changeCheckItems(sdk, std::stoi(argv[4]), std::vector<std::string>(argv + 5, argv + argc));
     } else if (operation == "signout") {
         auto user = sdk.provideAuthorizedUserInteractor();
         say('R');

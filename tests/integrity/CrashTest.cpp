@@ -1,11 +1,6 @@
 // A host process killed with SIGKILL at random moments of a sign-in or a sign-out; each
 // fresh start must then find either one whole signed-in account (its token pair, its profile
 // row, its names and the signed-in flag) or a clean signed-out state, never a mix.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
@@ -13,13 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "AccountStack.h"
-#include "LoopHelpers.h"
-#include "qorsdk/adapters/QorAuthInteractor.h"
-#include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
-#include "qorsdk/adapters/QorToolsInteractor.h"
-#include "qorsdk/api/account/ConfigurationBaseUrlsParams.h"
-#include "qorsdk/sdk/IosQorSdk.h"
+#include "CrashHost.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several
@@ -28,36 +17,12 @@ namespace crash_test {
 
 using namespace qorsdk;
 using namespace qorsdk::test;
+using namespace qorsdk::test::crash;
+using qorsdk::test::crash::Account;  // not the library's own
 
 namespace {
 
 constexpr int kKillsPerKind = 100;
-
-struct Account {
-    std::string user;
-    int id;
-    std::string accessToken() const { return "AT-" + user; }
-    std::string refreshToken() const { return "RT-" + user; }
-};
-
-const Account kAlice{"alice", 41};
-const Account kBob{"bob", 42};
-
-/// AccountStack's service for two ordinary accounts told apart by user name and token.
-struct Service {
-    Service() {
-        stack.serveOrdinaryAccount();
-        stack.server.route("POST", kJwtToken, [](const RecordedRequest& r) {
-            const Account& account = r.body.find(kBob.user) != std::string::npos ? kBob : kAlice;
-            return ScriptedReply::json(tokenJson(account.accessToken(), account.refreshToken()));
-        });
-        stack.server.route("GET", kProfile, [](const RecordedRequest& r) {
-            const bool bob = r.header("Authorization").value_or("").find(kBob.accessToken()) != std::string::npos;
-            return ScriptedReply::json(profileJson(bob ? kBob.id : kAlice.id, false));
-        });
-    }
-    AccountStack stack;
-};
 
 /// What a fresh start finds.
 struct Found {
@@ -87,42 +52,6 @@ struct Found {
     }
 };
 
-class Host {
-public:
-    Host(const std::filesystem::path& directory, const LoopbackServer& server)
-        : sdk_(std::make_unique<IosQorSdk>(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet", "Model-X",
-                                           "17.0", "en", "US", std::map<std::string, std::string>{}, nullptr,
-                                           directory)) {
-        const ConfigurationBaseUrlsParams urls{server.baseUrl() + "/public", server.baseUrl() + "/auth",
-                                               server.baseUrl(), server.baseUrl() + "/jwt"};
-        auto tools = sdk_->provideToolsInteractor();
-        expectDone([&](auto cb) { tools->setupUrls(urls, cb); });
-    }
-    ~Host() {
-        sdk_.reset();
-        drain();  // lets go of the settings file's lock
-    }
-
-    void signIn(const Account& account) {
-        auto auth = sdk_->provideAuthInteractor();
-        expectDone([&](auto cb) { auth->authWithUserId(account.user, "secret", cb); });
-    }
-    void signOut() {
-        auto user = sdk_->provideAuthorizedUserInteractor();
-        expectDone([&](auto cb) { user->logout(cb); });
-    }
-
-private:
-    void expectDone(const std::function<void(QoCallback<Unit>)>& operation) {
-        std::optional<QoResult<Unit>> result;
-        operation([&](QoResult<Unit> r) { result = std::move(r); });
-        ASSERT_TRUE(runUntil([&] { return result.has_value(); }, std::chrono::seconds(30)));
-        ASSERT_TRUE(result->isSuccess()) << describeFailure(result->exceptionOrNull());
-    }
-
-    std::unique_ptr<IosQorSdk> sdk_;
-};
-
 /// A fresh start (the library's first use runs its start-up repair), then the stores as they
 /// are on disk.
 Found freshStart(const std::filesystem::path& directory, const LoopbackServer& server) {
@@ -145,57 +74,6 @@ Found freshStart(const std::filesystem::path& directory, const LoopbackServer& s
     }
     return found;
 }
-
-/// The child process of one operation.
-class Child {
-public:
-    explicit Child(std::vector<std::string> arguments) {
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            std::vector<char*> argv;
-            static std::string program = QORSDK_CRASH_CHILD;
-            argv.push_back(program.data());
-            for (auto& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        ::close(out_);
-    }
-
-    /// Waits for the child's next mark; false when it ended or said nothing in time.
-    bool waitFor(char mark) {
-        pollfd p{out_, POLLIN, 0};
-        if (::poll(&p, 1, 60000) != 1) return false;
-        char c = 0;
-        return ::read(out_, &c, 1) == 1 && c == mark;
-    }
-    /// Kills the child (when it still runs) and reaps it; true when it had ended by itself.
-    bool kill() {
-        int status = 0;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-};
 
 enum class Kind { SignInAfterSignOut, SignInOverAnotherAccount, SignOut };
 

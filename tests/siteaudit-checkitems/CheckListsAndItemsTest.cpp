@@ -31,7 +31,7 @@ TEST_F(SiteAuditCheckListsAndItems, ANameAlreadyUsedFailsAndKeepsWhatIsStoredUnd
     const std::string listId = run(repository->createAuditCheckList("1-a", "Kitchen", 4));
     createItem(listId, "Door");
     const std::string itemId = "checkListId=" + listId + "_checkItemName=Door";
-    run(repository->setRatingValue(itemId, RatingValue::Great::shared()));
+    run(repository->setRatingValue(itemId, RatingValue::Great::shared(), "2024-05-02"));
     run(local->saveComment(CheckItemAddCommentLocalParams{itemId, "Scratched", false, "2024-05-02", "ann"}, {}));
     const AuditCheckItemLocal rated = storedItem(itemId);
 
@@ -96,11 +96,12 @@ TEST_F(SiteAuditCheckListsAndItems, ARatingIsStoredAsTheScoreTheItemsRangeGivesI
         SCOPED_TRACE(cases[n].name);
         const std::string id = "1-i" + std::to_string(n);
         saveItem(id, cases[n].range);
-        run(repository->setRatingValue(id, RatingValue::Great::shared()));
-        run(repository->setRatingValue(id, cases[n].value));
+        run(repository->setRatingValue(id, RatingValue::Great::shared(), "2024-06-01"));
+        run(repository->setRatingValue(id, cases[n].value, "2024-06-02"));
         EXPECT_EQ(storedItem(id).score, cases[n].score);
+        EXPECT_EQ(storedItem(id).date, "2024-06-02");
     }
-    EXPECT_NE(failureOf(repository->setRatingValue("missing", RatingValue::NA::shared())), nullptr);
+    EXPECT_NE(failureOf(repository->setRatingValue("missing", RatingValue::NA::shared(), "2024-06-03")), nullptr);
 }
 
 TEST_F(SiteAuditCheckListsAndItems, TheStoreOperationsTakeTheirArgumentsInOrder) {
@@ -110,8 +111,9 @@ TEST_F(SiteAuditCheckListsAndItems, TheStoreOperationsTakeTheirArgumentsInOrder)
     EXPECT_EQ(storedList("1-l")->name, "Renamed");
     run(repository->updateCheckItemDate("1-i0", "2024-06-01"));
     EXPECT_EQ(storedItem("1-i0").date, "2024-06-01");
-    run(repository->setQuantityValue("1-i0", {"kg", 4}));
+    run(repository->setQuantityValue("1-i0", {"kg", 4}, "2024-06-03"));
     EXPECT_EQ(storedItem("1-i0").quantity, (std::pair<std::string, std::int32_t>{"kg", 4}));
+    EXPECT_EQ(storedItem("1-i0").date, "2024-06-03");
 
     run(repository->removeAuditCheckItem("1-i1"));
     EXPECT_NE(failureOf(local->getCheckItemById("1-i1")), nullptr);

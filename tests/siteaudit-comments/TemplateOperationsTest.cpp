@@ -168,9 +168,9 @@ TEST_F(SiteAuditTemplateOperations, TemplatesAndTheirFilesAreDeleted) {
     go(repository->deleteAttachmentForWorkOrderTemplateByFileName("server-s1"));
     EXPECT_EQ(templateRows(first), (std::vector<std::string>{"server-s2|/wo/s2|posted|https://wo/s2"}));
     EXPECT_EQ(templateRows(second), templateRows(first)) << "under every template";
-    go(repository->deleteWorkOrderTemplate("1-i1", first));
+    go(repository->deleteWorkOrderTemplate("1-i1", first, "2024-07-01"));
     EXPECT_EQ(templatesOf("1-i0").size(), 2U) << "not a template of that check item";
-    go(repository->deleteWorkOrderTemplate("1-i0", first));
+    go(repository->deleteWorkOrderTemplate("1-i0", first, "2024-07-02"));
     ASSERT_EQ(templatesOf("1-i0").size(), 1U);
     EXPECT_EQ(templatesOf("1-i0")[0].id, second);
     EXPECT_TRUE(templateRows(first).empty());

@@ -11,6 +11,7 @@
 #include "db/siteaudit/AuditInfoQueries.h"
 #include "http/RemoteTestHelpers.h"
 #include "qorsdk/core/Unit.h"
+#include "qorsdk/json/Record.h"
 #include "siteaudit-downloads/SiteAuditRepositoryFixture.h"
 
 namespace qorsdk::test {
@@ -429,6 +430,112 @@ TEST_F(SiteAuditDownloads, AFailedDownloadLeavesTheStoreAsItWas) {
     EXPECT_EQ(storedAudit(12), before);
     EXPECT_EQ(floorComments(12), 1u);
     EXPECT_FALSE(storedAudit(13).has_value());
+}
+
+// A tree whose Lobby list holds items of the given names, item n with the server id 70 + n
+// and one statistic item of the id 900 + n.
+std::string treeOfLobbyItems(const std::vector<std::string>& names) {
+    std::string items;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const std::string id = std::to_string(70 + n);
+        items += (n ? "," : "") + std::string(R"({"Id":)") + id + R"(,"Name":")" + names[n] +
+                 R"(","System":1,"StatisticItems":[{"CheckListItemId":)" + std::to_string(900 + n) + "}]}";
+    }
+    return R"({"Id":99,"StartDate":"2024-05-01T08:00:00","Areas":[{"Id":345,"Name":"Front","CheckLists":[)"
+           R"({"Id":21,"Name":"Lobby","CheckListItems":[)" +
+           items + "]}]}]}";
+}
+
+struct SameNameCase {
+    const char* name;
+    std::vector<std::string> names;     // of the items sent, in order
+    std::vector<std::string> keyEnds;   // what follows "_checkItemName=" in each item's key
+};
+
+TEST_F(SiteAuditDownloads, EveryItemOfAListIsStoredWhenTwoShareAName) {
+    std::vector<std::string> twelve;
+    for (int n = 1; n <= 11; ++n) twelve.push_back("Item " + std::to_string(n));
+    twelve.push_back("Item 4");
+    std::vector<std::string> twelveKeys = twelve;
+    twelveKeys.back() = "Item 4_occurrence=2";
+    const std::vector<SameNameCase> cases = {
+        {"distinct names", {"Floor", "Door"}, {"Floor", "Door"}},
+        {"two of one name", {"Floor", "Door", "Floor"}, {"Floor", "Door", "Floor_occurrence=2"}},
+        {"three of one name", {"Floor", "Floor", "Floor"}, {"Floor", "Floor_occurrence=2", "Floor_occurrence=3"}},
+        {"a name that reads like a later key",
+         {"Floor_occurrence=2", "Floor", "Floor"},
+         {"Floor_occurrence=2", "Floor", "Floor_occurrence=3"}},
+        {"empty names", {"", ""}, {"", "_occurrence=2"}},
+        {"twelve items, two alike", twelve, twelveKeys},
+    };
+    for (const SameNameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(kOpenAuditPath, treeOfLobbyItems(c.names));
+        // Downloaded twice: the second download replaces the first item for item.
+        for (int load = 0; load < 2; ++load) {
+            ASSERT_TRUE(run(loadOpen()));
+            const std::vector<AuditCheckItemData> items = lobbyItems(12);
+            ASSERT_EQ(items.size(), c.names.size());
+            for (std::size_t n = 0; n < c.names.size(); ++n) {
+                const std::string key = "checkListId=" + lobbyKey(12) + "_checkItemName=" + c.keyEnds[n];
+                const auto item = std::find_if(items.begin(), items.end(), [&key](const AuditCheckItemData& i) {
+                    return i.auditCheckItemId == key;
+                });
+                ASSERT_NE(item, items.end()) << key;
+                EXPECT_EQ(item->name, c.names[n]);
+                EXPECT_EQ(item->serverId, static_cast<std::int32_t>(70 + n));
+                ASSERT_EQ(item->shortStatisticItems.size(), 1u);
+                EXPECT_EQ(item->shortStatisticItems[0].id, static_cast<std::int32_t>(900 + n));
+            }
+        }
+    }
+}
+
+TEST_F(SiteAuditDownloads, TheSecondItemOfANameKeepsItsCommentsStatisticsTemplatesAndUpload) {
+    answer(kOpenAuditPath, treeOfLobbyItems({"Floor", "Door", "Floor"}));
+    ASSERT_TRUE(run(loadOpen()));
+    const std::string first = floorKey(12);
+    const std::string second = first + "_occurrence=2";
+
+    run(local->saveComment({second, "Dirty", false, "2024-05-02", "ann"}, {}));
+    const auto itemOf = [this](const std::string& key) {
+        for (const AuditCheckItemData& item : lobbyItems(12))
+            if (item.auditCheckItemId == key) return item;
+        ADD_FAILURE() << "no item " << key;
+        return AuditCheckItemData{};
+    };
+    EXPECT_EQ(itemOf(second).comments.size(), 1u);
+    EXPECT_TRUE(itemOf(first).comments.empty());
+
+    // The statistics of the second item come down and are stored under its key.
+    answer("/subscribers/current/siteaudit/checkListItems/902",
+           R"({"CheckListItemId":902,"Comments":[{"Id":8,"Description":"Seen"}],"Quantity":{"Unit":"kg","Value":2}})");
+    answer("/siteaudit/comments/8/attachments", "[]");
+    const StatisticItemComponents statistics = run(repository->getStatisticItemDataById(902, second));
+    ASSERT_EQ(statistics.comments.size(), 1u);
+    EXPECT_EQ(statistics.comments[0].auditCheckItemId, second);
+    ASSERT_TRUE(statistics.quantity.has_value());
+    EXPECT_EQ(statistics.quantity->auditCheckItemId, second);
+
+    // The upload body carries both items of the name, each with its own comments.
+    answer("/v3/subscribers/current/siteaudit/open", R"({"IsSuccess":true})");
+    EXPECT_TRUE(run(repository->updateOpenAudit(12, "en")).isSaved);
+    const RecordedRequest sent = requests().back();
+    ASSERT_EQ(sent.method, "PUT");
+    const auto body = json::httpClientJson().decode<remote::PostAuditParamsRemote>(sent.body);
+    std::vector<std::pair<std::int32_t, std::size_t>> floors;  // server id, comments
+    for (const auto& area : body.areas.value_or(std::vector<remote::PostAuditParamsRemote::Area>{}))
+        for (const auto& list : area.checkLists.value_or(std::vector<remote::PostAuditParamsRemote::Area::CheckList>{}))
+            for (const auto& item : list.checkListItems.value_or(
+                     std::vector<remote::PostAuditParamsRemote::Area::CheckList::CheckItem>{}))
+                if (item.name == "Floor") floors.emplace_back(item.id.value_or(0), item.issues ? item.issues->size() : 0);
+    std::sort(floors.begin(), floors.end());
+    EXPECT_EQ(floors, (std::vector<std::pair<std::int32_t, std::size_t>>{{70, 0}, {72, 1}}));
+
+    // A work-order template hangs under the item it was made for.
+    run(local->saveWorkOrderTemplate(second, {}, {}));
+    EXPECT_EQ(run(local->subscribeOnWorkOrderTemplates(second).first()).size(), 1u);
+    EXPECT_TRUE(run(local->subscribeOnWorkOrderTemplates(first).first()).empty());
 }
 
 }  // namespace

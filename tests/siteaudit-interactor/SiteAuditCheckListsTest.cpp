@@ -151,37 +151,31 @@ TEST(SiteAuditCheckLists, RemovingDeletesACustomListAndUnlistsAnyOtherWithTheDat
     EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", "isCustomAuditCheckList(\"L\")"}));
 }
 
-TEST(SiteAuditCheckItems, AChangeThatFailsIsNotStampedAndAFailedStampKeepsTheChange) {
+TEST(SiteAuditCheckItems, AValueAndItsDateAreOneRepositoryWriteWhoseFailureIsTheCallers) {
     struct Case {
         std::string name;
         std::function<Task<void>(SiteAuditInteractor&)> call;
-        std::string change;
+        std::string write;
     };
     const std::vector<Case> cases{
         {"setRatingValue",
          [](SiteAuditInteractor& i) { return i.setRatingValue("C", "d", RatingValue(RatingValue::Good::shared())); },
-         "setRatingValue"},
-        {"setQuantityValue",
-         [](SiteAuditInteractor& i) {
-             return i.setQuantityValue("C", {"kg", 3}, "d");
-         },
-         "setQuantityValue"},
+         "setRatingValue(\"C\", Good, \"d\")"},
+        {"setQuantityValue", [](SiteAuditInteractor& i) { return i.setQuantityValue("C", {"kg", 3}, "d"); },
+         "setQuantityValue(\"C\", (\"kg\", 3), \"d\")"},
         {"removeQuantityValue", [](SiteAuditInteractor& i) { return i.removeQuantityValue("C", "d"); },
-         "setQuantityValue"},
+         "setQuantityValue(\"C\", (\"\", 0), \"d\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SiteAuditStandIns s;
-        s.log->failures[c.change] = {std::make_exception_ptr(std::runtime_error("no item C"))};
-        EXPECT_NE(failureOf(c.call(*s.interactor)), nullptr);
-        EXPECT_EQ(s.log->count("updateCheckItemDate"), 0u);
+        runTask(c.call(*s.interactor));
+        EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", c.write})) << "no separate date stamp";
 
-        s.log->failures.clear();
-        s.log->failures["updateCheckItemDate"] = {std::make_exception_ptr(std::runtime_error("locked"))};
         s.log->calls.clear();
+        s.log->failures[c.write.substr(0, c.write.find('('))] = {std::make_exception_ptr(std::runtime_error("locked"))};
         EXPECT_NE(failureOf(c.call(*s.interactor)), nullptr);
-        EXPECT_EQ(s.log->count(c.change), 1u);
-        EXPECT_EQ(s.log->calls.back(), "updateCheckItemDate(\"C\", \"d\")");
+        EXPECT_EQ(s.log->calls, (Calls{"isAuthorized()", c.write}));
     }
 }
 

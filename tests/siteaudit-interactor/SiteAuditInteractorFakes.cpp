@@ -155,8 +155,9 @@ Task<void> RecordingSiteAuditRepository::deleteComment(std::int32_t commentId) {
 }
 
 Task<void> RecordingSiteAuditRepository::deleteWorkOrderTemplate(std::string checkItemId,
-                                                                 std::int32_t workOrderTemplateId) {
-    note("deleteWorkOrderTemplate", checkItemId, workOrderTemplateId);
+                                                                 std::int32_t workOrderTemplateId,
+                                                                 std::string currentDate) {
+    note("deleteWorkOrderTemplate", checkItemId, workOrderTemplateId, currentDate);
     return reply("deleteWorkOrderTemplate");
 }
 
@@ -335,13 +336,15 @@ Task<void> RecordingSiteAuditRepository::saveWorkOrderTemplateWithUploadedAttach
 }
 
 Task<void> RecordingSiteAuditRepository::setQuantityValue(std::string checkItemId,
-                                                          std::pair<std::string, std::int32_t> quantity) {
-    note("setQuantityValue", checkItemId, quantity);
+                                                          std::pair<std::string, std::int32_t> quantity,
+                                                          std::string currentDate) {
+    note("setQuantityValue", checkItemId, quantity, currentDate);
     return reply("setQuantityValue");
 }
 
-Task<void> RecordingSiteAuditRepository::setRatingValue(std::string checkItemId, RatingValue value) {
-    note("setRatingValue", checkItemId, value);
+Task<void> RecordingSiteAuditRepository::setRatingValue(std::string checkItemId, RatingValue value,
+                                                        std::string currentDate) {
+    note("setRatingValue", checkItemId, value, currentDate);
     return reply("setRatingValue");
 }
 

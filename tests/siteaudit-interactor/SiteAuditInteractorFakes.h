@@ -209,7 +209,8 @@ public:
     Task<void> deleteAttachmentForCommentByFileName(std::string fileName) override;
     Task<void> deleteAttachmentForWorkOrderTemplateByFileName(std::string fileName) override;
     Task<void> deleteComment(std::int32_t commentId) override;
-    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) override;
+    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                       std::string currentDate) override;
     Task<AuditInfoExistence> getAuditInfoById(std::int64_t auditInfoId) override;
     Task<std::vector<Audit>> getAuditsInfoByLocationAndTemplateId(std::int32_t locationId, std::int32_t templateId,
                                                                   bool isSearchCompletedAlso) override;
@@ -256,8 +257,9 @@ public:
     Task<void> saveWorkOrderTemplateWithUploadedAttachments(
         std::string checkItemId, WorkOrderTemplate params,
         std::vector<WorkOrderAttachment> uploadedAttachments) override;
-    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity) override;
-    Task<void> setRatingValue(std::string checkItemId, RatingValue value) override;
+    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
+                                std::string currentDate) override;
+    Task<void> setRatingValue(std::string checkItemId, RatingValue value, std::string currentDate) override;
     Flow<std::vector<CheckItemComment>> subscribeOnAllComments() override;
     Flow<std::vector<AuditCheckItem>> subscribeOnAuditCheckItems(std::string checkListId) override;
     Flow<std::vector<CheckItemComment>> subscribeOnCheckItemComments(std::string checkItemId) override;

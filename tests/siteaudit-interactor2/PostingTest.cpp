@@ -74,7 +74,7 @@ TEST_F(SiteAuditPostingTest, SignedOutTheTemplateWritesAndLookupsFailWithTheRefu
     }
 }
 
-TEST_F(SiteAuditPostingTest, TemplateSavesAndUpdatesStampFirstAndTheDeleteStampsLast) {
+TEST_F(SiteAuditPostingTest, TemplateSavesAndUpdatesStampFirstAndTheDeleteTakesTheDateWithIt) {
     EXPECT_EQ(run(interactor.saveWorkOrderTemplate("ci", workOrder("a"), "d1", 2)),
               (UploadWorkOrderTemplateInfo{77, {AuditAttachment{.fileName = "w.jpg"}}}));
     run(interactor.saveWorkOrderTemplateWithUploadedAttachments("ci", workOrder("b"), "d2",
@@ -92,8 +92,7 @@ TEST_F(SiteAuditPostingTest, TemplateSavesAndUpdatesStampFirstAndTheDeleteStamps
                            "updateWorkOrderTemplate(12, ci, template c, 1)",
                            "updateCheckItemDate(ci, d4)",
                            "updateWorkOrderTemplateWithUploadedAttachments(12, ci, template d, d4, [v.pdf], false)",
-                           "deleteWorkOrderTemplate(ci, 12)",
-                           "updateCheckItemDate(ci, d5)",
+                           "deleteWorkOrderTemplate(ci, 12, d5)",
                        }));
 }
 
@@ -114,7 +113,7 @@ TEST_F(SiteAuditPostingTest, AFailedTemplateWriteKeepsItsStampAndAFailedDeleteSt
     s.log->failures.clear();
     s.log->failures["deleteWorkOrderTemplate"] = std::make_exception_ptr(std::runtime_error("locked"));
     EXPECT_NE(failureOf(interactor.deleteWorkOrderTemplate("ci", 12, "d5")), nullptr);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"deleteWorkOrderTemplate(ci, 12)"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"deleteWorkOrderTemplate(ci, 12, d5)"}));
 }
 
 TEST_F(SiteAuditPostingTest, TheTemplateOfAProblemTypeIsFoundOrTheSharedNotExist) {

@@ -229,8 +229,10 @@ public:
     Task<void> deleteComment(std::int32_t commentId) override {
         return done("deleteComment", call("deleteComment", commentId));
     }
-    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) override {
-        return done("deleteWorkOrderTemplate", call("deleteWorkOrderTemplate", checkItemId, workOrderTemplateId));
+    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                       std::string currentDate) override {
+        return done("deleteWorkOrderTemplate",
+                    call("deleteWorkOrderTemplate", checkItemId, workOrderTemplateId, currentDate));
     }
     Task<AuditInfoExistence> getAuditInfoById(std::int64_t auditInfoId) override {
         return answer("getAuditInfoById", call("getAuditInfoById", auditInfoId),
@@ -375,11 +377,12 @@ public:
         return done("saveWorkOrderTemplateWithUploadedAttachments",
                     call("saveWorkOrderTemplateWithUploadedAttachments", checkItemId, params, uploadedAttachments));
     }
-    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity) override {
-        return done("setQuantityValue", call("setQuantityValue", checkItemId, quantity));
+    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
+                                std::string currentDate) override {
+        return done("setQuantityValue", call("setQuantityValue", checkItemId, quantity, currentDate));
     }
-    Task<void> setRatingValue(std::string checkItemId, RatingValue value) override {
-        return done("setRatingValue", call("setRatingValue", checkItemId, value));
+    Task<void> setRatingValue(std::string checkItemId, RatingValue value, std::string currentDate) override {
+        return done("setRatingValue", call("setRatingValue", checkItemId, value, currentDate));
     }
     Flow<std::vector<CheckItemComment>> subscribeOnAllComments() override {
         return stream("subscribeOnAllComments", call("subscribeOnAllComments"), comments);

@@ -22,7 +22,7 @@ TEST_F(SiteAuditLocal, ListsCountedAuditsThenTheOnesWithoutCheckListsAndOnlyThos
     saveAudit(2, 0, /*withCheckList=*/false);
     saveAudit(1, 0, true, 3);
     saveAudit(3, 55, true, 1);  // known to the service
-    run(source.setRatingValue("1-i0", RatingValueData(RatingValueData::Checked::shared())));
+    run(source.setRatingValue("1-i0", RatingValueData(RatingValueData::Checked::shared()), "2024-05-02"));
 
     const auto audits = run(source.getAuditInfo(7));
     EXPECT_EQ(ids(audits), (std::vector<std::int64_t>{1, 2}));

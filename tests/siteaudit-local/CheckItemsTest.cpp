@@ -1,5 +1,9 @@
 // Check items, ratings, unlisting, the save of downloaded items with their issues and
 // statistic items, and templates, on real database files.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <functional>
+
 #include "SiteAuditLocalSupport.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several
@@ -52,14 +56,14 @@ TEST_F(SiteAuditLocal, StoresARatingAsAScoreFromTheRangeAndReadsItBackByTheRatin
         item.ratingSystem = c.ratingSystem;
         item.range = c.range;
         run(source.saveAuditCheckItemInfo({item}));
-        run(source.setRatingValue(c.name, c.rating));
+        run(source.setRatingValue(c.name, c.rating, "2024-06-01"));
         EXPECT_EQ(storedItem(c.name).score, c.storedScore);
         const AuditCheckItemData read = run(source.getCheckItemById(c.name));
         EXPECT_EQ(read.ratingSystem, c.readSystem);
         EXPECT_EQ(read.ratingValue, c.readRating) << read.ratingValue.toString();
-        EXPECT_EQ(read.date, "2024-05-01") << "a rating leaves the date alone";
+        EXPECT_EQ(read.date, "2024-06-01") << "the rating's date";
     }
-    EXPECT_ANY_THROW(run(source.setRatingValue("missing", R(R::NA::shared()))));
+    EXPECT_ANY_THROW(run(source.setRatingValue("missing", R(R::NA::shared()), "2024-06-02")));
     EXPECT_ANY_THROW(run(source.getCheckItemById("missing")));
 }
 
@@ -85,6 +89,22 @@ TEST_F(SiteAuditLocal, UnlistingGivesOnlyTheListedItemsNotApplicableAndTheDate) 
     EXPECT_EQ(storedItem("1-gone").score, 10);
     EXPECT_TRUE(db->queries<AuditCheckListQueries>().getById("1-l").executeAsOne().isUnlisted);
     EXPECT_EQ(run(source.getAllItemsByAuditCheckListId("1-l")).size(), 3u) << "unlisted items are read too";
+}
+
+TEST_F(SiteAuditLocal, UnlistingMarksTheItemsAndTheListTogetherOrNotAtAll) {
+    saveAudit(1, 0, true, 2);
+    db->driver().open();
+    // The list's mark fails after the items' writes: the items go back with it.
+    SQLite::Database(db->driver().filePath().string(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE UPDATE OF isUnlisted ON AuditCheckListLocal"
+              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_ANY_THROW(run(source.unlistAuditCheckListItems("1-l", "2024-06-01")));
+    for (const char* id : {"1-i0", "1-i1"}) {
+        EXPECT_NE(storedItem(id).score, -2) << id;
+        EXPECT_EQ(storedItem(id).date, "2024-05-01") << id;
+        EXPECT_FALSE(storedItem(id).isUnlisted) << id;
+    }
+    EXPECT_FALSE(db->queries<AuditCheckListQueries>().getById("1-l").executeAsOne().isUnlisted);
 }
 
 TEST_F(SiteAuditLocal, AssemblesEachItemWithItsStatisticsAndCommentsWithTheirAttachments) {
@@ -153,16 +173,66 @@ TEST_F(SiteAuditLocal, StoresNoItemOfABatchWithOneThatFails) {
 TEST_F(SiteAuditLocal, ChangesDatesAndQuantitiesAndRemovesItems) {
     saveAudit(1, 0, true, 2);
     run(source.updateCheckItemDate("1-i0", "2024-08-01"));
-    run(source.setQuantityValue("1-i0", {"kg", 3}));
     EXPECT_EQ(storedItem("1-i0").date, "2024-08-01");
+    run(source.setQuantityValue("1-i0", {"kg", 3}, "2024-08-02"));
+    EXPECT_EQ(storedItem("1-i0").date, "2024-08-02");
     EXPECT_EQ(run(source.getCheckItemById("1-i0")).quantity, (std::pair<std::string, std::int32_t>{"kg", 3}));
     run(source.updateCheckItemDate("missing", "x"));  // no row: nothing happens
-    run(source.setQuantityValue("missing", {"kg", 1}));
+    run(source.setQuantityValue("missing", {"kg", 1}, "x"));
     run(source.removeAuditCheckItem("1-i0"));
     run(source.removeAuditCheckItem("missing"));
     const auto items = run(source.getAllItemsByAuditCheckListId("1-l"));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].auditCheckItemId, "1-i1");
+}
+
+TEST_F(SiteAuditLocal, AChangeAndTheItemsDateAreStoredTogetherOrNotAtAll) {
+    using Change = std::function<Task<void>(const std::string& item, const std::string& date)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const std::vector<Case> cases = {
+        {"rating", [this](auto& item, auto& date) { return source.setRatingValue(item, R(R::Numeric{7}), date); }},
+        {"quantity", [this](auto& item, auto& date) { return source.setQuantityValue(item, {"kg", 5}, date); }},
+        {"removed quantity", [this](auto& item, auto& date) { return source.setQuantityValue(item, {"", 0}, date); }},
+        {"deleted work-order template",
+         [this](auto& item, auto& date) {
+             const auto stored = run(source.getWorkOrdersTemplatesByCheckItemId(item));
+             return source.deleteWorkOrderTemplate(item, stored.at(0).id, date);
+         }},
+    };
+    // What the changes alter: the score, the quantity and the item's work-order templates.
+    const auto seen = [this](const std::string& item) {
+        const AuditCheckItemLocal row = storedItem(item);
+        std::string text = std::to_string(row.score) + " ";
+        text += row.quantity ? row.quantity->first + std::to_string(row.quantity->second) : "none";
+        return text + " " + std::to_string(run(source.getWorkOrdersTemplatesByCheckItemId(item)).size());
+    };
+    const auto execOnFile = [this](const std::string& sql) {
+        db->driver().open();
+        SQLite::Database(db->driver().filePath().string(), SQLite::OPEN_READWRITE).exec(sql);
+    };
+    saveAudit(1, 0, true, static_cast<int>(cases.size()));
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(cases[n].name);
+        const std::string item = "1-i" + std::to_string(n);
+        run(source.setQuantityValue(item, {"kg", 1}, "2024-05-01"));
+        run(source.saveWorkOrderTemplate(item, {}, {}));
+        const std::string before = seen(item);
+
+        // The date's write fails after the change's: the change goes back with it.
+        execOnFile("CREATE TRIGGER refuse BEFORE UPDATE OF date ON AuditCheckItemLocal"
+                   " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        EXPECT_ANY_THROW(run(cases[n].change(item, "2024-09-01")));
+        EXPECT_EQ(seen(item), before);
+        EXPECT_EQ(storedItem(item).date, "2024-05-01");
+
+        execOnFile("DROP TRIGGER refuse");
+        run(cases[n].change(item, "2024-09-02"));
+        EXPECT_NE(seen(item), before);
+        EXPECT_EQ(storedItem(item).date, "2024-09-02");
+    }
 }
 
 TEST_F(SiteAuditLocal, KeepsOneCheckItemTemplatePerAuditTemplateAndName) {

@@ -135,10 +135,10 @@ const std::vector<Case> kWrites = {
     {"unlistAuditCheckListItems",
      [](auto& s, const Ids& i) { return answerOf(s.unlistAuditCheckListItems(i.checkListId, "2024-06-01")); }},
     {"updateCheckItemDate", [](auto& s, const Ids& i) { return answerOf(s.updateCheckItemDate(i.checkItemId, "d")); }},
-    {"setQuantityValue", [](auto& s, const Ids& i) { return answerOf(s.setQuantityValue(i.checkItemId, {"kg", 3})); }},
+    {"setQuantityValue", [](auto& s, const Ids& i) { return answerOf(s.setQuantityValue(i.checkItemId, {"kg", 3}, "2024-09-01")); }},
     {"setRatingValue",
      [](auto& s, const Ids& i) {
-         return answerOf(s.setRatingValue(i.checkItemId, RatingValueData(RatingValueData::Checked::shared())));
+         return answerOf(s.setRatingValue(i.checkItemId, RatingValueData(RatingValueData::Checked::shared()), "2024-09-01"));
      }},
     {"saveComment",
      [](auto& s, const Ids& i) {
@@ -205,7 +205,7 @@ const std::vector<Case> kWrites = {
          return answerOf(s.deleteWoTemplateAttachmentsByWorkOrderTemplateId(i.workOrderTemplateId));
      }},
     {"deleteWorkOrderTemplate",
-     [](auto& s, const Ids& i) { return answerOf(s.deleteWorkOrderTemplate(i.checkItemId, i.workOrderTemplateId)); }},
+     [](auto& s, const Ids& i) { return answerOf(s.deleteWorkOrderTemplate(i.checkItemId, i.workOrderTemplateId, "2024-09-01")); }},
     {"deleteComment", [](auto& s, const Ids& i) { return answerOf(s.deleteComment(i.commentId)); }},
     {"removeAuditCheckItem", [](auto& s, const Ids& i) { return answerOf(s.removeAuditCheckItem(i.checkItemId)); }},
     {"removeAuditCheckListItems",

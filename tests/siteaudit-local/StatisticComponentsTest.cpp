@@ -1,6 +1,7 @@
 // The components of a statistic item on real database files: the five separate transactions of
-// the save, the quantity key, and the read back.
+// the save, one quantity per statistic item, and the read back.
 #include "SiteAuditLocalSupport.h"
+#include "qorsdk/core/ValueTraits.h"
 
 namespace qorsdk::test {
 
@@ -23,35 +24,65 @@ protected:
 
 }  // namespace
 
-TEST_F(SiteAuditLocalStatistics, KeysAQuantityBy31TimesTheUnitHashPlusTheValue) {
-    struct Case {
-        const char* unit;
-        std::int32_t value;
-        std::int32_t id;
-    };
-    // The hash runs over UTF-16 units ("Ü" is one) and wraps at 32 bits.
-    const std::vector<Case> cases = {{"", 5, 5},       {"Dollars", 5, 1175370702}, {"", -1, -1},
-                                     {"a", 0, 3007},   {"zzzzzzzzzz", 7, -1765712953},
-                                     {"\xc3\x9cnits", 1, 2108276331}};
-    for (std::size_t n = 0; n < cases.size(); ++n) {
-        const Case& c = cases[n];
-        SCOPED_TRACE(c.unit);
-        const auto statisticItemId = static_cast<std::int32_t>(100 + n);
-        saveQuantity(statisticItemId, c.unit, c.value);
-        const auto row = quantityRow(statisticItemId);
-        ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(row->id, c.id);
-        EXPECT_EQ(row->serverId, c.id);
-        EXPECT_EQ(row->currency, c.unit);
-        EXPECT_EQ(row->value, c.value);
-        EXPECT_EQ(row->statisticItemId, statisticItemId);
-        EXPECT_EQ(row->auditCheckItemId, "1-i0");
-    }
+// The key under which today's files hold a quantity written by an earlier version: 31 × the
+// unit's text hash + the value, wrapping at 32 bits.
+std::int32_t earlierQuantityKey(const std::string& unit, std::int32_t value) {
+    const auto h = static_cast<std::uint32_t>(hashText(unit));
+    return static_cast<std::int32_t>(31u * h + static_cast<std::uint32_t>(value));
+}
 
-    // The same pair again, for another statistic item, replaces the first one's row.
-    saveQuantity(200, "", 5);
-    EXPECT_FALSE(quantityRow(100).has_value());
-    EXPECT_EQ(quantityRow(200)->id, 5);
+struct QuantitySave {
+    std::int32_t statisticItemId;
+    std::string unit;
+    std::int32_t value;
+};
+
+struct QuantityCase {
+    const char* name;
+    std::vector<QuantitySave> earlierRows;  // stored as an earlier version stored them
+    std::vector<QuantitySave> saves;        // then saved in this order
+    std::vector<QuantitySave> reads;        // what each statistic item reads back
+};
+
+TEST_F(SiteAuditLocalStatistics, EachStatisticItemKeepsItsOwnQuantity) {
+    // ("a", 62) and ("b", 31) share the key of the earlier versions, 3069.
+    ASSERT_EQ(earlierQuantityKey("a", 62), earlierQuantityKey("b", 31));
+    const std::vector<QuantityCase> cases = {
+        {"the same pair for two items", {}, {{5, "Dollars", 5}, {6, "Dollars", 5}}, {{5, "Dollars", 5}, {6, "Dollars", 5}}},
+        {"two pairs of one earlier key", {}, {{5, "a", 62}, {6, "b", 31}}, {{5, "a", 62}, {6, "b", 31}}},
+        {"an item saved again", {}, {{5, "kg", 1}, {6, "kg", 9}, {5, "lb", 2}}, {{5, "lb", 2}, {6, "kg", 9}}},
+        {"an earlier row reads", {{5, "Pieces", 3}}, {}, {{5, "Pieces", 3}}},
+        {"an earlier row gives way to its item's new quantity", {{5, "Pieces", 3}}, {{5, "Pieces", 4}},
+         {{5, "Pieces", 4}}},
+        {"an earlier row on a new item's key stays", {{40, "a", 62}}, {{3069, "kg", 1}, {3069, "kg", 2}},
+         {{40, "a", 62}, {3069, "kg", 2}}},
+    };
+    const StatisticItemQuantityQueries& quantities = db->queries<StatisticItemQuantityQueries>();
+    for (const QuantityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db->driver().execute(Statement{"DELETE FROM StatisticItemQuantityLocal", "StatisticItemQuantityLocal"});
+        for (const QuantitySave& row : c.earlierRows) {
+            const std::int32_t key = earlierQuantityKey(row.unit, row.value);
+            quantities.insert({key, key, row.statisticItemId, "1-i0", row.unit, row.value});
+        }
+        for (const QuantitySave& save : c.saves) saveQuantity(save.statisticItemId, save.unit, save.value);
+        for (const QuantitySave& expected : c.reads) {
+            SCOPED_TRACE(expected.statisticItemId);
+            const StatisticItemComponentsData read = run(source.getStatisticItemDataById(expected.statisticItemId));
+            if (!read.quantity) {
+                ADD_FAILURE() << "no quantity";
+                continue;
+            }
+            EXPECT_EQ(read.quantity->statisticItemId, expected.statisticItemId);
+            EXPECT_EQ(read.quantity->auditCheckItemId, "1-i0");
+            EXPECT_EQ(read.quantity->currency, expected.unit);
+            EXPECT_EQ(read.quantity->value, expected.value);
+            EXPECT_EQ(read.quantity->id, read.quantity->serverId);
+        }
+    }
+    // A new quantity is kept under its item's id when no row holds it.
+    saveQuantity(77, "kg", 3);
+    EXPECT_EQ(quantityRow(77)->id, 77);
 }
 
 TEST_F(SiteAuditLocalStatistics, ReadsBackWorkOrdersCommentsTheirFilesAndAQuantityWorthShowing) {

@@ -267,9 +267,10 @@ TEST_F(SiteAuditLocalTemplates, ListsTemplatesAndRecordedWorkOrdersOfEveryItemOf
     EXPECT_ANY_THROW(run(source.getUploadedWorkOrdersByCheckItemId("missing")));
 
     // A delete naming another check item deletes nothing; the right one takes the detail rows.
-    run(source.deleteWorkOrderTemplate("1-i0", t1));
+    run(source.deleteWorkOrderTemplate("1-i0", t1, "2024-07-01"));
     EXPECT_EQ(run(source.getWorkOrdersTemplatesByCheckItemId("1-gone")).size(), 1u);
-    run(source.deleteWorkOrderTemplate("1-gone", t1));
+    run(source.deleteWorkOrderTemplate("1-gone", t1, "2024-07-02"));
+    EXPECT_EQ(storedItem("1-gone").date, "2024-07-02");
     EXPECT_TRUE(run(source.getWorkOrdersTemplatesByCheckItemId("1-gone")).empty());
     EXPECT_TRUE(db->queries<ContactInfoQueries>().getByWorkOrderTemplateId(t1).executeAsList().empty());
     EXPECT_TRUE(db->queries<AdditionalFieldQueries>().getByWorkOrderTemplateId(t1).executeAsList().empty());

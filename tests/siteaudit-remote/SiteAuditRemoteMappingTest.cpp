@@ -1,7 +1,9 @@
 // How the answers become data records: the score and date rules of the audit tree, what is
 // never taken from it, statistic items, the join of audit lists with their locations and
 // template types, templates and the posting answers.
+#include "ReaderFailure.h"
 #include "SiteAuditRemoteFixture.h"
+#include "qorsdk/json/JsonException.h"
 #include "qorsdk/json/Record.h"
 
 namespace qorsdk::test {
@@ -159,6 +161,39 @@ TEST(SiteAuditRemoteMapping, AStatisticItemsCommentFilesCarryTheCommentsId) {
     EXPECT_TRUE(bare.workOrders.empty());
     EXPECT_TRUE(bare.comments.empty());
     EXPECT_EQ(bare.quantity, (std::pair<std::string, std::int32_t>{"", 0}));
+}
+
+struct StatisticQuantityCase {
+    const char* quantity;  // the "Quantity" member of the answer, "" for none
+    std::optional<std::pair<std::string, std::int32_t>> mapped;  // none: the download fails
+};
+
+TEST_F(SiteAuditRemoteTest, AStatisticItemsQuantityWithoutAUnitComesDownWithTheEmptyUnit) {
+    using Pair = std::pair<std::string, std::int32_t>;
+    const std::vector<StatisticQuantityCase> cases = {
+        {R"("Quantity":{"Unit":null,"Value":4})", Pair{"", 4}},
+        {R"("Quantity":{"Value":4})", Pair{"", 4}},
+        {R"("Quantity":{"Unit":"","Value":4})", Pair{"", 4}},
+        {R"("Quantity":{"Unit":"Dollars","Value":4})", Pair{"Dollars", 4}},
+        {R"("Quantity":null)", Pair{"", 0}},
+        {"", Pair{"", 0}},
+        {R"("Quantity":{"Unit":"Dollars"})", std::nullopt},
+        {R"("Quantity":{"Unit":null,"Value":null})", std::nullopt},
+    };
+    for (const StatisticQuantityCase& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        const std::string member = *c.quantity ? std::string(",") + c.quantity : "";
+        answerJson(R"({"CheckListItemId":5,"Workorders":[],"Comments":[])" + member + "}");
+        if (c.mapped) {
+            const StatisticItemData item = runTask(dataSource->getStatisticItemById(5));
+            EXPECT_EQ(item.id, 5);
+            EXPECT_EQ(item.quantity, *c.mapped);
+        } else {
+            const std::exception_ptr failure = failureOf(dataSource->getStatisticItemById(5));
+            EXPECT_NE(failureAs<json::SerializationException>(readerFailure(failure)), nullptr)
+                << describeFailure(failure);
+        }
+    }
 }
 
 struct ListCase {

@@ -44,6 +44,41 @@ TEST_F(SiteAuditStore, CountsTheUntouchedItemsOfEveryCheckListOfAnAudit) {
     }
 }
 
+TEST_F(SiteAuditStore, SelectsByParentKeyGiveTheirRowsInStoredOrder) {
+    // Check lists stored out of their areas' order, check items and templates out of the order of
+    // their keys, a replaced item stored anew, and rows of other parents between them.
+    audits().insert(auditRow(1));
+    areas().insert(areaRow("a1", 1));
+    areas().insert(areaRow("a2", 1));
+    checkLists().insert(checkListRow("l1", "a2"));
+    checkLists().insert(checkListRow("l2", "a1"));
+    checkLists().insert(checkListRow("l3", "a2"));
+    checkItems().insert(checkItemRow("z", "l1"));
+    checkItems().insert(checkItemRow("other", "l2"));
+    checkItems().insert(checkItemRow("a", "l1"));
+    checkItems().insert(checkItemRow("m", "l1"));
+    checkItems().insert(checkItemRow("z", "l1"));
+    workOrders().insert(workOrderTemplateRow(100, "z"));
+    workOrders().insert(workOrderTemplateRow(101, "a"));
+    workOrders().insert(workOrderTemplateRow(102, "z"));
+
+    Strings lists;
+    for (const GetAreaWithCheckList& row : areas().getAreaWithCheckList(1).executeAsList()) {
+        lists.push_back(row.auditAreaId + "/" + row.checkListId);
+    }
+    EXPECT_EQ(lists, (Strings{"a2/l1", "a1/l2", "a2/l3"}));
+    Strings items;
+    for (const AuditCheckItemLocal& row : checkItems().getAllItemsByAuditCheckListId("l1").executeAsList()) {
+        items.push_back(row.checkItemId);
+    }
+    EXPECT_EQ(items, (Strings{"a", "m", "z"}));
+    std::vector<std::int32_t> templates;
+    for (const SiteAuditWorkOrderTemplateLocal& row : workOrders().getByAuditId(1).executeAsList()) {
+        templates.push_back(row.id);
+    }
+    EXPECT_EQ(templates, (std::vector<std::int32_t>{100, 101, 102}));
+}
+
 TEST_F(SiteAuditStore, UnlistedAndRatedItemsCountWhereTheirScoreSays) {
     saveSmallAudit(1);  // item "1-i": listed, score -1
     checkItems().insert(checkItemRow("unlisted", "1-l", -1, true));

@@ -57,10 +57,15 @@ TEST(StatisticItemRemoteJson, ReadCases) {
         {R"({"CheckListItemId":7,"Comments":[{"Id":1},{"Id":2,"Persistent":false}]})",
          StatisticItemRemote{.id = 7, .comments = std::vector<Comment>{{.id = 1}, {.id = 2, .persistent = false}}},
          R"({"CheckListItemId":7,"Comments":[{"Id":1},{"Id":2,"Persistent":false}]})"},
-        // A quantity always has both keys, also when they hold the empty text and 0.
+        // A quantity with a unit writes both keys, also when they hold the empty text and 0.
         {R"({"CheckListItemId":7,"Quantity":{"Unit":"","Value":0}})",
          StatisticItemRemote{.id = 7, .quantity = Quantity{.unit = "", .value = 0}},
          R"({"CheckListItemId":7,"Quantity":{"Unit":"","Value":0}})"},
+        // A null or absent unit is no unit, and is not written.
+        {R"({"CheckListItemId":5,"Quantity":{"Unit":null,"Value":4}})",
+         StatisticItemRemote{.id = 5, .quantity = Quantity{.value = 4}}, R"({"CheckListItemId":5,"Quantity":{"Value":4}})"},
+        {R"({"CheckListItemId":5,"Quantity":{"Value":4}})", StatisticItemRemote{.id = 5, .quantity = Quantity{.value = 4}},
+         R"({"CheckListItemId":5,"Quantity":{"Value":4}})"},
 
         {R"({"Workorders":[]})", MissingKeys{{"CheckListItemId"}, kItem}},
         {R"({"CheckListItemId":7,"Workorders":[{"Id":1},{"Priority":"P1"}]})",
@@ -70,13 +75,16 @@ TEST(StatisticItemRemoteJson, ReadCases) {
         {R"({"CheckListItemId":7,"Comments":[{"Id":1,"Attachments":[{"FileName":"f"}]}]})",
          MissingKeys{{"Id"}, kSiteAuditPackage + "CommentAttachmentRemote", "$.Comments[0].Attachments[0]"}},
         {R"({"CheckListItemId":7,"Quantity":{"Unit":"u"}})", MissingKeys{{"Value"}, kItem + ".Quantity", "$.Quantity"}},
-        {R"({"CheckListItemId":7,"Quantity":{}})", MissingKeys{{"Unit", "Value"}, kItem + ".Quantity", "$.Quantity"}},
+        {R"({"CheckListItemId":7,"Quantity":{}})", MissingKeys{{"Value"}, kItem + ".Quantity", "$.Quantity"}},
+        {R"({"CheckListItemId":7,"Quantity":{"Unit":null}})", MissingKeys{{"Value"}, kItem + ".Quantity", "$.Quantity"}},
+        {R"({"CheckListItemId":7,"Quantity":{"Unit":{},"Value":4}})", BadValue{"$.Quantity.Unit"}},
         {R"({"CheckListItemId":"seven"})", BadValue{"$.CheckListItemId"}},
         {R"({"CheckListItemId":null})", BadValue{"$.CheckListItemId"}},
         {R"({"CheckListItemId":7,"Workorders":{}})", BadValue{"$.Workorders"}},
         {R"({"CheckListItemId":7,"Quantity":{"Unit":"u","Value":null}})", BadValue{"$.Quantity.Value"}},
     });
-    EXPECT_EQ(json::httpClientJson().encode(Quantity{}), R"({"Unit":"","Value":0})");
+    EXPECT_EQ(json::httpClientJson().encode(Quantity{.unit = "", .value = 0}), R"({"Unit":"","Value":0})");
+    EXPECT_EQ(json::httpClientJson().encode(Quantity{}), R"({"Value":0})");
     EXPECT_EQ((Comment{.id = 1}).toString(),
               "AuditCheckItemComment(id=1, commentAttachments=null, date=null, description=null, persistent=null, "
               "userName=null)");

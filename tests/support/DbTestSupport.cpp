@@ -58,6 +58,18 @@ std::vector<std::string> readTables(SQLite::Database& db) {
     return names;
 }
 
+std::vector<std::string> readIndexes(SQLite::Database& db) {
+    SQLite::Statement query(db,
+                            "SELECT m.name || ' ON ' || m.tbl_name || '(' ||"
+                            " (SELECT group_concat(name, ', ') FROM"
+                            " (SELECT name FROM pragma_index_info(m.name) ORDER BY seqno)) || ')'"
+                            " FROM sqlite_master m WHERE m.type = 'index' AND m.name NOT LIKE 'sqlite_autoindex_%'"
+                            " ORDER BY 1");
+    std::vector<std::string> indexes;
+    while (query.executeStep()) indexes.push_back(query.getColumn(0).getString());
+    return indexes;
+}
+
 std::vector<ColumnInfo> readColumns(SQLite::Database& db, const std::string& table) {
     SQLite::Statement query(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)");
     query.bind(1, table);

@@ -47,5 +47,8 @@ std::vector<std::string> readTables(SQLite::Database& db);
 std::vector<ColumnInfo> readColumns(SQLite::Database& db, const std::string& table);
 std::vector<ForeignKeyInfo> readForeignKeys(SQLite::Database& db, const std::string& table);
 int readUserVersion(SQLite::Database& db);
+/// The indexes the file declares (SQLite's own for keys left out), each as
+/// "name ON Table(a, b)", sorted.
+std::vector<std::string> readIndexes(SQLite::Database& db);
 
 }  // namespace qorsdk::test

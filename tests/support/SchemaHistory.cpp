@@ -331,6 +331,48 @@ std::vector<ForeignKeyInfo> expectedForeignKeys(const std::string& table) {
     return keys;
 }
 
+std::vector<std::string> expectedIndexes() {
+    std::vector<std::string> indexes = {
+        "index_AuditInfoLocal_userId ON AuditInfoLocal(userId)",
+        "index_AuditInfoLocal_locationId_templateId ON AuditInfoLocal(locationId, templateId)",
+        "index_AuditAreaLocal_auditInfoId ON AuditAreaLocal(auditInfoId)",
+        "index_AuditCheckListLocal_auditAreaId ON AuditCheckListLocal(auditAreaId)",
+        "index_AuditCheckItemLocal_auditCheckListId ON AuditCheckItemLocal(auditCheckListId)",
+        "index_CheckItemCommentLocal_auditCheckItemId ON CheckItemCommentLocal(auditCheckItemId)",
+        "index_CommentAttachmentLocal_commentId ON CommentAttachmentLocal(commentId)",
+        "index_SiteAuditStatisticItemLocal_auditCheckItemId ON SiteAuditStatisticItemLocal(auditCheckItemId)",
+        "index_StatisticItemCommentLocal_auditCheckItemId ON StatisticItemCommentLocal(auditCheckItemId)",
+        "index_StatisticItemCommentLocal_statisticItemId ON StatisticItemCommentLocal(statisticItemId)",
+        "index_StatisticItemCommentAttachmentLocal_statisticCommentId"
+        " ON StatisticItemCommentAttachmentLocal(statisticCommentId)",
+        "index_StatisticItemQuantityLocal_auditCheckItemId ON StatisticItemQuantityLocal(auditCheckItemId)",
+        "index_StatisticItemQuantityLocal_statisticItemId ON StatisticItemQuantityLocal(statisticItemId)",
+        "index_StatisticItemWorkOrderLocal_auditCheckItemId ON StatisticItemWorkOrderLocal(auditCheckItemId)",
+        "index_StatisticItemWorkOrderLocal_statisticItemId ON StatisticItemWorkOrderLocal(statisticItemId)",
+        "index_StatisticItemWorkOrderAttachmentLocal_statisticWoId"
+        " ON StatisticItemWorkOrderAttachmentLocal(statisticWoId)",
+        "index_SiteAuditWorkOrderTemplateLocal_auditCheckItemId ON SiteAuditWorkOrderTemplateLocal(auditCheckItemId)",
+        "index_SiteAuditWorkOrderIssueRequestInfoLocal_workOrderTemplateId"
+        " ON SiteAuditWorkOrderIssueRequestInfoLocal(workOrderTemplateId)",
+        "index_SiteAuditWorkOrderTroubleshootingFieldLocal_workOrderTemplateId"
+        " ON SiteAuditWorkOrderTroubleshootingFieldLocal(workOrderTemplateId)",
+        "index_SiteAuditAdditionalApprovalCodeLocal_workOrderTemplateId"
+        " ON SiteAuditAdditionalApprovalCodeLocal(workOrderTemplateId)",
+        "index_SiteAuditWorkOrderAdditionalFieldLocal_workOrderTemplateId"
+        " ON SiteAuditWorkOrderAdditionalFieldLocal(workOrderTemplateId)",
+        "index_SiteAuditWorkOrderContactInfoLocal_workOrderTemplateId"
+        " ON SiteAuditWorkOrderContactInfoLocal(workOrderTemplateId)",
+        "index_WorkOrderAttachmentLocal_workOrderTemplateId ON WorkOrderAttachmentLocal(workOrderTemplateId)",
+        "index_AuditCheckListTemplateLocal_auditInfoTemplateId ON AuditCheckListTemplateLocal(auditInfoTemplateId)",
+        "index_AuditCheckItemTemplateLocal_auditInfoTemplateId ON AuditCheckItemTemplateLocal(auditInfoTemplateId)",
+        "index_AuditCheckItemTemplateLocal_auditCheckListTemplateId"
+        " ON AuditCheckItemTemplateLocal(auditCheckListTemplateId)",
+        "index_SearchHistoryItemLocal_userId ON SearchHistoryItemLocal(userId)",
+    };
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
 void buildFileAtVersion(const std::filesystem::path& file, int version) {
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("BEGIN");

@@ -19,6 +19,11 @@ std::vector<ColumnInfo> freshColumns(const std::string& table);
 /// The foreign keys of `table` (every one cascades on delete).
 std::vector<ForeignKeyInfo> expectedForeignKeys(const std::string& table);
 
+/// The indexes every file has once the library has opened it, as readIndexes lists them: one on
+/// each site-audit column by which a select finds the rows under a parent row, and the audit
+/// headers' by user and by location and template. No step of the history makes them.
+std::vector<std::string> expectedIndexes();
+
 /// Writes a file at `version` (1 to 49) as the chain of steps leaves it: the tables that
 /// exist at that version, each with the columns it has then, in the order the steps give
 /// them; added columns carry the definitions of their ALTER TABLE statements. A file at 49

@@ -1,6 +1,7 @@
 #include "db/schema/Schema.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
 
@@ -84,6 +85,7 @@ bool holds(SQLite::Database& db, const char* query) { return db.execAndGet(query
 
 void create(SQLite::Database& db) {
     for (const TableDef* table : kCreationOrder) db.exec(createTableSql(*table));
+    createIndexes(db);
 }
 
 std::vector<std::string> migrationStep(int step) {
@@ -106,6 +108,20 @@ void repair(SQLite::Database& db) {
         db.exec("ALTER TABLE ProfileFeaturesLocal RENAME COLUMN isClosedLocations TO isClosedLocationsEnabled");
     }
     for (const char* statement : kFillNulls) db.exec(statement);
+}
+
+void createIndexes(SQLite::Database& db) {
+    for (const IndexDef& index : kSiteAuditIndexes) db.exec(createIndexIfNotExistsSql(index));
+}
+
+bool lacksIndexes(SQLite::Database& db) {
+    SQLite::Statement exists(db, "SELECT EXISTS(SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?)");
+    for (const IndexDef& index : kSiteAuditIndexes) {
+        exists.bind(1, indexName(index));
+        if (!exists.executeStep() || exists.getColumn(0).getInt() == 0) return true;
+        exists.reset();
+    }
+    return false;
 }
 
 }  // namespace qorsdk::schema

@@ -1,7 +1,7 @@
 #pragma once
 // The schema of the library's database file: creation of a new file at version 49, the
-// numbered steps that bring an older file (versions 1 to 48) up to it, and the repair that
-// makes an upgraded file read like a new one.
+// numbered steps that bring an older file (versions 1 to 48) up to it, the repair that
+// makes an upgraded file read like a new one, and the indexes that every file gets at its open.
 #include <string>
 #include <vector>
 
@@ -13,7 +13,8 @@ namespace qorsdk::schema {
 
 inline constexpr int kVersion = 49;
 
-/// Runs the 38 CREATE TABLE statements of a new file, in their fixed order.
+/// Runs the 38 CREATE TABLE statements of a new file, in their fixed order, then creates the
+/// indexes.
 void create(SQLite::Database& db);
 
 /// Runs step N for every N with oldVersion <= N < newVersion (N from 1 to 48), in order.
@@ -29,5 +30,14 @@ bool needsRepair(SQLite::Database& db);
 
 /// Renames that column and fills those NULLs with 0 (flags, numbers) or the empty text.
 void repair(SQLite::Database& db);
+
+/// Creates each index of the site-audit tables that the file lacks (CREATE INDEX IF NOT EXISTS).
+/// The indexes leave the tables, their rows and the schema version as they are; they spare the
+/// selects by parent key a pass over their whole table, and keep the order of the rows such a
+/// select returns (for equal keys an index holds the rows in the table's own order).
+void createIndexes(SQLite::Database& db);
+
+/// True when one of those indexes is missing: a file made or upgraded by an earlier release.
+bool lacksIndexes(SQLite::Database& db);
 
 }  // namespace qorsdk::schema

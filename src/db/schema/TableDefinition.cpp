@@ -47,4 +47,29 @@ std::string createTablePrefixSql(const TableDef& table, std::size_t columnCount)
 
 std::string createTableIfNotExistsSql(const TableDef& table) { return createSql("CREATE TABLE IF NOT EXISTS ", table, {}); }
 
+std::string indexName(const IndexDef& index) {
+    std::string name("index_");
+    name.append(index.table);
+    name.push_back('_');
+    for (char c : index.columns) {
+        if (c == ',') {
+            name.push_back('_');
+        } else if (c != ' ') {
+            name.push_back(c);
+        }
+    }
+    return name;
+}
+
+std::string createIndexIfNotExistsSql(const IndexDef& index) {
+    std::string sql("CREATE INDEX IF NOT EXISTS ");
+    sql.append(indexName(index));
+    sql.append(" ON ");
+    sql.append(index.table);
+    sql.push_back('(');
+    sql.append(index.columns);
+    sql.push_back(')');
+    return sql;
+}
+
 }  // namespace qorsdk::schema

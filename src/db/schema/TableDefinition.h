@@ -1,6 +1,6 @@
 #pragma once
-// Fixed table definitions of the schema, and the CREATE TABLE text made from them. The
-// text comes only from these constants: never from values.
+// Fixed table and index definitions of the schema, and the CREATE TABLE and CREATE INDEX
+// texts made from them. The text comes only from these constants: never from values.
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -23,6 +23,13 @@ struct TableDef {
     std::span<const std::string_view> constraints;  // table constraints, after the columns
 };
 
+/// An index over columns of one table, for the selects (and the cascading deletes) that find rows
+/// by those columns. Its name is "index_" and the table's name, then each column after "_".
+struct IndexDef {
+    std::string_view table;
+    std::string_view columns;  // "a" or "a, b"
+};
+
 /// "CREATE TABLE Name(" then one column definition per line, the table constraints, and
 /// ")" on a line of its own. `without` names columns to leave out (a table as an older
 /// version created it); naming a column the table does not have is a programming error.
@@ -31,6 +38,10 @@ std::string createTableSql(const TableDef& table, std::initializer_list<std::str
 std::string createTablePrefixSql(const TableDef& table, std::size_t columnCount);
 /// The same statement as CREATE TABLE IF NOT EXISTS.
 std::string createTableIfNotExistsSql(const TableDef& table);
+/// "index_Table_a_b" for columns "a, b" of Table.
+std::string indexName(const IndexDef& index);
+/// "CREATE INDEX IF NOT EXISTS index_Table_a_b ON Table(a, b)".
+std::string createIndexIfNotExistsSql(const IndexDef& index);
 
 // The 38 tables at version 49, and the table that existed only between versions 22 and 28.
 extern const TableDef kStoreLocationLocal;
@@ -72,5 +83,10 @@ extern const TableDef kSubscriberLocal;
 extern const TableDef kAccountLocal;
 extern const TableDef kInvoiceFilterLocal;
 extern const TableDef kUploadWorkOrderLocal;
+
+// The indexes of the site-audit tables: one on each column by which a select finds the rows under
+// a parent row (and by which a cascading delete finds the children of a deleted row), and those of
+// the audit headers by user and by location and template. A file has them from its open on.
+extern const std::span<const IndexDef> kSiteAuditIndexes;
 
 }  // namespace qorsdk::schema

@@ -274,6 +274,36 @@ constexpr ColumnDef kUploadWorkOrderColumns[] = {
     {"category", "TEXT NOT NULL"},
     {"problemCode", "TEXT NOT NULL"},
 };
+
+constexpr IndexDef kSiteAuditIndexList[] = {
+    {"AuditInfoLocal", "userId"},
+    {"AuditInfoLocal", "locationId, templateId"},
+    {"AuditAreaLocal", "auditInfoId"},
+    {"AuditCheckListLocal", "auditAreaId"},
+    {"AuditCheckItemLocal", "auditCheckListId"},
+    {"CheckItemCommentLocal", "auditCheckItemId"},
+    {"CommentAttachmentLocal", "commentId"},
+    {"SiteAuditStatisticItemLocal", "auditCheckItemId"},
+    {"StatisticItemCommentLocal", "auditCheckItemId"},
+    {"StatisticItemCommentLocal", "statisticItemId"},
+    {"StatisticItemCommentAttachmentLocal", "statisticCommentId"},
+    {"StatisticItemQuantityLocal", "auditCheckItemId"},
+    {"StatisticItemQuantityLocal", "statisticItemId"},
+    {"StatisticItemWorkOrderLocal", "auditCheckItemId"},
+    {"StatisticItemWorkOrderLocal", "statisticItemId"},
+    {"StatisticItemWorkOrderAttachmentLocal", "statisticWoId"},
+    {"SiteAuditWorkOrderTemplateLocal", "auditCheckItemId"},
+    {"SiteAuditWorkOrderIssueRequestInfoLocal", "workOrderTemplateId"},
+    {"SiteAuditWorkOrderTroubleshootingFieldLocal", "workOrderTemplateId"},
+    {"SiteAuditAdditionalApprovalCodeLocal", "workOrderTemplateId"},
+    {"SiteAuditWorkOrderAdditionalFieldLocal", "workOrderTemplateId"},
+    {"SiteAuditWorkOrderContactInfoLocal", "workOrderTemplateId"},
+    {"WorkOrderAttachmentLocal", "workOrderTemplateId"},
+    {"AuditCheckListTemplateLocal", "auditInfoTemplateId"},
+    {"AuditCheckItemTemplateLocal", "auditInfoTemplateId"},
+    {"AuditCheckItemTemplateLocal", "auditCheckListTemplateId"},
+    {"SearchHistoryItemLocal", "userId"},
+};
 }  // namespace
 
 const TableDef kAuditInfoLocal{"AuditInfoLocal", kAuditInfoColumns, kNoConstraints};
@@ -314,5 +344,7 @@ const TableDef kStatisticItemWorkOrderAttachmentLocal{"StatisticItemWorkOrderAtt
                                                       kStatisticItemWorkOrderAttachmentColumns,
                                                       kStatisticItemWorkOrderAttachmentConstraints};
 const TableDef kUploadWorkOrderLocal{"UploadWorkOrderLocal", kUploadWorkOrderColumns, kToCheckItem};
+
+const std::span<const IndexDef> kSiteAuditIndexes{kSiteAuditIndexList};
 
 }  // namespace qorsdk::schema

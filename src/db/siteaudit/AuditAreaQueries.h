@@ -15,6 +15,8 @@ public:
     static constexpr Statement kGetAreaById = QORSDK_AUDIT_AREA_SELECT("auditAreaId == ? LIMIT 1");
     static constexpr Statement kGetAreasByAuditId = QORSDK_AUDIT_AREA_SELECT("auditInfoId == ?");
 #undef QORSDK_AUDIT_AREA_SELECT
+    // Without the ORDER BY the join would give the check lists grouped by area where the indexes
+    // let SQLite start from the audit's areas; stored order is what a scan of the check lists gave.
     static constexpr Statement kGetAreaWithCheckList{
         "SELECT\n"
         "AreaWithCheckList.auditAreaId,\n"
@@ -32,7 +34,8 @@ public:
         "WHERE AuditCheckItemLocal.auditCheckListId == AuditCheckListLocal.checkListId) AS checkListCount\n"
         "FROM AuditAreaLocal AS AreaWithCheckList\n"
         "JOIN AuditCheckListLocal ON AreaWithCheckList.auditAreaId == AuditCheckListLocal.auditAreaId\n"
-        "WHERE AreaWithCheckList.auditInfoId == ?",
+        "WHERE AreaWithCheckList.auditInfoId == ?\n"
+        "ORDER BY AuditCheckListLocal.rowid",
         {"AuditAreaLocal", "AuditCheckListLocal", "AuditCheckItemLocal"}};
     static constexpr Statement kInsert = QORSDK_INSERT_ROW(QORSDK_AUDIT_AREA_COLUMNS, "AuditAreaLocal");
     static constexpr Statement kDeleteById{"DELETE FROM AuditAreaLocal WHERE auditAreaId == ?",
@@ -44,8 +47,8 @@ public:
                              (const std::string& auditAreaId), auditAreaId)
     QORSDK_SITE_AUDIT_SELECT(AuditAreaLocal, getAreasByAuditId, "AuditArea:getAreasByAuditId", kGetAreasByAuditId,
                              (std::int64_t auditInfoId), auditInfoId)
-    /// One row per check list of the audit, with its area's columns; areas without a check
-    /// list give none.
+    /// One row per check list of the audit, with its area's columns, in the order the check
+    /// lists are stored; areas without a check list give none.
     QORSDK_SITE_AUDIT_SELECT(GetAreaWithCheckList, getAreaWithCheckList, "AuditArea:getAreaWithCheckList",
                              kGetAreaWithCheckList, (std::int64_t auditInfoId), auditInfoId)
 

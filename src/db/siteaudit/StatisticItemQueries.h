@@ -85,7 +85,15 @@ public:
 class StatisticItemQuantityQueries
     : public StatisticComponentQueries<StatisticItemQuantityLocal, StatisticItemQuantityStatements> {
 public:
+    static constexpr Statement kDeleteByStatisticItemId{
+        "DELETE FROM StatisticItemQuantityLocal WHERE statisticItemId == ?", "StatisticItemQuantityLocal"};
+
     using StatisticComponentQueries::StatisticComponentQueries;
+
+    /// Removes every quantity row of the statistic item, whatever its key.
+    void deleteByStatisticItemId(std::int32_t statisticItemId) const {
+        execute(kDeleteByStatisticItemId, statisticItemId);
+    }
 };
 
 class StatisticItemWorkOrderQueries

@@ -18,6 +18,8 @@ public:
         {"SiteAuditWorkOrderTemplateLocal", "SiteAuditWorkOrderIssueRequestInfoLocal",
          "SiteAuditWorkOrderTroubleshootingFieldLocal", "SiteAuditAdditionalApprovalCodeLocal",
          "SiteAuditWorkOrderAdditionalFieldLocal", "SiteAuditWorkOrderContactInfoLocal", "WorkOrderAttachmentLocal"}};
+    // In stored order (by id): without the ORDER BY, the index on auditCheckItemId would give the
+    // templates in the order of their check items' ids.
     static constexpr Statement kGetByAuditId{
         QORSDK_WORK_ORDER_TEMPLATE_SELECT "\n"
         "WHERE SiteAuditWorkOrderTemplateLocal.auditCheckItemId IN (SELECT AuditCheckItemLocal.checkItemId FROM "
@@ -26,7 +28,8 @@ public:
         "AuditCheckListLocal\n"
         "WHERE AuditCheckListLocal.auditAreaId IN (SELECT AuditAreaLocal.auditAreaId FROM AuditAreaLocal\n"
         "WHERE AuditAreaLocal.auditInfoId IN (SELECT AuditInfoLocal.auditInfoId FROM AuditInfoLocal WHERE "
-        "auditInfoId == ?))))",
+        "auditInfoId == ?))))\n"
+        "ORDER BY SiteAuditWorkOrderTemplateLocal.id",
         {"SiteAuditWorkOrderTemplateLocal", "AuditCheckItemLocal", "AuditCheckListLocal", "AuditAreaLocal",
          "AuditInfoLocal"}};
     static constexpr Statement kGetByCheckItemId = QORSDK_SELECT_ROWS(
@@ -78,7 +81,7 @@ public:
     /// Deletes the template `id` when it belongs to `auditCheckItemId`; its detail rows go with
     /// it. (`delete` is a keyword.)
     void delete_(std::int32_t id, const std::string& auditCheckItemId) const { execute(kDelete, id, auditCheckItemId); }
-    /// The templates of every check item of the audit; none when the audit is not stored.
+    /// The templates of every check item of the audit, by id; none when the audit is not stored.
     QORSDK_SITE_AUDIT_SELECT(SiteAuditWorkOrderTemplateLocal, getByAuditId, "WorkOrderTemplate:getByAuditId",
                              kGetByAuditId, (std::int64_t auditInfoId), auditInfoId)
     QORSDK_SITE_AUDIT_SELECT(SiteAuditWorkOrderTemplateLocal, getByCheckItemId, "WorkOrderTemplate:getByCheckItemId",

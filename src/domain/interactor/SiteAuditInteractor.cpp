@@ -459,35 +459,26 @@ Task<void> SiteAuditInteractor::removeAuditCheckItem(std::string auditCheckItemI
         userRepository_.get(), failureMapper_.get());
 }
 
+// A rating or a quantity and the item's date stamp are stored together, the change first.
 Task<void> SiteAuditInteractor::setRatingValue(std::string checkItemId, std::string currentDate, RatingValue value) {
-    return signedInCall(setRatingValueSteps(std::move(checkItemId), std::move(currentDate), std::move(value)),
+    return signedInCall(deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::setRatingValue,
+                                     std::move(checkItemId), std::move(value), std::move(currentDate)),
                         userRepository_.get(), failureMapper_.get());
-}
-
-Task<void> SiteAuditInteractor::setRatingValueSteps(std::string checkItemId, std::string currentDate,
-                                                    RatingValue value) {
-    co_await siteAuditRepository_->setRatingValue(checkItemId, std::move(value));
-    co_await siteAuditRepository_->updateCheckItemDate(std::move(checkItemId), std::move(currentDate));
 }
 
 Task<void> SiteAuditInteractor::setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
                                                  std::string currentDate) {
-    return signedInCall(setQuantityValueSteps(std::move(checkItemId), std::move(quantity), std::move(currentDate)),
+    return signedInCall(deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::setQuantityValue,
+                                     std::move(checkItemId), std::move(quantity), std::move(currentDate)),
                         userRepository_.get(), failureMapper_.get());
 }
 
 Task<void> SiteAuditInteractor::removeQuantityValue(std::string checkItemId, std::string currentDate) {
     // The pair with the empty text is how the store holds "no quantity".
     std::pair<std::string, std::int32_t> none(std::string(), 0);
-    return signedInCall(setQuantityValueSteps(std::move(checkItemId), std::move(none), std::move(currentDate)),
+    return signedInCall(deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::setQuantityValue,
+                                     std::move(checkItemId), std::move(none), std::move(currentDate)),
                         userRepository_.get(), failureMapper_.get());
-}
-
-Task<void> SiteAuditInteractor::setQuantityValueSteps(std::string checkItemId,
-                                                      std::pair<std::string, std::int32_t> quantity,
-                                                      std::string currentDate) {
-    co_await siteAuditRepository_->setQuantityValue(checkItemId, std::move(quantity));
-    co_await siteAuditRepository_->updateCheckItemDate(std::move(checkItemId), std::move(currentDate));
 }
 
 Task<AuditCheckItem> SiteAuditInteractor::getCheckItemById(std::string checkItemId, std::string currentDate) {

@@ -227,9 +227,6 @@ private:
                                           std::int32_t checkListTemplateId, bool isSitePlanningV2,
                                           bool isSiteAuditStatus);
     Task<void> removeAuditCheckListSteps(std::string auditCheckListId, std::string currentDate);
-    Task<void> setRatingValueSteps(std::string checkItemId, std::string currentDate, RatingValue value);
-    Task<void> setQuantityValueSteps(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
-                                     std::string currentDate);
     Task<AuditCheckItem> checkItemByIdSteps(std::string checkItemId, std::string currentDate);
     Task<void> loadCheckItemTemplatesSteps(std::int32_t templateId, std::int32_t checkListTemplateId);
 
@@ -270,8 +267,6 @@ private:
     /// The check-item date stamp, then `write`.
     template <class T>
     Task<T> stampThenWrite(std::string checkItemId, std::string currentDate, Task<T> write);
-    Task<void> deleteWorkOrderTemplateSteps(std::string checkItemId, std::int32_t workOrderTemplateId,
-                                            std::string currentDate);
     Task<WorkOrderTemplateExistence> workOrderTemplateByProblemType(std::string checkItemId, std::string problemType);
 
     std::shared_ptr<SiteAuditRepository> siteAuditRepository_;

@@ -29,7 +29,8 @@ bool hasFileOnlyOnDevice(const CheckItemComment& comment) {
 }
 
 /// Whether a check item of this id belongs to the check list: the store keys every check item
-/// "checkListId=" + the list's id + "_checkItemName=" + its name.
+/// "checkListId=" + the list's id + "_checkItemName=" + its name, a downloaded item whose name
+/// an earlier item of its list has with a suffix after that.
 bool isItemOfCheckList(const std::string& checkItemId, const std::string& checkListId) {
     const std::string prefix = "checkListId=" + checkListId + "_checkItemName=";
     return checkItemId.starts_with(prefix);
@@ -95,17 +96,11 @@ Task<void> SiteAuditInteractor::updateWorkOrderTemplateWithUploadedAttachments(
                         userRepository_.get(), failureMapper_.get());
 }
 
-Task<void> SiteAuditInteractor::deleteWorkOrderTemplateSteps(std::string checkItemId,
-                                                             std::int32_t workOrderTemplateId,
-                                                             std::string currentDate) {
-    co_await siteAuditRepository_->deleteWorkOrderTemplate(checkItemId, workOrderTemplateId);
-    co_await siteAuditRepository_->updateCheckItemDate(std::move(checkItemId), std::move(currentDate));
-}
-
 Task<void> SiteAuditInteractor::deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
                                                         std::string currentDate) {
-    return signedInCall(deleteWorkOrderTemplateSteps(std::move(checkItemId), workOrderTemplateId,
-                                                     std::move(currentDate)),
+    // The deletion and the item's date stamp are stored together, the deletion first.
+    return signedInCall(deferredCall(siteAuditRepository_.get(), &SiteAuditRepository::deleteWorkOrderTemplate,
+                                     std::move(checkItemId), workOrderTemplateId, std::move(currentDate)),
                         userRepository_.get(), failureMapper_.get());
 }
 

@@ -79,7 +79,9 @@ public:
     virtual Task<void> deleteAttachmentForCommentByFileName(std::string fileName) = 0;
     virtual Task<void> deleteAttachmentForWorkOrderTemplateByFileName(std::string fileName) = 0;
     virtual Task<void> deleteComment(std::int32_t commentId) = 0;
-    virtual Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) = 0;
+    /// Deletes the template and then dates the check item `currentDate`, in one transaction.
+    virtual Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                               std::string currentDate) = 0;
     virtual Task<AuditInfoExistence> getAuditInfoById(std::int64_t auditInfoId) = 0;
     virtual Task<std::vector<Audit>> getAuditsInfoByLocationAndTemplateId(std::int32_t locationId,
                                                                           std::int32_t templateId,
@@ -133,8 +135,11 @@ public:
                                                                     std::int32_t chunkCapacity) = 0;
     virtual Task<void> saveWorkOrderTemplateWithUploadedAttachments(
         std::string checkItemId, WorkOrderTemplate params, std::vector<WorkOrderAttachment> uploadedAttachments) = 0;
-    virtual Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity) = 0;
-    virtual Task<void> setRatingValue(std::string checkItemId, RatingValue value) = 0;
+    /// Stores the quantity and then dates the check item `currentDate`, in one transaction.
+    virtual Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
+                                        std::string currentDate) = 0;
+    /// Stores the rating and then dates the check item `currentDate`, in one transaction.
+    virtual Task<void> setRatingValue(std::string checkItemId, RatingValue value, std::string currentDate) = 0;
     virtual Flow<std::vector<CheckItemComment>> subscribeOnAllComments() = 0;
     virtual Flow<std::vector<AuditCheckItem>> subscribeOnAuditCheckItems(std::string checkListId) = 0;
     virtual Flow<std::vector<CheckItemComment>> subscribeOnCheckItemComments(std::string checkItemId) = 0;

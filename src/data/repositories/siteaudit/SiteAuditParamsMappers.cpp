@@ -19,6 +19,11 @@ std::int32_t reducedRatingSystem(std::int32_t code) noexcept {
     return value(RatingSystem::UNKNOWN);
 }
 
+// The ordinary key of a check item: its list's key and its name.
+std::string checkItemKey(const std::string& auditCheckListId, const std::string& name) {
+    return "checkListId=" + auditCheckListId + "_checkItemName=" + name;
+}
+
 }  // namespace
 
 AuditAreaInfoLocalParams AuditAreaParamsMapper::map(const AuditInfoRootData::Area& area,
@@ -43,12 +48,37 @@ AuditCheckItemParamsMapper::AuditCheckItemParamsMapper(std::shared_ptr<const Sit
                                                        IssueLocalParamsMapper issueMapper)
     : tools_(std::move(tools)), statisticItemMapper_(statisticItemMapper), issueMapper_(issueMapper) {}
 
+std::string CheckItemKeys::next(const std::string& auditCheckListId, const std::string& name) {
+    const std::string key = checkItemKey(auditCheckListId, name);
+    if (held_.insert(key).second) return key;
+    for (std::uint32_t occurrence = 2;; ++occurrence) {
+        std::string suffixed = key + "_occurrence=" + std::to_string(occurrence);
+        if (held_.insert(suffixed).second) return suffixed;
+    }
+}
+
 AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapFromExistedCheckItem(
     bool isSitePlanningV2, const std::string& auditCheckListId,
     const AuditInfoRootData::Area::CheckLists::CheckItem& item, const CheckItemsSourceData& source,
     std::vector<std::int32_t> existedWorkOrderIds) const {
+    return mapWithKey(checkItemKey(auditCheckListId, item.name), isSitePlanningV2, auditCheckListId, item, source,
+                      std::move(existedWorkOrderIds));
+}
+
+AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapFromExistedCheckItem(
+    bool isSitePlanningV2, const std::string& auditCheckListId,
+    const AuditInfoRootData::Area::CheckLists::CheckItem& item, const CheckItemsSourceData& source,
+    std::vector<std::int32_t> existedWorkOrderIds, CheckItemKeys& keys) const {
+    return mapWithKey(keys.next(auditCheckListId, item.name), isSitePlanningV2, auditCheckListId, item, source,
+                      std::move(existedWorkOrderIds));
+}
+
+AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapWithKey(
+    std::string checkItemId, bool isSitePlanningV2, const std::string& auditCheckListId,
+    const AuditInfoRootData::Area::CheckLists::CheckItem& item, const CheckItemsSourceData& source,
+    std::vector<std::int32_t> existedWorkOrderIds) const {
     AuditCheckItemInfoLocalParams p;
-    p.checkItemId = "checkListId=" + auditCheckListId + "_checkItemName=" + item.name;
+    p.checkItemId = std::move(checkItemId);
     p.auditCheckListId = auditCheckListId;
     p.name = item.name;
     p.description = item.description;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/core/local/siteaudit/SiteAuditLocalParams.h"
@@ -25,6 +26,22 @@ public:
                                       const std::string& auditAreaId, bool isCustom) const;
 };
 
+/// The local keys given to the check items of one downloaded audit tree, in the service's order.
+/// An item's key is "checkListId=<auditCheckListId>_checkItemName=<name>". The service may send
+/// two items of one name in a list, and a key names one stored item: so that every item sent is
+/// stored, an item whose key an earlier item of the tree already holds gets "_occurrence=<n>"
+/// appended, n being the first number from 2 up that gives a key not held yet. Downloading the
+/// same tree again gives every item the same key. The suffixed key still begins with its list's
+/// prefix, as every reader of the keys expects.
+class CheckItemKeys {
+public:
+    /// The key of the next item of the tree, named `name`, in the list `auditCheckListId`.
+    std::string next(const std::string& auditCheckListId, const std::string& name);
+
+private:
+    std::unordered_set<std::string> held_;
+};
+
 /// The issues of a downloaded check item; their conversion is part of the check-item mapper.
 class IssueLocalParamsMapper {};
 /// The statistic items of a downloaded check item; their conversion is part of the check-item
@@ -43,6 +60,13 @@ public:
                                                           const AuditInfoRootData::Area::CheckLists::CheckItem& checkItem,
                                                           const CheckItemsSourceData& source,
                                                           std::vector<std::int32_t> existedWorkOrderIds) const;
+    /// The same, for an item of a downloaded tree: keyed by `keys`, which holds the keys of the
+    /// tree's earlier items, so that an item of a name already used in its list gets a key of its own.
+    AuditCheckItemInfoLocalParams mapFromExistedCheckItem(bool isSitePlanningV2, const std::string& auditCheckListId,
+                                                          const AuditInfoRootData::Area::CheckLists::CheckItem& checkItem,
+                                                          const CheckItemsSourceData& source,
+                                                          std::vector<std::int32_t> existedWorkOrderIds,
+                                                          CheckItemKeys& keys) const;
     /// A new, unrated item; a negative threshold or an empty range takes the rating system's
     /// default.
     AuditCheckItemInfoLocalParams mapFromCheckItemName(bool isSitePlanningV2, const std::string& auditCheckListId,
@@ -51,6 +75,12 @@ public:
                                                        std::int32_t passThreshold, const std::string& date) const;
 
 private:
+    AuditCheckItemInfoLocalParams mapWithKey(std::string checkItemId, bool isSitePlanningV2,
+                                             const std::string& auditCheckListId,
+                                             const AuditInfoRootData::Area::CheckLists::CheckItem& item,
+                                             const CheckItemsSourceData& source,
+                                             std::vector<std::int32_t> existedWorkOrderIds) const;
+
     std::shared_ptr<const SiteAuditToolsProvider> tools_;
     [[maybe_unused]] StatisticItemLocalParamsMapper statisticItemMapper_;
     [[maybe_unused]] IssueLocalParamsMapper issueMapper_;

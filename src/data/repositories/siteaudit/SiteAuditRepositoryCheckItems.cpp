@@ -128,9 +128,10 @@ Task<bool> SiteAuditRepositoryImpl::isCheckItemStored(std::string checkItemId) {
     co_return stored;
 }
 
-Task<void> SiteAuditRepositoryImpl::setRatingValue(std::string checkItemId, RatingValue value) {
+Task<void> SiteAuditRepositoryImpl::setRatingValue(std::string checkItemId, RatingValue value,
+                                                   std::string currentDate) {
     RatingValueData stored = site_audit_check_items::ratingValueToData(value);
-    co_await localDataSource_->setRatingValue(std::move(checkItemId), std::move(stored));
+    co_await localDataSource_->setRatingValue(std::move(checkItemId), std::move(stored), std::move(currentDate));
 }
 
 Task<AuditCheckItem> SiteAuditRepositoryImpl::getCheckItemById(std::string checkItemId) {
@@ -165,8 +166,9 @@ Task<void> SiteAuditRepositoryImpl::removeAuditInfo(std::int64_t auditId) {
 }
 
 Task<void> SiteAuditRepositoryImpl::setQuantityValue(std::string checkItemId,
-                                                     std::pair<std::string, std::int32_t> quantity) {
-    return localDataSource_->setQuantityValue(std::move(checkItemId), std::move(quantity));
+                                                     std::pair<std::string, std::int32_t> quantity,
+                                                     std::string currentDate) {
+    return localDataSource_->setQuantityValue(std::move(checkItemId), std::move(quantity), std::move(currentDate));
 }
 
 Task<void> SiteAuditRepositoryImpl::unlistAuditCheckListItems(std::string auditCheckListId, std::string currentDate) {

@@ -338,8 +338,10 @@ Task<void> SiteAuditRepositoryImpl::saveWorkOrderTemplateWithUploadedAttachments
     co_await localDataSource_->saveWorkOrderTemplate(std::move(checkItemId), std::move(data), std::move(attachments));
 }
 
-Task<void> SiteAuditRepositoryImpl::deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) {
-    return localDataSource_->deleteWorkOrderTemplate(std::move(checkItemId), workOrderTemplateId);
+Task<void> SiteAuditRepositoryImpl::deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                                            std::string currentDate) {
+    return localDataSource_->deleteWorkOrderTemplate(std::move(checkItemId), workOrderTemplateId,
+                                                     std::move(currentDate));
 }
 
 Task<UploadWorkOrderTemplateInfo> SiteAuditRepositoryImpl::updateWorkOrderTemplate(std::int32_t workOrderTemplateId,

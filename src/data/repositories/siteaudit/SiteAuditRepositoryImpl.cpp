@@ -143,6 +143,7 @@ Task<void> SiteAuditRepositoryImpl::saveAuditInfoResponse(
     areas.reserve(10);
     checkLists.reserve(10);
     checkItems.reserve(10);
+    CheckItemKeys checkItemKeys;
     for (const AuditInfoRootData::Area& area : tree.areas) {
         areas.push_back(auditAreaParamsMapper_.map(area, auditInfoId));
         const std::string auditAreaId = areas.back().auditAreaId;
@@ -152,8 +153,8 @@ Task<void> SiteAuditRepositoryImpl::saveAuditInfoResponse(
             std::vector<AuditCheckItemInfoLocalParams> items;
             items.reserve(checkList.checkListItems.size());
             for (const AuditInfoRootData::Area::CheckLists::CheckItem& item : checkList.checkListItems)
-                items.push_back(auditCheckItemParamsMapper_.mapFromExistedCheckItem(isSitePlanningV2, checkListId, item,
-                                                                                    source, item.workOrderIds));
+                items.push_back(auditCheckItemParamsMapper_.mapFromExistedCheckItem(
+                    isSitePlanningV2, checkListId, item, source, item.workOrderIds, checkItemKeys));
             checkItems.insert(checkItems.end(), std::make_move_iterator(items.begin()),
                               std::make_move_iterator(items.end()));
         }

@@ -84,14 +84,15 @@ public:
                                     AuditCheckItemRatingSystem auditCheckItemRatingSystem, bool isSitePlanningV2,
                                     bool isSiteAuditStatus, std::string description, std::vector<std::int32_t> range,
                                     std::int32_t passThreshold, std::string checkItemCreatedDate) override;
-    Task<void> setRatingValue(std::string checkItemId, RatingValue value) override;
+    Task<void> setRatingValue(std::string checkItemId, RatingValue value, std::string currentDate) override;
     Task<AuditCheckItem> getCheckItemById(std::string checkItemId) override;
     Task<bool> isCustomAuditCheckList(std::string auditCheckListId) override;
     Task<void> removeAuditCheckItem(std::string auditCheckItemId) override;
     Task<void> removeAuditCheckList(std::string auditCheckListId) override;
     Task<void> removeAuditCheckListItems(std::string auditCheckListId) override;
     Task<void> removeAuditInfo(std::int64_t auditId) override;
-    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity) override;
+    Task<void> setQuantityValue(std::string checkItemId, std::pair<std::string, std::int32_t> quantity,
+                                std::string currentDate) override;
     Task<void> unlistAuditCheckListItems(std::string auditCheckListId, std::string currentDate) override;
     Task<void> updateAuditCheckList(std::string auditCheckListId, std::string auditCheckListName) override;
     Task<void> updateCheckItemDate(std::string checkItemId, std::string currentDate) override;
@@ -158,7 +159,8 @@ public:
     Task<void> saveWorkOrderTemplateWithUploadedAttachments(
         std::string checkItemId, WorkOrderTemplate params,
         std::vector<WorkOrderAttachment> uploadedAttachments) override;
-    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) override;
+    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                       std::string currentDate) override;
     Task<UploadWorkOrderTemplateInfo> updateWorkOrderTemplate(std::int32_t workOrderTemplateId, std::string checkItemId,
                                                               WorkOrderTemplate params,
                                                               std::int32_t chunkCapacity) override;

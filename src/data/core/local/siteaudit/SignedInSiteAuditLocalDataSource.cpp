@@ -323,15 +323,17 @@ Task<void> SignedInSiteAuditLocalDataSource::updateCheckItemDate(std::string che
         co_await store_->updateCheckItemDate(std::move(checkItemId), std::move(date));
 }
 
-Task<void> SignedInSiteAuditLocalDataSource::setQuantityValue(std::string checkItemId, Quantity quantity) {
+Task<void> SignedInSiteAuditLocalDataSource::setQuantityValue(std::string checkItemId, Quantity quantity,
+                                                            std::string date) {
     if (owner_->isCheckItemOwned(checkItemId))
-        co_await store_->setQuantityValue(std::move(checkItemId), std::move(quantity));
+        co_await store_->setQuantityValue(std::move(checkItemId), std::move(quantity), std::move(date));
 }
 
-Task<void> SignedInSiteAuditLocalDataSource::setRatingValue(std::string checkItemId, RatingValueData value) {
+Task<void> SignedInSiteAuditLocalDataSource::setRatingValue(std::string checkItemId, RatingValueData value,
+                                                          std::string date) {
     if (!owner_->isCheckItemOwned(checkItemId))
         throw database_->queries<AuditCheckItemQueries>().getById(checkItemId).noRowFailure();
-    co_await store_->setRatingValue(std::move(checkItemId), std::move(value));
+    co_await store_->setRatingValue(std::move(checkItemId), std::move(value), std::move(date));
 }
 
 Task<StatisticItemComponentsData> SignedInSiteAuditLocalDataSource::getStatisticItemDataById(
@@ -504,9 +506,10 @@ Task<void> SignedInSiteAuditLocalDataSource::updateWorkOrderTemplateServerId(std
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::deleteWorkOrderTemplate(std::string checkItemId,
-                                                                     std::int32_t workOrderTemplateId) {
+                                                                     std::int32_t workOrderTemplateId,
+                                                                     std::string date) {
     if (owner_->isWorkOrderTemplateOwned(workOrderTemplateId))
-        co_await store_->deleteWorkOrderTemplate(std::move(checkItemId), workOrderTemplateId);
+        co_await store_->deleteWorkOrderTemplate(std::move(checkItemId), workOrderTemplateId, std::move(date));
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::deleteWoTemplateAttachmentsByWorkOrderTemplateId(

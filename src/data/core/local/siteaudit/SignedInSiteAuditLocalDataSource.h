@@ -38,7 +38,8 @@ public:
     Task<void> deleteCommentAttachmentsById(std::int32_t id) override;
     Task<void> deleteSearchHistoryItemById(std::int64_t id) override;
     Task<void> deleteWoTemplateAttachmentsByWorkOrderTemplateId(std::int32_t workOrderTemplateId) override;
-    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) override;
+    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                       std::string date) override;
     Task<std::vector<AuditCheckItemData>> getAllItemsByAuditCheckListId(std::string checkListId) override;
     Task<std::vector<AuditAreaData>> getAreasWithCheckLists(std::int64_t auditInfoId) override;
     Task<std::vector<AuditCheckItemTemplateData>> getAuditCheckItemTemplates(std::int32_t templateId,
@@ -93,8 +94,8 @@ public:
         std::vector<std::pair<std::int32_t, CommentAttachmentLocalParams>> commentAttachments) override;
     Task<std::int32_t> saveWorkOrderTemplate(std::string checkItemId, WorkOrderTemplateData workOrderTemplate,
                                              std::vector<CommonAttachmentData> attachments) override;
-    Task<void> setQuantityValue(std::string checkItemId, Quantity quantity) override;
-    Task<void> setRatingValue(std::string checkItemId, RatingValueData value) override;
+    Task<void> setQuantityValue(std::string checkItemId, Quantity quantity, std::string date) override;
+    Task<void> setRatingValue(std::string checkItemId, RatingValueData value, std::string date) override;
     Flow<std::vector<CheckItemCommentData>> subscribeOnAllComments() override;
     Flow<std::vector<AuditAreaData>> subscribeOnAuditAreas(std::int64_t auditInfoId) override;
     Flow<std::vector<AuditCheckItemData>> subscribeOnAuditCheckItems(std::string checkListId) override;

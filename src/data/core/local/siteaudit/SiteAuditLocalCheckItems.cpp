@@ -84,8 +84,8 @@ Task<void> SiteAuditLocalDataSourceImpl::unlistAuditCheckListItems(std::string c
             checkItems_.updateDate(date, item.checkItemId);
         }
         checkItems_.unlist(checkListId);
+        checkLists_.setUnlist(true, checkListId);
     });
-    checkLists_.transaction([&] { checkLists_.setUnlist(true, checkListId); });
     co_return;
 }
 
@@ -99,14 +99,24 @@ Task<void> SiteAuditLocalDataSourceImpl::updateCheckItemDate(std::string checkIt
     co_return;
 }
 
-Task<void> SiteAuditLocalDataSourceImpl::setRatingValue(std::string checkItemId, RatingValueData value) {
+void SiteAuditLocalDataSourceImpl::changeThenDate(const std::string& checkItemId, const std::string& date,
+                                                  const std::function<void()>& change) {
+    checkItems_.transaction([&] {
+        change();
+        checkItems_.updateDate(date, checkItemId);
+    });
+}
+
+Task<void> SiteAuditLocalDataSourceImpl::setRatingValue(std::string checkItemId, RatingValueData value,
+                                                        std::string date) {
     const std::int32_t score = scoreOf(value, checkItems_.getById(checkItemId).executeAsOne().range);
-    checkItems_.transaction([&] { checkItems_.updateScore(score, checkItemId); });
+    changeThenDate(checkItemId, date, [&] { checkItems_.updateScore(score, checkItemId); });
     co_return;
 }
 
-Task<void> SiteAuditLocalDataSourceImpl::setQuantityValue(std::string checkItemId, Quantity quantity) {
-    checkItems_.transaction([&] { checkItems_.updateQuantity(quantity, checkItemId); });
+Task<void> SiteAuditLocalDataSourceImpl::setQuantityValue(std::string checkItemId, Quantity quantity,
+                                                          std::string date) {
+    changeThenDate(checkItemId, date, [&] { checkItems_.updateQuantity(quantity, checkItemId); });
     co_return;
 }
 

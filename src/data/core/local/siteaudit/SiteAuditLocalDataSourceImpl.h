@@ -2,6 +2,7 @@
 // The offline store of site audits over the site-audit query objects of one database, which
 // it keeps alive: the query objects are references into it. It holds every account's audits;
 // the features reach it through SignedInSiteAuditLocalDataSource, as the signed-in user.
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -41,7 +42,8 @@ public:
     Task<void> deleteCommentAttachmentsById(std::int32_t id) override;
     Task<void> deleteSearchHistoryItemById(std::int64_t id) override;
     Task<void> deleteWoTemplateAttachmentsByWorkOrderTemplateId(std::int32_t workOrderTemplateId) override;
-    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) override;
+    Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                       std::string date) override;
     Task<std::vector<AuditCheckItemData>> getAllItemsByAuditCheckListId(std::string checkListId) override;
     Task<std::vector<AuditAreaData>> getAreasWithCheckLists(std::int64_t auditInfoId) override;
     Task<std::vector<AuditCheckItemTemplateData>> getAuditCheckItemTemplates(std::int32_t templateId,
@@ -92,8 +94,8 @@ public:
         std::vector<std::pair<std::int32_t, CommentAttachmentLocalParams>> commentAttachments) override;
     Task<std::int32_t> saveWorkOrderTemplate(std::string checkItemId, WorkOrderTemplateData workOrderTemplate,
                                              std::vector<CommonAttachmentData> attachments) override;
-    Task<void> setQuantityValue(std::string checkItemId, Quantity quantity) override;
-    Task<void> setRatingValue(std::string checkItemId, RatingValueData value) override;
+    Task<void> setQuantityValue(std::string checkItemId, Quantity quantity, std::string date) override;
+    Task<void> setRatingValue(std::string checkItemId, RatingValueData value, std::string date) override;
     Flow<std::vector<CheckItemCommentData>> subscribeOnAllComments() override;
     Flow<std::vector<AuditAreaData>> subscribeOnAuditAreas(std::int64_t auditInfoId) override;
     Flow<std::vector<AuditCheckItemData>> subscribeOnAuditCheckItems(std::string checkListId) override;
@@ -139,6 +141,9 @@ private:
     void writeAreas(const std::vector<AuditAreaInfoLocalParams>& areas);
     void writeCheckLists(const std::vector<AuditCheckListInfoLocalParams>& checkLists);
     void writeCheckItems(const std::vector<AuditCheckItemInfoLocalParams>& items);
+    /// Runs `change`, then gives check item `checkItemId` the date `date`, as one transaction:
+    /// the item is never stored with a change and the date of another.
+    void changeThenDate(const std::string& checkItemId, const std::string& date, const std::function<void()>& change);
 
     AuditCheckItemData assembleCheckItem(AuditCheckItemLocal row) const;
     /// Each comment with its attachments: one read per comment.

@@ -1,7 +1,6 @@
 // The components of a statistic item: its work orders and comments with their files, and its
 // quantity.
 #include "data/core/local/siteaudit/SiteAuditLocalDataSourceImpl.h"
-#include "qorsdk/core/ValueTraits.h"
 
 namespace qorsdk {
 
@@ -15,10 +14,27 @@ std::vector<StatisticItemAttachmentData> statisticAttachmentsOf(const std::vecto
     return attachments;
 }
 
-// The key of a stored quantity: 31 × the text hash of the unit + the value, wrapping at 32 bits.
-std::int32_t statisticQuantityId(const std::string& unit, std::int32_t value) {
-    const auto h = static_cast<std::uint32_t>(hashText(unit));
-    return static_cast<std::int32_t>(31u * h + static_cast<std::uint32_t>(value));
+// The key of a statistic item's quantity row. An item has one quantity, kept under the item's
+// own id, so that storing it replaces that item's earlier quantity and never another item's.
+// Files of earlier versions key the rows by 31 × the unit's text hash + the value, a number that
+// may equal another item's id: such a row is kept, and the item takes the next key that no row
+// holds. Reads go by the item's id, never by the row's key. Call it after the item's own rows are
+// removed.
+std::int32_t freeStatisticQuantityKey(const StatisticItemQuantityQueries& table, std::int32_t statisticItemId) {
+    auto key = static_cast<std::uint32_t>(statisticItemId);
+    while (!table.getById(static_cast<std::int32_t>(key)).executeAsList().empty()) ++key;  // wraps at 32 bits
+    return static_cast<std::int32_t>(key);
+}
+
+// Stores the item's quantity in one transaction: its earlier rows (under any key) go, the new
+// row takes a key of its own.
+void replaceStatisticQuantity(const StatisticItemQuantityQueries& table, StatisticItemQuantityLocal row) {
+    table.transaction([&] {
+        table.deleteByStatisticItemId(row.statisticItemId);
+        row.id = freeStatisticQuantityKey(table, row.statisticItemId);
+        row.serverId = row.id;
+        table.insert(row);
+    });
 }
 
 // Stores the rows in order in one transaction of `table`.
@@ -88,14 +104,12 @@ Task<void> SiteAuditLocalDataSourceImpl::saveStatisticItemComponents(
     for (const StatisticItemData::WorkOrder& w : workOrders)
         workOrderRows.push_back(
             {w.id, w.id, statisticItemId, checkItemId, w.description, w.priority, w.scheduledDate, w.problemCode});
-    const std::int32_t quantityId = statisticQuantityId(quantity.first, quantity.second);
-    const StatisticItemQuantityLocal quantityRow{quantityId,  quantityId,     statisticItemId,
-                                                 checkItemId, quantity.first, quantity.second};
+    const StatisticItemQuantityLocal quantityRow{0, 0, statisticItemId, checkItemId, quantity.first, quantity.second};
 
     // Five transactions, each committed before the next: the parents before their files.
     insertInOneTransaction(queries<StatisticItemCommentQueries>(), commentRows);
     insertInOneTransaction(queries<StatisticItemWorkOrderQueries>(), workOrderRows);
-    insertInOneTransaction(queries<StatisticItemQuantityQueries>(), std::vector<StatisticItemQuantityLocal>{quantityRow});
+    replaceStatisticQuantity(queries<StatisticItemQuantityQueries>(), quantityRow);
     saveStatisticFiles<StatisticItemWorkOrderAttachmentLocal>(queries<StatisticItemWorkOrderAttachmentQueries>(),
                                                               workOrderAttachments,
                                                               &StatisticItemWorkOrderAttachmentLocal::statisticWoId,

@@ -263,9 +263,9 @@ Task<void> SiteAuditLocalDataSourceImpl::updateWorkOrderTemplateServerId(std::in
 }
 
 Task<void> SiteAuditLocalDataSourceImpl::deleteWorkOrderTemplate(std::string checkItemId,
-                                                                 std::int32_t workOrderTemplateId) {
+                                                                 std::int32_t workOrderTemplateId, std::string date) {
     const WorkOrderTemplateQueries& templates = queries<WorkOrderTemplateQueries>();
-    templates.transaction([&] { templates.delete_(workOrderTemplateId, checkItemId); });
+    changeThenDate(checkItemId, date, [&] { templates.delete_(workOrderTemplateId, checkItemId); });
     co_return;
 }
 

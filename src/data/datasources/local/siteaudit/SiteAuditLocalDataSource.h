@@ -47,7 +47,10 @@ public:
     virtual Task<void> deleteCommentAttachmentsById(std::int32_t id) = 0;
     virtual Task<void> deleteSearchHistoryItemById(std::int64_t id) = 0;
     virtual Task<void> deleteWoTemplateAttachmentsByWorkOrderTemplateId(std::int32_t workOrderTemplateId) = 0;
-    virtual Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId) = 0;
+    /// Deletes the template when it is stored under `checkItemId`, then gives the check item
+    /// `date`; one transaction.
+    virtual Task<void> deleteWorkOrderTemplate(std::string checkItemId, std::int32_t workOrderTemplateId,
+                                               std::string date) = 0;
     /// Unlisted items included, each with its statistic items and its comments with their
     /// attachments.
     virtual Task<std::vector<AuditCheckItemData>> getAllItemsByAuditCheckListId(std::string checkListId) = 0;
@@ -115,10 +118,11 @@ public:
         std::vector<std::pair<std::int32_t, CommentAttachmentLocalParams>> commentAttachments) = 0;
     virtual Task<std::int32_t> saveWorkOrderTemplate(std::string checkItemId, WorkOrderTemplateData workOrderTemplate,
                                                      std::vector<CommonAttachmentData> attachments) = 0;
-    virtual Task<void> setQuantityValue(std::string checkItemId, Quantity quantity) = 0;
-    /// Stores the rating as a score taken from the item's range; fails, writing nothing, when
-    /// the item is not stored.
-    virtual Task<void> setRatingValue(std::string checkItemId, RatingValueData value) = 0;
+    /// Stores the quantity, then gives the item `date`; one transaction.
+    virtual Task<void> setQuantityValue(std::string checkItemId, Quantity quantity, std::string date) = 0;
+    /// Stores the rating as a score taken from the item's range, then gives the item `date`;
+    /// one transaction. Fails, writing nothing, when the item is not stored.
+    virtual Task<void> setRatingValue(std::string checkItemId, RatingValueData value, std::string date) = 0;
     virtual Flow<std::vector<CheckItemCommentData>> subscribeOnAllComments() = 0;
     virtual Flow<std::vector<AuditAreaData>> subscribeOnAuditAreas(std::int64_t auditInfoId) = 0;
     virtual Flow<std::vector<AuditCheckItemData>> subscribeOnAuditCheckItems(std::string checkListId) = 0;

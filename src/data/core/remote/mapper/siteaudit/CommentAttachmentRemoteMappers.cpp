@@ -57,8 +57,9 @@ StatisticItemData StatisticItemRemoteMapper::map(const remote::StatisticItemRemo
             .userName = item.userName.value_or(""),
         };
     };
+    // No quantity is (no unit, 0); a quantity without unit has the empty unit.
     std::pair<std::string, std::int32_t> quantity{"", 0};
-    if (remote.quantity) quantity = {remote.quantity->unit, remote.quantity->value};
+    if (remote.quantity) quantity = {remote.quantity->unit.value_or(""), remote.quantity->value};
     return {
         .id = remote.id,
         .workOrders = mapEach(remote.workOrders, workOrder),

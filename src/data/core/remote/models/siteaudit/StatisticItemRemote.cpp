@@ -57,7 +57,7 @@ const j::RecordInfo& StatisticItemRemote::AuditCheckItemComment::jsonRecord() {
 const j::RecordInfo& StatisticItemRemote::Quantity::jsonRecord() {
     using T = StatisticItemRemote::Quantity;
     static const auto info = j::record<T>(PACKAGE "StatisticItemRemote.Quantity",
-        j::required(&T::unit, "unit", "Unit"),
+        O(unit, "Unit"),
         j::required(&T::value, "value", "Value"));
     return info;
 }

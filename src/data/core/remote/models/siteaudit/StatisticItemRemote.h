@@ -34,10 +34,11 @@ struct StatisticItemRemote {
         QORSDK_RECORD(AuditCheckItemComment)
     };
 
-    /// The item's quantity; both keys are required and always written. Not the check item's
-    /// `QuantityRemote`, whose keys are optional.
+    /// The item's quantity. "Value" is required and always written; the service leaves a
+    /// quantity without unit as a null "Unit" or without the key, and both read as no unit. Not
+    /// the check item's `QuantityRemote`, whose keys are all optional.
     struct Quantity {
-        std::string unit{};
+        std::optional<std::string> unit{};
         std::int32_t value = 0;
         QORSDK_RECORD(Quantity)
     };
