@@ -491,6 +491,38 @@ TEST_F(SiteAuditDownloads, EveryItemOfAListIsStoredWhenTwoShareAName) {
     }
 }
 
+TEST_F(SiteAuditDownloads, EveryListOfAnAreaIsStoredWithItsOwnItemsWhenTwoShareAName) {
+    // Two lists named "Lobby" in one area, both with a "Floor"; the second also has a "Door".
+    const std::string tree =
+        R"({"Id":99,"StartDate":"2024-05-01T08:00:00","Areas":[{"Id":345,"Name":"Front","CheckLists":[)"
+        R"({"Id":21,"Name":"Lobby","SortOrder":1,"CheckListItems":[{"Id":70,"Name":"Floor","System":1}]},)"
+        R"({"Id":22,"Name":"Lobby","SortOrder":2,"CheckListItems":[{"Id":71,"Name":"Floor","System":1},)"
+        R"({"Id":72,"Name":"Door","System":1}]}]}]})";
+    answer(kOpenAuditPath, tree);
+    const std::string second = lobbyKey(12) + "_occurrence=2";
+    // Downloaded twice: the second download replaces each list with its own again.
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(run(loadOpen()));
+        const std::vector<AuditAreaData> areas = run(local->getAreasWithCheckLists(12));
+        ASSERT_EQ(areas.size(), 1u);
+        std::vector<std::pair<std::string, std::int32_t>> lists;  // key, server id
+        for (const auto& list : areas[0].checkLists) lists.emplace_back(list.checkListId, list.serverId);
+        std::sort(lists.begin(), lists.end());
+        EXPECT_EQ(lists, (std::vector<std::pair<std::string, std::int32_t>>{{lobbyKey(12), 21}, {second, 22}}));
+
+        const auto serverIdsOf = [this](const std::string& listKey) {
+            std::vector<std::int32_t> ids;
+            for (const AuditCheckItemData& item : run(local->getAllItemsByAuditCheckListId(listKey)))
+                ids.push_back(item.serverId);
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        EXPECT_EQ(serverIdsOf(lobbyKey(12)), std::vector<std::int32_t>{70});
+        EXPECT_EQ(serverIdsOf(second), (std::vector<std::int32_t>{71, 72}));
+    }
+}
+
 TEST_F(SiteAuditDownloads, TheSecondItemOfANameKeepsItsCommentsStatisticsTemplatesAndUpload) {
     answer(kOpenAuditPath, treeOfLobbyItems({"Floor", "Door", "Floor"}));
     ASSERT_TRUE(run(loadOpen()));

@@ -48,13 +48,16 @@ AuditCheckItemParamsMapper::AuditCheckItemParamsMapper(std::shared_ptr<const Sit
                                                        IssueLocalParamsMapper issueMapper)
     : tools_(std::move(tools)), statisticItemMapper_(statisticItemMapper), issueMapper_(issueMapper) {}
 
-std::string CheckItemKeys::next(const std::string& auditCheckListId, const std::string& name) {
-    const std::string key = checkItemKey(auditCheckListId, name);
+std::string TreeKeys::distinct(std::string key) {
     if (held_.insert(key).second) return key;
     for (std::uint32_t occurrence = 2;; ++occurrence) {
         std::string suffixed = key + "_occurrence=" + std::to_string(occurrence);
         if (held_.insert(suffixed).second) return suffixed;
     }
+}
+
+std::string TreeKeys::next(const std::string& auditCheckListId, const std::string& name) {
+    return distinct(checkItemKey(auditCheckListId, name));
 }
 
 AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapFromExistedCheckItem(
@@ -68,7 +71,7 @@ AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapFromExistedCheckIte
 AuditCheckItemInfoLocalParams AuditCheckItemParamsMapper::mapFromExistedCheckItem(
     bool isSitePlanningV2, const std::string& auditCheckListId,
     const AuditInfoRootData::Area::CheckLists::CheckItem& item, const CheckItemsSourceData& source,
-    std::vector<std::int32_t> existedWorkOrderIds, CheckItemKeys& keys) const {
+    std::vector<std::int32_t> existedWorkOrderIds, TreeKeys& keys) const {
     return mapWithKey(keys.next(auditCheckListId, item.name), isSitePlanningV2, auditCheckListId, item, source,
                       std::move(existedWorkOrderIds));
 }

@@ -26,15 +26,18 @@ public:
                                       const std::string& auditAreaId, bool isCustom) const;
 };
 
-/// The local keys given to the check items of one downloaded audit tree, in the service's order.
-/// An item's key is "checkListId=<auditCheckListId>_checkItemName=<name>". The service may send
-/// two items of one name in a list, and a key names one stored item: so that every item sent is
-/// stored, an item whose key an earlier item of the tree already holds gets "_occurrence=<n>"
-/// appended, n being the first number from 2 up that gives a key not held yet. Downloading the
-/// same tree again gives every item the same key. The suffixed key still begins with its list's
-/// prefix, as every reader of the keys expects.
-class CheckItemKeys {
+/// The local keys given to the check lists and check items of one downloaded audit tree, in the
+/// service's order. A list's key is "areaId=<auditAreaId>_checkListName=<name>", an item's
+/// "checkListId=<auditCheckListId>_checkItemName=<name>". The service may send two lists of one
+/// name in an area, or two items of one name in a list, and a key names one stored row: so that
+/// every list and item sent is stored, one whose key an earlier one of the tree already holds
+/// gets "_occurrence=<n>" appended, n being the first number from 2 up that gives a key not held
+/// yet. Downloading the same tree again gives every list and item the same key. A suffixed item
+/// key still begins with its list's prefix, as every reader of the keys expects.
+class TreeKeys {
 public:
+    /// `key` when no earlier list or item of the tree holds it, otherwise `key` with the suffix.
+    std::string distinct(std::string key);
     /// The key of the next item of the tree, named `name`, in the list `auditCheckListId`.
     std::string next(const std::string& auditCheckListId, const std::string& name);
 
@@ -66,7 +69,7 @@ public:
                                                           const AuditInfoRootData::Area::CheckLists::CheckItem& checkItem,
                                                           const CheckItemsSourceData& source,
                                                           std::vector<std::int32_t> existedWorkOrderIds,
-                                                          CheckItemKeys& keys) const;
+                                                          TreeKeys& keys) const;
     /// A new, unrated item; a negative threshold or an empty range takes the rating system's
     /// default.
     AuditCheckItemInfoLocalParams mapFromCheckItemName(bool isSitePlanningV2, const std::string& auditCheckListId,

@@ -143,18 +143,19 @@ Task<void> SiteAuditRepositoryImpl::saveAuditInfoResponse(
     areas.reserve(10);
     checkLists.reserve(10);
     checkItems.reserve(10);
-    CheckItemKeys checkItemKeys;
+    TreeKeys keys;
     for (const AuditInfoRootData::Area& area : tree.areas) {
         areas.push_back(auditAreaParamsMapper_.map(area, auditInfoId));
         const std::string auditAreaId = areas.back().auditAreaId;
         for (const AuditInfoRootData::Area::CheckLists& checkList : area.checkLists) {
             checkLists.push_back(auditCheckListParamsMapper_.map(checkList, auditAreaId, false));
+            checkLists.back().checkListId = keys.distinct(std::move(checkLists.back().checkListId));
             const std::string& checkListId = checkLists.back().checkListId;
             std::vector<AuditCheckItemInfoLocalParams> items;
             items.reserve(checkList.checkListItems.size());
             for (const AuditInfoRootData::Area::CheckLists::CheckItem& item : checkList.checkListItems)
                 items.push_back(auditCheckItemParamsMapper_.mapFromExistedCheckItem(
-                    isSitePlanningV2, checkListId, item, source, item.workOrderIds, checkItemKeys));
+                    isSitePlanningV2, checkListId, item, source, item.workOrderIds, keys));
             checkItems.insert(checkItems.end(), std::make_move_iterator(items.begin()),
                               std::make_move_iterator(items.end()));
         }
