@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kTooManyRedirects = 47;  // the engine's code for a redirect chain that is too long
 
+// The largest tree room kept from one answer to the next: that of a JSON body of some 20 MB.
+constexpr std::size_t kMaxKeptTreeBytes = 32 * 1024 * 1024;
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -103,10 +106,19 @@ void validate(const HttpResponse& answer, const HttpClientConfig& config) {
 }
 
 // What a call shares with its answer, in one block: the request as sent and, once it arrived,
-// the answer's body.
+// the answer's body, whose room goes back to the engine when the last reader lets go.
 struct SentAndBody {
     HttpRequest request;
     std::string body;
+    std::weak_ptr<HttpEngine> engine;
+
+    explicit SentAndBody(std::weak_ptr<HttpEngine> e) : engine(std::move(e)) {}
+    SentAndBody(const SentAndBody&) = delete;
+    SentAndBody& operator=(const SentAndBody&) = delete;
+    ~SentAndBody() {
+        if (body.capacity() == 0) return;
+        if (const auto e = engine.lock()) e->recycleBody(std::move(body));
+    }
 };
 
 struct Hop {
@@ -145,7 +157,8 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 // sent; each later one a copy with the address it leads to.
 class HttpClient::Route {
 public:
-    Route(HttpRequestBuilder& built, const HttpClientConfig& config) : shared_(std::make_shared<SentAndBody>()), config_(config) {
+    Route(HttpRequestBuilder& built, const HttpClientConfig& config, const std::shared_ptr<HttpEngine>& engine)
+        : shared_(std::make_shared<SentAndBody>(engine)), config_(config) {
         render(built, config_, shared_->request);
         if (config_.trafficLogger) config_.trafficLogger(describeRequest(shared_->request));
     }
@@ -219,13 +232,24 @@ void HttpClient::interceptRequest(RequestPhase phase, RequestInterceptor interce
 
 void HttpClient::interceptReceive(ReceiveInterceptor interceptor) { receiveInterceptors_.push_back(std::move(interceptor)); }
 
+void HttpClient::keepTreeStorage(json::TreeStorage storage) noexcept {
+    if (storage.roomBytes() > kMaxKeptTreeBytes || storage.roomBytes() <= spareTree_.roomBytes()) return;
+    storage.clear();
+    spareTree_ = std::move(storage);
+}
+
+void HttpClient::releaseAnswerBuffers() noexcept {
+    spareTree_ = json::TreeStorage();
+    engine_->releaseSpareBodies();
+}
+
 Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     // The frame of this coroutine is kept small: the work between its waits is done by `Route`
     // and plain functions, so few objects live in the frame. Asio recycles coroutine frames of
     // up to about 1 KB from call to call; a larger one costs an allocation on every call.
     auto self = shared_from_this();  // the client outlives every call it runs
     for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
-    Route route(request, config_);
+    Route route(request, config_, engine_);
 
     HttpResponseData raw;
     do {
