@@ -105,21 +105,27 @@ void validate(const HttpResponse& answer, const HttpClientConfig& config) {
     }
 }
 
+}  // namespace
+
 // What a call shares with its answer, in one block: the request as sent and, once it arrived,
 // the answer's body, whose room goes back to the engine when the last reader lets go.
-struct SentAndBody {
+struct HttpClient::SentAndBody {
     HttpRequest request;
     std::string body;
-    std::weak_ptr<HttpEngine> engine;
+    std::weak_ptr<HttpClient> client;
+    std::uint64_t generation;
 
-    explicit SentAndBody(std::weak_ptr<HttpEngine> e) : engine(std::move(e)) {}
+    explicit SentAndBody(HttpClient& c)
+        : client(c.weak_from_this()), generation(c.answerGeneration_.load(std::memory_order_relaxed)) {}
     SentAndBody(const SentAndBody&) = delete;
     SentAndBody& operator=(const SentAndBody&) = delete;
     ~SentAndBody() {
         if (body.capacity() == 0) return;
-        if (const auto e = engine.lock()) e->recycleBody(std::move(body));
+        if (const auto c = client.lock()) c->recycleBody(std::move(body), generation);
     }
 };
+
+namespace {
 
 struct Hop {
     std::string url;
@@ -157,8 +163,8 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 // sent; each later one a copy with the address it leads to.
 class HttpClient::Route {
 public:
-    Route(HttpRequestBuilder& built, const HttpClientConfig& config, const std::shared_ptr<HttpEngine>& engine)
-        : shared_(std::make_shared<SentAndBody>(engine)), config_(config) {
+    Route(HttpRequestBuilder& built, HttpClient& client)
+        : shared_(std::make_shared<SentAndBody>(client)), config_(client.config_) {
         render(built, config_, shared_->request);
         if (config_.trafficLogger) config_.trafficLogger(describeRequest(shared_->request));
     }
@@ -239,8 +245,13 @@ void HttpClient::keepTreeStorage(json::TreeStorage storage) noexcept {
 }
 
 void HttpClient::releaseAnswerBuffers() noexcept {
+    answerGeneration_.fetch_add(1, std::memory_order_relaxed);
     spareTree_ = json::TreeStorage();
     engine_->releaseSpareBodies();
+}
+
+void HttpClient::recycleBody(std::string body, std::uint64_t generation) noexcept {
+    if (generation == answerGeneration_.load(std::memory_order_relaxed)) engine_->recycleBody(std::move(body));
 }
 
 Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
@@ -249,7 +260,7 @@ Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     // up to about 1 KB from call to call; a larger one costs an allocation on every call.
     auto self = shared_from_this();  // the client outlives every call it runs
     for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
-    Route route(request, config_, engine_);
+    Route route(request, *this);
 
     HttpResponseData raw;
     do {

@@ -311,9 +311,15 @@ TEST(HttpClient, AnAnswersMemoryIsKeptForTheNextAnswerUntilReleased) {
     ASSERT_EQ(engine->recycled.size(), 1u);
     EXPECT_EQ(engine->recycled[0].data(), body) << "the body itself, with its room";
 
+    // A sign-out while an answer is still read: its body is not kept afterwards.
+    std::optional<HttpResponse> late = test::runTask(client->execute({HttpMethod::Get, "https://service.example/list"}));
     client->releaseAnswerBuffers();
     EXPECT_EQ(engine->releases, 1);
     EXPECT_EQ(client->takeTreeStorage().roomBytes(), 0u);
+    late.reset();
+    EXPECT_EQ(engine->recycled.size(), 1u) << "the body of the call before the sign-out is not given back";
+    test::runTask(client->execute({HttpMethod::Get, "https://service.example/list"}));
+    EXPECT_EQ(engine->recycled.size(), 2u) << "later answers are";
 }
 
 TEST(HttpClient, RandomUuidIsUpperCaseAndNew) {

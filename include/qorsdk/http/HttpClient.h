@@ -2,6 +2,8 @@
 // The HTTP client: a request pipeline that plug-ins complete, the engine, redirects, a
 // receive pipeline whose final phase sees every answer before response validation, and
 // traffic logging.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,7 +107,12 @@ private:
     HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
     Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
     class Route;
+    struct SentAndBody;
     Task<HttpResponse> receiveFrom(Route& route, HttpResponseData&& raw);
+    // Gives an answer's body back to the engine, unless the kept buffers were freed since its
+    // call began (`generation` is `answerGeneration_` then): a body of an account signed out
+    // meanwhile is not kept.
+    void recycleBody(std::string body, std::uint64_t generation) noexcept;
     HttpResponse validated(HttpResponse&& answer) const;
 
     std::shared_ptr<HttpEngine> engine_;
@@ -113,6 +120,7 @@ private:
     std::vector<std::pair<RequestPhase, RequestInterceptor>> requestInterceptors_;
     std::vector<ReceiveInterceptor> receiveInterceptors_;
     json::TreeStorage spareTree_;
+    std::atomic<std::uint64_t> answerGeneration_{0};  // how often the kept buffers were freed
 };
 
 /// A new random identifier in the platform's upper-case 8-4-4-4-12 form.

@@ -123,6 +123,7 @@ Task<std::vector<WorkOrderData>> WorkOrderRemoteDataSourceImpl::getFilteredWorkO
     // of the page (an absent or null one to null), so this page reads as a new one would.
     remote::WorkOrdersRemote answer;
     answer.items.emplace(std::move(spareWorkOrders_));
+    const std::uint64_t generation = generation_;
     co_await receiveMappedInto(client_, httpExceptionMapper_, std::move(request), &answer);
     if (!answer.items) co_return std::vector<WorkOrderData>{};
     // The decoded page is not kept: its texts move into the data records, its room stays. The
@@ -131,15 +132,20 @@ Task<std::vector<WorkOrderData>> WorkOrderRemoteDataSourceImpl::getFilteredWorkO
     workOrders.clear();
     workOrders.reserve(answer.items->size());
     for (remote::WorkOrderRemote& item : *answer.items) workOrders.push_back(workOrderRemoteMapper_->map(std::move(item)));
-    keepRoom(spareWorkOrders_, std::move(*answer.items));
+    if (generation == generation_) keepRoom(spareWorkOrders_, std::move(*answer.items));
+    lentDataRecords_ = workOrders.data();
     co_return workOrders;
 }
 
 void WorkOrderRemoteDataSourceImpl::recycleWorkOrders(std::vector<WorkOrderData> used) noexcept {
+    if (used.data() == nullptr || used.data() != lentDataRecords_) return;
+    lentDataRecords_ = nullptr;
     keepRoom(spareDataRecords_, std::move(used));
 }
 
 void WorkOrderRemoteDataSourceImpl::releaseAnswerBuffers() noexcept {
+    ++generation_;
+    lentDataRecords_ = nullptr;
     spareWorkOrders_ = {};
     spareDataRecords_ = {};
 }

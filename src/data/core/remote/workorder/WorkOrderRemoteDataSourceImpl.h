@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "data/core/providers/WorkOrderUrlProviderDelegate.h"
@@ -90,9 +91,13 @@ private:
     std::shared_ptr<const FeedbackRemoteMapper> feedbackRemoteMapper_;
     std::shared_ptr<const WorkOrderLocationRemoteMapper> workOrderLocationRemoteMapper_;
     // The room of the last list page's work orders as read and as data records, which the next
-    // page is read and mapped in: for a page of a thousand, blocks of about a megabyte each.
+    // page is read and mapped in: for a page of a thousand, blocks of about a megabyte each. What
+    // comes back from before the last `releaseAnswerBuffers` is not kept: the generation counts
+    // the releases, and only the list handed out last since then is taken back.
     std::vector<remote::WorkOrderRemote> spareWorkOrders_;
     std::vector<WorkOrderData> spareDataRecords_;
+    std::uint64_t generation_ = 0;
+    const WorkOrderData* lentDataRecords_ = nullptr;
 };
 
 }  // namespace qorsdk
