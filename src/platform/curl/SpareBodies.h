@@ -55,12 +55,6 @@ public:
     // Frees every kept body.
     void release() noexcept { kept_.clear(); }
 
-    std::size_t keptBytes() const noexcept {
-        std::size_t total = 0;
-        for (const std::string& body : kept_) total += body.capacity();
-        return total;
-    }
-
 private:
     std::vector<std::string> kept_;  // largest room first
 };
