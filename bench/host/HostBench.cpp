@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../support/BenchLoop.h"
+#include "../support/PageFaults.h"
 #include "../support/WorkOrderPage.h"
 #include "AccountStack.h"
 #include "UnrestrictedFilters.h"
@@ -181,6 +182,7 @@ private:
 
 void BM_SignIn(benchmark::State& state) {
     HostBenchStack stack("sign-in");
+    const bench::PageFaults faults;
     for (auto _ : state) {
         stack.service.server.clear();  // the server's log of requests keeps its room
         stack.signIn();
@@ -188,6 +190,7 @@ void BM_SignIn(benchmark::State& state) {
         stack.signOut();
         state.ResumeTiming();
     }
+    faults.report(state);
 }
 
 void BM_SignInRequestsWithRawCurl(benchmark::State& state) {
@@ -198,10 +201,12 @@ void BM_SignInRequestsWithRawCurl(benchmark::State& state) {
     requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
     state.counters["requests"] = static_cast<double>(requests.size());
     RawReplay raw(stack.service.server.baseUrl(), std::move(requests));
+    const bench::PageFaults faults;
     for (auto _ : state) {
         stack.service.server.clear();
         benchmark::DoNotOptimize(raw.replay());
     }
+    faults.report(state);
 }
 
 void BM_FilteredWorkOrders(benchmark::State& state) {
@@ -226,11 +231,13 @@ void BM_FilteredWorkOrders(benchmark::State& state) {
     };
     list();  // the providers are stored by the first call
     bool fetchedLocations = false;
+    const bench::PageFaults faults;
     for (auto _ : state) {
         stack.service.server.clear();
         benchmark::DoNotOptimize(list());
         fetchedLocations = fetchedLocations || stack.service.server.count(kLocations) > 0;
     }
+    faults.report(state);
     state.SetItemsProcessed(state.iterations() * kRows);
     if (fetchedLocations) state.SkipWithError("locations were fetched");
 }
@@ -242,6 +249,7 @@ void BM_FilteredWorkOrdersFloor(benchmark::State& state) {
     get.target = kSearch;
     get.headers = {{"Accept", "application/json"}};
     RawReplay raw(stack.service.server.baseUrl(), {get});
+    const bench::PageFaults faults;
     for (auto _ : state) {
         stack.service.server.clear();
         raw.replay();
@@ -250,6 +258,7 @@ void BM_FilteredWorkOrdersFloor(benchmark::State& state) {
         if (doc.HasParseError() || doc["Items"].Size() != kRows) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(doc);
     }
+    faults.report(state);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 

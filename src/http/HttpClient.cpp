@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kTooManyRedirects = 47;  // the engine's code for a redirect chain that is too long
 
+// The largest tree room kept from one answer to the next: that of a JSON body of some 20 MB.
+constexpr std::size_t kMaxKeptTreeBytes = 32 * 1024 * 1024;
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -102,12 +105,27 @@ void validate(const HttpResponse& answer, const HttpClientConfig& config) {
     }
 }
 
+}  // namespace
+
 // What a call shares with its answer, in one block: the request as sent and, once it arrived,
-// the answer's body.
-struct SentAndBody {
+// the answer's body, whose room goes back to the engine when the last reader lets go.
+struct HttpClient::SentAndBody {
     HttpRequest request;
     std::string body;
+    std::weak_ptr<HttpClient> client;
+    std::uint64_t generation;
+
+    explicit SentAndBody(HttpClient& c)
+        : client(c.weak_from_this()), generation(c.answerGeneration_.load(std::memory_order_relaxed)) {}
+    SentAndBody(const SentAndBody&) = delete;
+    SentAndBody& operator=(const SentAndBody&) = delete;
+    ~SentAndBody() {
+        if (body.capacity() == 0) return;
+        if (const auto c = client.lock()) c->recycleBody(std::move(body), generation);
+    }
 };
+
+namespace {
 
 struct Hop {
     std::string url;
@@ -145,7 +163,8 @@ std::optional<Hop> nextHop(const HttpResponseData& answer, const std::string& ur
 // sent; each later one a copy with the address it leads to.
 class HttpClient::Route {
 public:
-    Route(HttpRequestBuilder& built, const HttpClientConfig& config) : shared_(std::make_shared<SentAndBody>()), config_(config) {
+    Route(HttpRequestBuilder& built, HttpClient& client)
+        : shared_(std::make_shared<SentAndBody>(client)), config_(client.config_) {
         render(built, config_, shared_->request);
         if (config_.trafficLogger) config_.trafficLogger(describeRequest(shared_->request));
     }
@@ -219,13 +238,29 @@ void HttpClient::interceptRequest(RequestPhase phase, RequestInterceptor interce
 
 void HttpClient::interceptReceive(ReceiveInterceptor interceptor) { receiveInterceptors_.push_back(std::move(interceptor)); }
 
+void HttpClient::keepTreeStorage(json::TreeStorage storage) noexcept {
+    if (storage.roomBytes() > kMaxKeptTreeBytes || storage.roomBytes() <= spareTree_.roomBytes()) return;
+    storage.clear();
+    spareTree_ = std::move(storage);
+}
+
+void HttpClient::releaseAnswerBuffers() noexcept {
+    answerGeneration_.fetch_add(1, std::memory_order_relaxed);
+    spareTree_ = json::TreeStorage();
+    engine_->releaseSpareBodies();
+}
+
+void HttpClient::recycleBody(std::string body, std::uint64_t generation) noexcept {
+    if (generation == answerGeneration_.load(std::memory_order_relaxed)) engine_->recycleBody(std::move(body));
+}
+
 Task<HttpResponse> HttpClient::execute(HttpRequestBuilder request) {
     // The frame of this coroutine is kept small: the work between its waits is done by `Route`
     // and plain functions, so few objects live in the frame. Asio recycles coroutine frames of
     // up to about 1 KB from call to call; a larger one costs an allocation on every call.
     auto self = shared_from_this();  // the client outlives every call it runs
     for (const auto& [phase, interceptor] : requestInterceptors_) co_await interceptor(request);
-    Route route(request, config_);
+    Route route(request, *this);
 
     HttpResponseData raw;
     do {

@@ -159,7 +159,7 @@ public:
 
     void run() {
         if (static_cast<std::uint64_t>(end_ - begin_) >= 0xFFFFFFFFull) fail(begin_, "the text is too long");
-        doc_.nodes_.reserve(nodeBound());
+        doc_.storage_.nodes.reserve(nodeBound());
         skipSpace();
         parseValue(0);
         skipSpace();
@@ -186,12 +186,12 @@ private:
     }
 
     std::uint32_t push(NodeKind kind, const char* at) {
-        const auto index = static_cast<std::uint32_t>(doc_.nodes_.size());
+        const auto index = static_cast<std::uint32_t>(doc_.storage_.nodes.size());
         const auto offset = static_cast<std::uint32_t>(at - begin_);
         if (kind == NodeKind::Object || kind == NodeKind::Array)
-            doc_.nodes_.push_back({offset, 0, index + 1, kind, 0});
+            doc_.storage_.nodes.push_back({offset, 0, index + 1, kind, 0});
         else
-            doc_.nodes_.push_back({0, 0, offset, kind, 0});
+            doc_.storage_.nodes.push_back({0, 0, offset, kind, 0});
         return index;
     }
 
@@ -204,15 +204,15 @@ private:
     // Room for `capacity` bytes at the end of the unescaped texts; `finishUnescaped` trims it to what
     // was written and points the node there.
     char* reserveUnescaped(std::size_t capacity, const char* at) {
-        const std::size_t used = doc_.unescaped_.size();
+        const std::size_t used = doc_.storage_.unescaped.size();
         if (used + capacity >= 0xFFFFFFFFull) fail(at, "the text is too long");
-        doc_.unescaped_.resize(used + capacity);
-        return doc_.unescaped_.data() + used;
+        doc_.storage_.unescaped.resize(used + capacity);
+        return doc_.storage_.unescaped.data() + used;
     }
     void finishUnescaped(detail::Node& node, std::size_t capacity, const char* written) {
-        const std::size_t start = doc_.unescaped_.size() - capacity;
-        const auto length = static_cast<std::size_t>(written - (doc_.unescaped_.data() + start));
-        doc_.unescaped_.resize(start + length);
+        const std::size_t start = doc_.storage_.unescaped.size() - capacity;
+        const auto length = static_cast<std::size_t>(written - (doc_.storage_.unescaped.data() + start));
+        doc_.storage_.unescaped.resize(start + length);
         node.text = static_cast<std::uint32_t>(start);
         node.size = static_cast<std::uint32_t>(length);
         node.flags |= detail::Node::kUnescaped;
@@ -273,9 +273,9 @@ private:
                 fail(p_, "expected ',' or '}' after an object member");
             }
         }
-        detail::Node& node = doc_.nodes_[index];
+        detail::Node& node = doc_.storage_.nodes[index];
         node.size = count;
-        node.link = static_cast<std::uint32_t>(doc_.nodes_.size());
+        node.link = static_cast<std::uint32_t>(doc_.storage_.nodes.size());
     }
 
     void parseArray(std::uint32_t depth) {
@@ -305,9 +305,9 @@ private:
                 fail(p_, "expected ',' or ']' after an array element");
             }
         }
-        detail::Node& node = doc_.nodes_[index];
+        detail::Node& node = doc_.storage_.nodes[index];
         node.size = count;
-        node.link = static_cast<std::uint32_t>(doc_.nodes_.size());
+        node.link = static_cast<std::uint32_t>(doc_.storage_.nodes.size());
     }
 
     void parseString(NodeKind kind) {
@@ -339,9 +339,9 @@ private:
         const char* stop = p_;
         ++p_;  // closing quote
         const std::uint32_t index = push(kind, quote);
-        doc_.nodes_[index].flags = detail::Node::kQuoted;
+        doc_.storage_.nodes[index].flags = detail::Node::kQuoted;
         if (!escaped && illFormed == 0) {
-            inPlace(doc_.nodes_[index], start, stop);
+            inPlace(doc_.storage_.nodes[index], start, stop);
             return;
         }
         // Unescaped text is never longer than its source; a replaced sequence (one byte at
@@ -395,7 +395,7 @@ private:
                     fail(s - 2, "invalid escape sequence in a string");
             }
         }
-        finishUnescaped(doc_.nodes_[index], capacity, out);
+        finishUnescaped(doc_.storage_.nodes[index], capacity, out);
     }
 
     // Points a bare word's node at its characters, or at a repaired copy when they hold
@@ -403,12 +403,12 @@ private:
     void setWord(std::uint32_t index, const char* start, const char* stop, bool nonAscii) {
         const std::string_view word(start, static_cast<std::size_t>(stop - start));
         if (!nonAscii || detail::isWellFormedUtf8(word)) {
-            inPlace(doc_.nodes_[index], start, stop);
+            inPlace(doc_.storage_.nodes[index], start, stop);
             return;
         }
         const std::size_t capacity = 3 * word.size();
         char* out = copyRepairingUtf8(start, stop, reserveUnescaped(capacity, start));
-        finishUnescaped(doc_.nodes_[index], capacity, out);
+        finishUnescaped(doc_.storage_.nodes[index], capacity, out);
     }
 
     char32_t readHex4(const char* s, const char* stop) const {
@@ -444,13 +444,15 @@ private:
     ParseOptions options_;
 };
 
-Document Document::parse(std::string_view text, ParseOptions options) {
+Document Document::parse(std::string_view text, ParseOptions options, TreeStorage storage) {
     options.maxDepth = std::min(options.maxDepth, ParseOptions::kMaxNestingLimit);
     Document doc;
+    doc.storage_ = std::move(storage);
+    doc.storage_.clear();
     doc.source_ = text;
     Parser(doc, text, options).run();
     doc.view_ = std::make_unique<detail::TreeView>(
-        detail::TreeView{doc.nodes_.data(), doc.source_.data(), doc.unescaped_.data()});
+        detail::TreeView{doc.storage_.nodes.data(), doc.source_.data(), doc.storage_.unescaped.data()});
     return doc;
 }
 

@@ -337,6 +337,42 @@ TEST(RootContainer, DataSourcesKeepTheDatabaseAliveAfterTheContainerIsGone) {
     EXPECT_EQ(runTask(storeLocations->getStoreLocation(1)), std::nullopt);
 }
 
+// The library's engine, counting the requests to free its spare bodies.
+class ReleaseCountingEngine final : public http::HttpEngine {
+public:
+    ReleaseCountingEngine(std::shared_ptr<http::HttpEngine> engine, std::shared_ptr<int> releases)
+        : engine_(std::move(engine)), releases_(std::move(releases)) {}
+    Task<http::HttpResponseData> execute(std::shared_ptr<const http::HttpRequest> request, http::Timeouts limits) override {
+        return engine_->execute(std::move(request), limits);
+    }
+    void releaseSpareBodies() noexcept override {
+        ++*releases_;
+        engine_->releaseSpareBodies();
+    }
+
+private:
+    std::shared_ptr<http::HttpEngine> engine_;
+    std::shared_ptr<int> releases_;
+};
+
+// Clearing an account's data (a sign-out, a sign-in over another account) frees what the HTTP
+// client and its engine keep to read the next answer in.
+TEST(RootContainer, ClearingAnAccountFreesTheMemoryKeptForAnswers) {
+    RootValues host;
+    auto releases = std::make_shared<int>(0);
+    RootContainer::Values values = host.values(std::make_shared<MemorySettingsStore>());
+    values.httpConfig = [releases](std::vector<http::EngineConfigurationStep> steps) -> std::shared_ptr<http::HttpEngine> {
+        return std::make_shared<ReleaseCountingEngine>(http::curlEngineFactory()(std::move(steps)), releases);
+    };
+    RootContainer root(values);
+    json::TreeStorage room;
+    room.nodes.reserve(1000);
+    root.httpClient()->keepTreeStorage(std::move(room));
+    runTask(root.userRepository()->clearAccountData());
+    EXPECT_EQ(root.httpClient()->takeTreeStorage().roomBytes(), 0u);
+    EXPECT_EQ(*releases, 1);
+}
+
 TEST(RootContainer, TheUserSourceAndTheSubscribersSourceKeepOneSubsidiariesTable) {
     RootValues host;
     RootContainer root(host.values(std::make_shared<MemorySettingsStore>()));

@@ -603,6 +603,47 @@ TEST(CurlEngineAnswers, BrokenLengthsAndOversizedBodiesFail) {
     }
 }
 
+// A large answer is collected in the room of a body given back before it, whether it names its
+// length or not; every body arrives whole, the larger ones included.
+TEST(CurlEngineAnswers, ALargeBodyIsCollectedInTheRoomOfOneGivenBack) {
+    const auto bodyOf = [](std::size_t length) {
+        std::string body(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) body[i] = static_cast<char>('a' + (i * 7 + length) % 26);
+        return body;
+    };
+    // "/<length>": a body of that length; "/<length>/close": the same without a length, ended
+    // by closing the connection.
+    RawTcpServer server([&](RawConnection& connection) {
+        const std::string head = connection.readHead();
+        const std::string path = head.substr(4, head.find(' ', 4) - 4);
+        const std::size_t length = std::stoul(path.substr(1));
+        const std::string framing =
+            path.ends_with("/close") ? std::string() : "Content-Length: " + std::to_string(length) + "\r\n";
+        connection.write("HTTP/1.1 200 OK\r\n" + framing + "\r\n" + bodyOf(length));
+    });
+    auto engine = curlEngineFactory()({});
+    const auto get = [&](const std::string& path) {
+        return test::runTask(send(*engine, request(HttpMethod::Get, server.url(path))), 10000ms).body;
+    };
+    std::string first = get("/300000");
+    EXPECT_EQ(first, bodyOf(300000));
+    const char* room = first.data();
+    engine->recycleBody(std::move(first));
+    std::string second = get("/200000");
+    EXPECT_EQ(second, bodyOf(200000));
+    EXPECT_EQ(second.data(), room) << "collected in the room given back";
+    engine->recycleBody(std::move(second));
+    for (const auto& [path, length] : std::vector<std::pair<std::string, std::size_t>>{
+             {"/500000", 500000}, {"/400000/close", 400000}, {"/900000/close", 900000}, {"/10", 10}}) {
+        SCOPED_TRACE(path);
+        std::string body = get(path);
+        EXPECT_EQ(body, bodyOf(length));
+        engine->recycleBody(std::move(body));
+    }
+    engine->releaseSpareBodies();
+    EXPECT_EQ(get("/300000"), bodyOf(300000));
+}
+
 // The limit is there by default: an answer announcing 300 MiB is refused before its body.
 TEST(CurlEngineAnswers, TheDefaultLimitRefusesAnAnnouncedBodyOf300MiB) {
     EXPECT_EQ(EngineConfiguration{}.maxResponseBodyBytes, 256 * 1024 * 1024);

@@ -6,6 +6,7 @@
 #include "TlsIdentity.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "qorsdk/http/HttpClient.h"
+#include "qorsdk/http/JsonContent.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several
 // test files as one unit.
@@ -41,6 +42,15 @@ public:
         seen.push_back(*request);
         co_return answer(*request);
     }
+};
+
+// A scripted engine that records the bodies given back to it and the requests to free them.
+class RecyclingEngine : public ScriptedEngine {
+public:
+    std::vector<std::string> recycled;
+    int releases = 0;
+    void recycleBody(std::string body) noexcept override { recycled.push_back(std::move(body)); }
+    void releaseSpareBodies() noexcept override { ++releases; }
 };
 
 HttpResponseData redirectTo(std::string location, int status = 302) {
@@ -271,6 +281,45 @@ TEST(HttpClient, TrafficLoggingMasksCredentialsAndLeavesTokenBodiesOut) {
     EXPECT_NE(all.find(R"({"Id":7})"), std::string::npos) << "feature bodies are logged";
     EXPECT_NE(all.find("page=2"), std::string::npos);
     EXPECT_EQ(lines.size(), 4u);
+}
+
+// An answer's body goes back to the engine once its last reader lets it go, for a later answer
+// to be collected in its room; the tree room of a reading stays with the client; both are freed
+// on request.
+TEST(HttpClient, AnAnswersMemoryIsKeptForTheNextAnswerUntilReleased) {
+    auto engine = std::make_shared<RecyclingEngine>();
+    const std::string json = "[" + std::string(100000, ' ') + "1,2,3]";
+    engine->answer = [&](const HttpRequest&) {
+        HttpResponseData r;
+        r.status = 200;
+        r.headers.append("Content-Type", "application/json");
+        r.body = json;
+        return r;
+    };
+    auto client = HttpClient::create(engine, standardConfig());
+    std::optional<HttpResponse> answer = test::runTask(client->execute({HttpMethod::Get, "https://service.example/list"}));
+    const char* body = answer->bodyText().data();
+    EXPECT_EQ(bodyAs<std::vector<int>>(*answer, *client), (std::vector<int>{1, 2, 3}));
+    json::TreeStorage room = client->takeTreeStorage();
+    EXPECT_GT(room.roomBytes(), 0u) << "the reading's tree room stays with the client";
+    client->keepTreeStorage(std::move(room));
+
+    std::optional<HttpResponse> copy = answer;
+    answer.reset();
+    EXPECT_TRUE(engine->recycled.empty()) << "a copy still reads the body";
+    copy.reset();
+    ASSERT_EQ(engine->recycled.size(), 1u);
+    EXPECT_EQ(engine->recycled[0].data(), body) << "the body itself, with its room";
+
+    // A sign-out while an answer is still read: its body is not kept afterwards.
+    std::optional<HttpResponse> late = test::runTask(client->execute({HttpMethod::Get, "https://service.example/list"}));
+    client->releaseAnswerBuffers();
+    EXPECT_EQ(engine->releases, 1);
+    EXPECT_EQ(client->takeTreeStorage().roomBytes(), 0u);
+    late.reset();
+    EXPECT_EQ(engine->recycled.size(), 1u) << "the body of the call before the sign-out is not given back";
+    test::runTask(client->execute({HttpMethod::Get, "https://service.example/list"}));
+    EXPECT_EQ(engine->recycled.size(), 2u) << "later answers are";
 }
 
 TEST(HttpClient, RandomUuidIsUpperCaseAndNew) {

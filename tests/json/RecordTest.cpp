@@ -304,4 +304,30 @@ TEST(RecordValue, PlainFieldsOfDataRecords) {
     EXPECT_EQ(a.hashCode(), hashStep(hashOf(std::vector<std::uint8_t>{1, 2}), source->hashCode()));
 }
 
+// A list read into a list keeps the list's room and reads as a new list: nothing of the elements
+// it held stays. The tree's room goes back to its owner, also when the reading fails.
+TEST(RecordRead, AListReadIntoAListKeepsItsRoomAndReadsAsANewOne) {
+    TreeStorage tree;
+    std::optional<std::vector<OrderRemote>> orders;
+    http.decodeInto(R"([{"Id":1,"Assignee":"Ann","Nte":{"Price":2.5}},{"Id":2,"WorkOrderNumber":"WO2"},{"Id":3}])", orders,
+                    tree);
+    ASSERT_TRUE(orders);
+    ASSERT_EQ(orders->size(), 3u);
+    const OrderRemote* room = orders->data();
+    const std::size_t treeRoom = tree.roomBytes();
+    EXPECT_GT(treeRoom, 0u);
+
+    http.decodeInto(R"([{"Id":5},{"Id":6,"IsInvoiced":true}])", orders, tree);
+    EXPECT_EQ(orders, (std::optional<std::vector<OrderRemote>>{{{.id = 5}, {.id = 6, .isInvoiced = true}}}));
+    EXPECT_EQ(orders->data(), room);
+    EXPECT_EQ(tree.roomBytes(), treeRoom);
+
+    EXPECT_THROW(http.decodeInto(R"([{"Assignee":"no id"}])", orders, tree), MissingFieldException);
+    EXPECT_EQ(tree.roomBytes(), treeRoom) << "the room is given back after a failed reading";
+
+    http.decodeInto("null", orders, tree);
+    EXPECT_FALSE(orders);
+    EXPECT_EQ(http.decode<std::vector<OrderRemote>>(R"([{"Id":7}])", tree), (std::vector<OrderRemote>{{.id = 7}}));
+}
+
 }  // namespace record_test

@@ -140,6 +140,53 @@ TEST(JsonTree, StringStopsAreFoundWhereverTheyFall) {
     }
 }
 
+namespace {
+// Every node in document order: its kind, whether it was quoted, its text and size.
+std::vector<std::string> nodesOf(NodeRef node) {
+    std::vector<std::string> out;
+    const auto visit = [&](const auto& self, NodeRef n) -> void {
+        out.push_back(std::to_string(static_cast<int>(n.kind())) + (n.quoted() ? "q " : "  ") + std::string(n.text()) + " #" +
+                      std::to_string(n.size()));
+        for (const JsonMember m : n.members()) {
+            out.push_back("key " + std::string(m.key()));
+            self(self, m.value);
+        }
+        for (const NodeRef e : n.elements()) self(self, e);
+    };
+    visit(visit, node);
+    return out;
+}
+}  // namespace
+
+// A reader of one text after another builds each tree in the room of the one before: what the
+// room held never shows through, and no room is allocated while it is large enough.
+TEST(JsonTree, ADocumentBuiltInTheRoomOfAnEarlierOneReadsAsAFreshOne) {
+    std::string large = "[";
+    for (int i = 0; i < 200; ++i) large += std::string(i ? "," : "") + R"({"text":"line\n)" + std::to_string(i) + R"(\u00e9"})";
+    large += "]";
+    TreeStorage room = Document::parse(large).takeStorage();
+    const detail::Node* nodes = room.nodes.data();
+    const char* unescaped = room.unescaped.data();
+    const std::size_t bytes = room.roomBytes();
+
+    const std::vector<std::string> smaller = {R"(["a\tb", "plain", {"k": "\u00e9", "n": 12.5, "z": null}])", "{}",
+                                              R"({"text":"x"})"};
+    for (const std::string& small : smaller) {
+        SCOPED_TRACE(small);
+        Document reused = Document::parse(small, kStrict, std::move(room));
+        EXPECT_EQ(nodesOf(reused.root()), nodesOf(Document::parse(small).root()));
+        room = std::move(reused).takeStorage();
+        EXPECT_EQ(room.nodes.data(), nodes);
+        EXPECT_EQ(room.unescaped.data(), unescaped);
+        EXPECT_EQ(room.roomBytes(), bytes);
+    }
+    // A larger text than the room grows it, and reads as a fresh one too.
+    const std::string twice = "[" + large + "," + large + "]";
+    Document grown = Document::parse(twice, kStrict, std::move(room));
+    EXPECT_EQ(nodesOf(grown.root()), nodesOf(Document::parse(twice).root()));
+    EXPECT_GT(std::move(grown).takeStorage().roomBytes(), bytes);
+}
+
 TEST(JsonTree, AMovedDocumentKeepsItsNodes) {
     const std::string text = R"({"key": "va\"lue", "list": [1, 2]})";
     auto first = Document::parse(text);

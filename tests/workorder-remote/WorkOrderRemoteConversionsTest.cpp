@@ -38,6 +38,40 @@ TEST_F(WorkOrderRemoteTest, AWorkOrderWithOnlyItsIdGetsDefaultsAndAListKeepsTheA
     EXPECT_EQ(page[2].id, 3);
 }
 
+// The list reads each page in the room of the page before and builds its data records in the
+// room of a list given back: every page reads as if it were the first, whatever came before.
+TEST_F(WorkOrderRemoteTest, ListPagesInARowReadAsFreshPages) {
+    const auto page = [&](std::string body) {
+        answerJson(std::move(body));
+        return runTask(dataSource->getFilteredWorkOrders(std::nullopt, {}, std::nullopt));
+    };
+    std::vector<WorkOrderData> first = page(R"({"Items":[{"Id":1,"Assignee":"Ann","WorkOrderNumber":"WO1",
+        "Problem":{"Description":"a \"leak\""},"Status":{"Id":4,"Primary":"OPEN"}},{"Id":2,"CallDate":"2024-03-01"},{"Id":3}]})");
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].problem.description, "a \"leak\"");
+    EXPECT_EQ(first[0].workOrderNumber, "WO1");
+    const WorkOrderData* room = first.data();
+    dataSource->recycleWorkOrders(std::move(first));
+
+    const auto second = page(R"({"Items":[{"Id":9}],"ItemsCount":1})");
+    EXPECT_EQ(second, (std::vector<WorkOrderData>{WorkOrderData{.id = 9}})) << "nothing of the page before shows";
+    EXPECT_EQ(second.data(), room) << "built in the room given back";
+    for (const char* body : {R"({"Items":null})", "{}", R"({"Items":[]})"}) EXPECT_TRUE(page(body).empty()) << body;
+
+    answerJson(R"({"Items":[{"Id":"not a number"}]})");
+    EXPECT_NE(failureOf([](WorkOrderRemoteDataSource& ds) -> Task<void> {
+                  co_await ds.getFilteredWorkOrders(std::nullopt, {}, std::nullopt);
+              }(*dataSource)),
+              nullptr);
+    const auto afterFailure = page(R"({"Items":[{"Id":4,"Assignee":"Bo"},{"Id":5}]})");
+    ASSERT_EQ(afterFailure.size(), 2u);
+    EXPECT_EQ(afterFailure[0].id, 4);
+    EXPECT_EQ(afterFailure[1], WorkOrderData{.id = 5});
+
+    dataSource->releaseAnswerBuffers();
+    EXPECT_EQ(page(R"({"Items":[{"Id":6}]})"), (std::vector<WorkOrderData>{WorkOrderData{.id = 6}}));
+}
+
 TEST_F(WorkOrderRemoteTest, ANotesVisibilityIsLookedUpByItsServiceTextIgnoringCase) {
     answerJson(R"({"Items":[{"Id":1,"VisibilityFormat":"visibletoprovider"},{"Id":2,"VisibilityFormat":"Provider"},
                   {"Id":3},{"Id":4,"VisibilityFormat":"NOTVISIBLE"}]})");

@@ -2,6 +2,8 @@
 // The HTTP client: a request pipeline that plug-ins complete, the engine, redirects, a
 // receive pipeline whose final phase sees every answer before response validation, and
 // traffic logging.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "qorsdk/core/Throwable.h"
 #include "qorsdk/http/HttpEngine.h"
 #include "qorsdk/http/HttpRequest.h"
+#include "qorsdk/json/Tree.h"
 
 namespace qorsdk::http {
 
@@ -90,17 +93,34 @@ public:
     HttpEngine& engine() const noexcept { return *engine_; }
     const HttpClientConfig& config() const noexcept { return config_; }
 
+    /// The room kept for the JSON tree of an answer being read (see `bodyAs`), taken for one
+    /// reading and given back after it with `keepTreeStorage`: one large answer after another is
+    /// read in the same memory. Empty when another reading holds it.
+    json::TreeStorage takeTreeStorage() noexcept { return std::move(spareTree_); }
+    /// Keeps `storage` for the next reading, when its room is within the bound this client keeps.
+    void keepTreeStorage(json::TreeStorage storage) noexcept;
+    /// Frees the room kept from one answer to the next: the JSON tree's and the engine's spare
+    /// bodies. A sign-out calls it, so that nothing read for one account stays in them.
+    void releaseAnswerBuffers() noexcept;
+
 private:
     HttpClient(std::shared_ptr<HttpEngine> engine, HttpClientConfig config);
     Task<HttpResponse> receive(std::size_t index, HttpResponse answer);
     class Route;
+    struct SentAndBody;
     Task<HttpResponse> receiveFrom(Route& route, HttpResponseData&& raw);
+    // Gives an answer's body back to the engine, unless the kept buffers were freed since its
+    // call began (`generation` is `answerGeneration_` then): a body of an account signed out
+    // meanwhile is not kept.
+    void recycleBody(std::string body, std::uint64_t generation) noexcept;
     HttpResponse validated(HttpResponse&& answer) const;
 
     std::shared_ptr<HttpEngine> engine_;
     HttpClientConfig config_;
     std::vector<std::pair<RequestPhase, RequestInterceptor>> requestInterceptors_;
     std::vector<ReceiveInterceptor> receiveInterceptors_;
+    json::TreeStorage spareTree_;
+    std::atomic<std::uint64_t> answerGeneration_{0};  // how often the kept buffers were freed
 };
 
 /// A new random identifier in the platform's upper-case 8-4-4-4-12 form.

@@ -89,6 +89,14 @@ public:
     virtual Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts limits) = 0;
     /// True for the library's own libcurl engine.
     virtual bool isPlatformEngine() const noexcept { return false; }
+    /// Takes back the body of an answer this engine gave, once nothing reads it any more: the
+    /// engine may keep its room for a later answer's body, so that one large answer after another
+    /// does not get fresh memory each time. The client calls it on the loop; by default the body
+    /// is freed.
+    virtual void recycleBody(std::string body) noexcept { (void)body; }
+    /// Frees every body's room kept for later answers (a sign-out: nothing of one account's
+    /// answers stays in them).
+    virtual void releaseSpareBodies() noexcept {}
 };
 
 /// Creates an engine; the steps run once, in order, before the engine's first request.

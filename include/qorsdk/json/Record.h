@@ -268,6 +268,10 @@ struct Codec<std::optional<V>> {
             out.reset();
         } else if constexpr (std::is_same_v<V, std::string>) {
             out.emplace(detail::readTextView(c, n));  // one allocation, no empty text first
+        } else if constexpr (IsVector<V>::value) {
+            // A list held already is read into, keeping its room: reading empties it first.
+            if (!out) out.emplace();
+            Codec<V>::read(c, n, *out);
         } else {
             // Brace-initialised, then moved in: clang reports a record nested in another as not
             // default-constructible (std::optional::emplace() asks exactly that).
@@ -701,9 +705,10 @@ public:
 
     const JsonConfig& config() const noexcept { return config_; }
 
-    /// Parses text into a tree with this configuration's tokenizer settings.
-    Document parse(std::string_view text) const {
-        return Document::parse(text, ParseOptions{config_.isLenient, config_.maxDepth});
+    /// Parses text into a tree with this configuration's tokenizer settings, in the room of
+    /// `storage` (see Document::parse).
+    Document parse(std::string_view text, TreeStorage storage = {}) const {
+        return Document::parse(text, ParseOptions{config_.isLenient, config_.maxDepth}, std::move(storage));
     }
 
     /// Reads a value of type T. Throws JsonDecodingException or MissingFieldException.
@@ -712,15 +717,41 @@ public:
         const Document document = parse(text);
         return decode<T>(document.root());
     }
+    /// The same, building the tree in the room of `storage`, which gets the room back afterwards
+    /// (also when reading the value fails; not when the text fails to parse).
+    template <Codable T>
+    T decode(std::string_view text, TreeStorage& storage) const {
+        T value{};
+        decodeInto(text, value, storage);
+        return value;
+    }
     template <Codable T>
     T decode(NodeRef node) const {
         T value{};
+        decodeInto(node, value);
+        return value;
+    }
+    /// Reads into `value` instead of a new T: what the text sets is read over what `value`
+    /// holds, a list keeps its room (it is emptied first), and record members the text leaves
+    /// out are set as reading a new record sets them, or, for members with a default, stay
+    /// as they were.
+    template <Codable T>
+    void decodeInto(NodeRef node, T& value) const {
         try {
             Codec<T>::read(config_, node, value);
         } catch (const detail::ReadError& e) {
             detail::throwPublic(e);
         }
-        return value;
+    }
+    template <Codable T>
+    void decodeInto(std::string_view text, T& value, TreeStorage& storage) const {
+        Document document = parse(text, std::move(storage));
+        struct GiveBack {
+            Document& document;
+            TreeStorage& storage;
+            ~GiveBack() { storage = std::move(document).takeStorage(); }
+        } giveBack{document, storage};
+        decodeInto(document.root(), value);
     }
 
     /// Writes a value compactly. Throws JsonEncodingException for NaN and infinities.

@@ -63,6 +63,23 @@ struct JsonMember;
 class MemberIterator;
 class ElementIterator;
 
+/// The room of a document's tree: its nodes and its unescaped texts. A reader of one large text
+/// after another hands the room of one document to the next (`Document::parse`,
+/// `Document::takeStorage`), so that the tree's memory is allocated once, at its largest, instead
+/// of once per text.
+struct TreeStorage {
+    std::vector<detail::Node> nodes;
+    std::vector<char> unescaped;
+
+    /// Bytes of room held.
+    std::size_t roomBytes() const noexcept { return nodes.capacity() * sizeof(detail::Node) + unescaped.capacity(); }
+    /// Empties both, keeping their room.
+    void clear() noexcept {
+        nodes.clear();
+        unescaped.clear();
+    }
+};
+
 /// A view of one node of a Document; valid as long as the document.
 class NodeRef {
 public:
@@ -166,12 +183,20 @@ inline std::optional<NodeRef> NodeRef::find(std::string_view key) const noexcept
 /// A parsed JSON text. Throws JsonDecodingException on malformed input.
 class Document {
 public:
-    static Document parse(std::string_view text, ParseOptions options = {});
+    /// Parses `text`, building the tree in the room of `storage` (what it holds is dropped; room
+    /// it lacks is allocated). A text that fails to parse takes the storage with it.
+    static Document parse(std::string_view text, ParseOptions options = {}, TreeStorage storage = {});
 
     NodeRef root() const noexcept { return NodeRef(view_.get(), 0); }
     std::string_view source() const noexcept { return source_; }
     /// Bytes the document holds beyond the source text: its nodes and unescaped texts.
-    std::size_t memoryUsage() const noexcept { return nodes_.capacity() * sizeof(detail::Node) + unescaped_.capacity(); }
+    std::size_t memoryUsage() const noexcept { return storage_.roomBytes(); }
+    /// Hands the tree's room on (for a later `parse`); the document holds nothing afterwards and
+    /// its nodes may not be read any more.
+    TreeStorage takeStorage() && noexcept {
+        view_.reset();
+        return std::move(storage_);
+    }
 
     Document(Document&&) noexcept = default;
     Document& operator=(Document&&) noexcept = default;
@@ -179,8 +204,8 @@ public:
 private:
     Document() = default;
     friend class Parser;
-    std::vector<detail::Node> nodes_;
-    std::vector<char> unescaped_;  // every text that needed unescaping or repair, one after another
+    // The nodes, and every text that needed unescaping or repair, one after another.
+    TreeStorage storage_;
     std::string_view source_;
     std::unique_ptr<detail::TreeView> view_;  // set once the nodes and texts are complete
 };

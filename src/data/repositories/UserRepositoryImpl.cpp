@@ -38,7 +38,8 @@ UserRepositoryImpl::UserRepositoryImpl(
     std::shared_ptr<StoreLocationsLocalDataSource> storeLocationsLocalDataSource,
     FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper,
     std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource,
-    std::shared_ptr<GlobalCacheProvider> globalCacheProvider, std::shared_ptr<QorSdkDatabase> database)
+    std::shared_ptr<GlobalCacheProvider> globalCacheProvider, std::shared_ptr<QorSdkDatabase> database,
+    std::function<void()> releaseAnswerBuffers)
     : authSettings_(std::move(authSettings)), profileSettings_(std::move(profileSettings)),
       userLocal_(std::move(userLocalDataSource)), subscribersLocal_(std::move(subscribersLocalDataSource)),
       userRemote_(std::move(userRemoteDataSource)), userMapper_(userMapper),
@@ -50,7 +51,7 @@ UserRepositoryImpl::UserRepositoryImpl(
       storeLocationsLocal_(std::move(storeLocationsLocalDataSource)),
       feedbackDashboardSettingsMapper_(feedbackDashboardSettingsMapper),
       workOrderLocal_(std::move(workOrderLocalDataSource)), globalCacheProvider_(std::move(globalCacheProvider)),
-      database_(std::move(database)) {}
+      database_(std::move(database)), releaseAnswerBuffers_(std::move(releaseAnswerBuffers)) {}
 
 bool UserRepositoryImpl::isAuthorized() const { return authSettings_->isAuthorized(); }
 
@@ -130,6 +131,7 @@ Task<void> UserRepositoryImpl::clearProfileData() {
 }
 
 Task<void> UserRepositoryImpl::clearAccountData() {
+    if (releaseAnswerBuffers_) releaseAnswerBuffers_();
     wipeAccountTables(*database_);
     co_await userLocal_->clearChildData();
     co_await clearSubscriberCaches();

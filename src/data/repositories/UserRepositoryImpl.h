@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "data/datasources/local/StoreLocationsLocalDataSource.h"
@@ -46,7 +47,7 @@ public:
                        FeedbackDashboardSettingsMapper feedbackDashboardSettingsMapper,
                        std::shared_ptr<WorkOrderLocalDataSource> workOrderLocalDataSource,
                        std::shared_ptr<GlobalCacheProvider> globalCacheProvider,
-                       std::shared_ptr<QorSdkDatabase> database);
+                       std::shared_ptr<QorSdkDatabase> database, std::function<void()> releaseAnswerBuffers = {});
 
     bool isAuthorized() const override;
     Task<void> addAppConfirmSettings(std::vector<std::int32_t> setupIds) override;
@@ -112,6 +113,8 @@ private:
     std::shared_ptr<WorkOrderLocalDataSource> workOrderLocal_;
     std::shared_ptr<GlobalCacheProvider> globalCacheProvider_;
     std::shared_ptr<QorSdkDatabase> database_;
+    // Frees the memory the readers of answers keep from one answer to the next.
+    std::function<void()> releaseAnswerBuffers_;
 };
 
 }  // namespace qorsdk

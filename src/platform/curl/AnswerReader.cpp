@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/curl/Exchange.h"
+#include "platform/curl/SpareBodies.h"
 
 namespace qorsdk::http::curl {
 
@@ -82,6 +83,26 @@ bool namesJson(std::string_view contentType) {
     return subtype.size() > 5 && equalsIgnoreCase(subtype.substr(subtype.size() - 5), "+json");
 }
 
+// Makes room in the answer's body for `needed` bytes: for its first bytes, room for all it
+// announced, up to a bound a liar cannot push; later, twice the room it had. A large body is
+// collected in the room of an earlier one (see SpareBodies).
+void makeRoom(Exchange& t, void* handle, std::size_t needed) {
+    constexpr curl_off_t kMaxReservation = 16 * 1024 * 1024;
+    std::string& body = t.response.body;
+    std::size_t room = std::max(needed, 2 * body.capacity());
+    if (body.empty() && t.declaredLength > 0)
+        room = std::max(needed, static_cast<std::size_t>(std::min(t.declaredLength, kMaxReservation)));
+    SpareBodies* spares = static_cast<EasyHandle*>(handle)->spareBodies;
+    if (room < SpareBodies::kMinKeptBytes || spares == nullptr) {
+        body.reserve(room);
+        return;
+    }
+    std::string larger = spares->take(room);
+    larger.append(body);
+    spares->give(std::move(body));
+    body = std::move(larger);
+}
+
 // The body limit of this answer: the JSON limit, when it names JSON and is the tighter one.
 curl_off_t bodyLimit(const Exchange& t, void* handle) {
     const auto& h = *static_cast<EasyHandle*>(handle);
@@ -134,10 +155,7 @@ size_t AnswerReader::onBody(char* data, size_t size, size_t count, void* handle)
     const curl_off_t limit = bodyLimit(t, handle);
     if (limit > 0 && static_cast<curl_off_t>(t.response.body.size() + n) > limit)
         return refuse(t, CURLE_FILESIZE_EXCEEDED, tooLarge(limit));
-    // The body's first bytes: room for all it announced, up to a bound a liar cannot push.
-    constexpr curl_off_t kMaxReservation = 16 * 1024 * 1024;
-    if (t.response.body.empty() && t.declaredLength > 0)
-        t.response.body.reserve(static_cast<size_t>(std::min(t.declaredLength, kMaxReservation)));
+    if (t.response.body.size() + n > t.response.body.capacity()) makeRoom(t, handle, t.response.body.size() + n);
     t.response.body.append(data, n);
     t.lastActivity = actedAt(handle);
     return n;

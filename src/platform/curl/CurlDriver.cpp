@@ -29,7 +29,7 @@ void initCurlOnce() {
 constexpr long kCachedConnections = 64;
 
 CurlDriver::CurlDriver(EngineConfiguration config)
-    : handles_(config, SocketHooks{onOpenSocket, onCloseSocket, this}, &actedAt_) {
+    : handles_(config, SocketHooks{onOpenSocket, onCloseSocket, this}, &actedAt_, &spareBodies_) {
     initCurlOnce();
     multi_ = curl_multi_init();
     const long perHost = std::max(config.maxConnectionsPerHost, 0);
@@ -59,6 +59,7 @@ void CurlDriver::close() {
     multi_ = nullptr;
     handles_.clear();
     sockets_.clear();
+    spareBodies_.release();
 }
 
 void CurlDriver::start(const std::shared_ptr<Exchange>& exchange) {
@@ -473,8 +474,14 @@ Clock::time_point CurlDriver::lastMoved(const Exchange& t) const {
 // Ties the engine to the loop of its first exchange.
 void CurlDriver::bind(const asio::any_io_executor& executor) {
     executor_ = executor;
+    loopThread_ = std::this_thread::get_id();
     curlTimer_.bind(executor);
     watchdog_.bind(executor);
+}
+
+void CurlDriver::recycleBody(std::string body) noexcept {
+    if (closed_ || std::this_thread::get_id() != loopThread_) return;
+    spareBodies_.give(std::move(body));
 }
 
 // Takes an exchange out of curl and its handle back.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/curl/HandlePool.h"
 #include "platform/curl/LazyTimer.h"
 #include "platform/curl/SocketWatch.h"
+#include "platform/curl/SpareBodies.h"
 #include "qorsdk/http/HttpEngine.h"
 
 namespace qorsdk::http::curl {
@@ -34,6 +36,10 @@ public:
     void start(const std::shared_ptr<Exchange>& exchange);
     // The waiting task was cancelled: the exchange leaves curl at once.
     void abandon(Exchange* exchange);
+    // A body the engine gave, back from its last reader: its room is kept for a later large
+    // answer (see SpareBodies) when it comes back on the loop's thread and the driver is open.
+    void recycleBody(std::string body) noexcept;
+    void releaseSpareBodies() noexcept { spareBodies_.release(); }
 
 private:
     // curl's callbacks.
@@ -79,6 +85,7 @@ private:
 
     CURLM* multi_ = nullptr;
     boost::asio::any_io_executor executor_;
+    std::thread::id loopThread_;  // the thread of the loop the driver is bound to
     LazyTimer curlTimer_;
     LazyTimer watchdog_;  // the request and socket limits
     bool kickPending_ = false;
@@ -88,6 +95,7 @@ private:
     int resumptionsDue_ = 0;  // outcomes posted to their tasks, not yet delivered
     std::vector<std::shared_ptr<Exchange>> active_;  // in flight, in no particular order
     Clock::time_point actedAt_;  // see `act`
+    SpareBodies spareBodies_;
     HandlePool handles_;
     std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets_;
     std::unordered_set<curl_socket_t> connections_;

@@ -25,6 +25,8 @@ public:
     ~CurlEngine() override { driver_->close(); }
 
     bool isPlatformEngine() const noexcept override { return true; }
+    void recycleBody(std::string body) noexcept override { driver_->recycleBody(std::move(body)); }
+    void releaseSpareBodies() noexcept override { driver_->releaseSpareBodies(); }
 
     // No coroutine of its own: the task is the wait for the exchange's outcome.
     Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts limits) override {

@@ -8,6 +8,7 @@
 namespace qorsdk::http::curl {
 
 struct Exchange;
+class SpareBodies;
 
 using Clock = std::chrono::steady_clock;
 
@@ -19,6 +20,8 @@ struct EasyHandle {
     Exchange* exchange = nullptr;
     // When the driver last called into curl: the moment data seen in a callback moved.
     const Clock::time_point* actedAt = nullptr;
+    // The room of earlier bodies, for large answers.
+    SpareBodies* spareBodies = nullptr;
     // The header lines of the latest exchange: curl points at them until they are replaced.
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};

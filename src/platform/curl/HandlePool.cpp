@@ -70,8 +70,9 @@ bool sameLines(const curl_slist* list, const Headers& headers, bool bodyless, bo
 
 }  // namespace
 
-HandlePool::HandlePool(EngineConfiguration config, SocketHooks hooks, const Clock::time_point* actedAt)
-    : config_(std::move(config)), hooks_(hooks), actedAt_(actedAt) {}
+HandlePool::HandlePool(EngineConfiguration config, SocketHooks hooks, const Clock::time_point* actedAt,
+                       SpareBodies* spareBodies)
+    : config_(std::move(config)), hooks_(hooks), actedAt_(actedAt), spareBodies_(spareBodies) {}
 
 void HandlePool::configure(EasyHandle& h) {
     CURL* e = h.easy;
@@ -79,6 +80,7 @@ void HandlePool::configure(EasyHandle& h) {
     h.noProgress = -1;
     h.plainGetMode = false;
     h.actedAt = actedAt_;
+    h.spareBodies = spareBodies_;
     h.maxBodyBytes = std::max<std::int64_t>(config_.maxResponseBodyBytes, 0);
     h.maxJsonBodyBytes = std::max<std::int64_t>(config_.maxJsonResponseBodyBytes, 0);
 

@@ -24,8 +24,9 @@ struct SocketHooks {
 
 class HandlePool {
 public:
-    // `actedAt` is the driver's clock of its latest call into curl.
-    HandlePool(EngineConfiguration config, SocketHooks hooks, const Clock::time_point* actedAt);
+    // `actedAt` is the driver's clock of its latest call into curl; `spareBodies` the room the
+    // driver keeps for large answers' bodies.
+    HandlePool(EngineConfiguration config, SocketHooks hooks, const Clock::time_point* actedAt, SpareBodies* spareBodies);
 
     // Gives `exchange` a handle set up for its request; false when curl could not make one.
     bool prepare(Exchange& exchange);
@@ -43,6 +44,7 @@ private:
     EngineConfiguration config_;
     SocketHooks hooks_;
     const Clock::time_point* actedAt_;
+    SpareBodies* spareBodies_;
     std::vector<std::unique_ptr<EasyHandle>> idle_;
     std::string lineBuffer_;  // keeps its storage from one header line to the next
 };

@@ -67,13 +67,26 @@ Task<std::string> receiveTextMapped(std::shared_ptr<http::HttpClient> client,
                                     std::shared_ptr<const HttpExceptionMapper> mapper, RemoteRequest request);
 
 /// Sends the request and reads the answer's body as `Answer` with the client's JSON reader (a
-/// JSON null or a body of another shape fails); any failure is mapped and raised.
+/// JSON null or a body of another shape fails), in the tree room the client keeps for its
+/// answers; any failure is mapped and raised.
 template <class Answer>
 Task<Answer> receiveMapped(std::shared_ptr<http::HttpClient> client, std::shared_ptr<const HttpExceptionMapper> mapper,
                            RemoteRequest request) {
     try {
-        http::HttpResponse answer = co_await sendRemote(std::move(client), std::move(request));
-        co_return http::bodyAs<Answer>(answer);
+        http::HttpResponse answer = co_await sendRemote(client, std::move(request));
+        co_return http::bodyAs<Answer>(answer, *client);
+    } catch (...) {
+        std::rethrow_exception(mapper->map(std::current_exception()));
+    }
+}
+
+/// The same, reading the answer's body into `value` (see http::readBodyInto).
+template <class Answer>
+Task<void> receiveMappedInto(std::shared_ptr<http::HttpClient> client, std::shared_ptr<const HttpExceptionMapper> mapper,
+                             RemoteRequest request, Answer* value) {
+    try {
+        http::HttpResponse answer = co_await sendRemote(client, std::move(request));
+        http::readBodyInto(answer, *value, *client);
     } catch (...) {
         std::rethrow_exception(mapper->map(std::current_exception()));
     }

@@ -19,7 +19,10 @@ Task<std::vector<SdkWorkOrderShort>> WorkOrderRepositoryImpl::getFilteredWorkOrd
     co_await withChildScope([this, filters = &filters, orderBy = &orderBy, out = &composite](ChildScope& scope) {
         return fetchList(scope, std::move(*filters), std::move(*orderBy), out);
     });
-    co_return workOrderMapper_->mapShortList(std::move(composite));
+    std::vector<SdkWorkOrderShort> entries = workOrderMapper_->mapShortList(std::move(composite));
+    // The data records gave up their texts; their room builds the next page's.
+    remoteDataSource_->recycleWorkOrders(std::move(composite.workOrders));
+    co_return entries;
 }
 
 Task<Unit> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilters filters,
@@ -28,7 +31,10 @@ Task<Unit> WorkOrderRepositoryImpl::fetchList(ChildScope& scope, WorkOrdersFilte
     const auto page = workOrdersParamsMapper_->mapPagination(filters.pagination);
     std::vector<WorkOrderData> workOrders =
         co_await remoteDataSource_->getFilteredWorkOrders(page, std::move(params), std::move(orderBy));
-    if (workOrders.empty()) co_return Unit{};
+    if (workOrders.empty()) {
+        composite->workOrders = std::move(workOrders);  // given back with its room
+        co_return Unit{};
+    }
 
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> locationIds;

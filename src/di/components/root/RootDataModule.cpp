@@ -22,8 +22,10 @@
 #include "data/repositories/categories/CategoriesRepositoryImpl.h"
 #include "data/repositories/createworkorder/SubscribersRepositoryImpl.h"
 #include "data/repositories/providers/ProvidersRepositoryImpl.h"
+#include "data/datasources/remote/workorder/WorkOrderRemoteDataSource.h"
 #include "di/components/root/RootContainer.h"
 #include "domain/usecase/account/GetDefaultUserSettingsUseCase.h"
+#include "qorsdk/http/HttpClient.h"
 
 namespace qorsdk {
 
@@ -66,16 +68,21 @@ std::shared_ptr<TokenRepository> RootContainer::tokenRepository() {
     });
 }
 
-// Keeps the store-location source made for it.
+// Keeps the store-location source made for it. Clearing an account's data also frees the memory
+// the HTTP client and the work-order list keep to read the next answer in.
 std::shared_ptr<UserRepository> RootContainer::userRepository() {
     return singletons_.get<UserRepository>([this] {
+        auto releaseAnswerBuffers = [client = httpClient(), workOrders = workOrderRemoteDataSource()] {
+            client->releaseAnswerBuffers();
+            workOrders->releaseAnswerBuffers();
+        };
         return std::make_shared<UserRepositoryImpl>(
             authSettings(), profileSettings(), userLocalDataSource(), subscribersLocalDataSource(),
             userRemoteDataSource(), userMapper(), userPermissionsMapper(), featuresMapper(), userSettingsMapper(),
             subscriberMapper(), accountMapper(), appSettingsMapper(), appConfirmSettingsMapper(), noteSettingsMapper(),
             invoiceFiltersLocalDataSource(), categoriesLocalDataSource(), providersLocalDataSource(),
             storeLocationsLocalDataSource(), feedbackDashboardSettingsMapper(), workOrderLocalDataSource(),
-            globalCacheProvider(), values_.database);
+            globalCacheProvider(), values_.database, std::move(releaseAnswerBuffers));
     });
 }
 

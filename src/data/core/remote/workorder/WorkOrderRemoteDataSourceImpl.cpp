@@ -21,6 +21,17 @@ using http::HttpMethod;
 
 namespace {
 
+// The largest room of a page's work orders kept for the next page: some 14,000 work orders.
+constexpr std::size_t kMaxKeptPageBytes = 16 * 1024 * 1024;
+
+// Keeps the room of `used`, emptied, in `spare` when it has more than `spare` and is within the
+// bound.
+template <class T>
+void keepRoom(std::vector<T>& spare, std::vector<T>&& used) noexcept {
+    used.clear();
+    if (used.capacity() > spare.capacity() && used.capacity() * sizeof(T) <= kMaxKeptPageBytes) spare = std::move(used);
+}
+
 // A client-error answer of 404, as the mapping made it.
 bool isNotFound(const std::exception_ptr& mapped) {
     try {
@@ -108,13 +119,35 @@ Task<std::vector<WorkOrderData>> WorkOrderRemoteDataSourceImpl::getFilteredWorkO
         request.query.emplace_back("pageSize", std::to_string(page->second));
     }
     if (orderBy) request.query.emplace_back("orderBy", *orderBy);
-    auto answer = co_await receiveMapped<remote::WorkOrdersRemote>(client_, httpExceptionMapper_, std::move(request));
-    std::vector<WorkOrderData> workOrders;
-    if (!answer.items) co_return workOrders;
-    // The decoded page is not kept: its texts move into the data records.
+    // The page's work orders are read in the room of the last page's: reading sets every member
+    // of the page (an absent or null one to null), so this page reads as a new one would.
+    remote::WorkOrdersRemote answer;
+    answer.items.emplace(std::move(spareWorkOrders_));
+    const std::uint64_t generation = generation_;
+    co_await receiveMappedInto(client_, httpExceptionMapper_, std::move(request), &answer);
+    if (!answer.items) co_return std::vector<WorkOrderData>{};
+    // The decoded page is not kept: its texts move into the data records, its room stays. The
+    // records are built in the room of a list the caller gave back.
+    std::vector<WorkOrderData> workOrders = std::move(spareDataRecords_);
+    workOrders.clear();
     workOrders.reserve(answer.items->size());
     for (remote::WorkOrderRemote& item : *answer.items) workOrders.push_back(workOrderRemoteMapper_->map(std::move(item)));
+    if (generation == generation_) keepRoom(spareWorkOrders_, std::move(*answer.items));
+    lentDataRecords_ = workOrders.data();
     co_return workOrders;
+}
+
+void WorkOrderRemoteDataSourceImpl::recycleWorkOrders(std::vector<WorkOrderData> used) noexcept {
+    if (used.data() == nullptr || used.data() != lentDataRecords_) return;
+    lentDataRecords_ = nullptr;
+    keepRoom(spareDataRecords_, std::move(used));
+}
+
+void WorkOrderRemoteDataSourceImpl::releaseAnswerBuffers() noexcept {
+    ++generation_;
+    lentDataRecords_ = nullptr;
+    spareWorkOrders_ = {};
+    spareDataRecords_ = {};
 }
 
 Task<std::vector<WorkOrderLocationData>> WorkOrderRemoteDataSourceImpl::getLocationsForWorkOrders(
@@ -157,6 +190,7 @@ Task<std::string> WorkOrderRemoteDataSourceImpl::getCurrencyAlphabeticCode(std::
 Task<std::vector<FeedbackData>> WorkOrderRemoteDataSourceImpl::getFeedbacksByWorkOrderIds(
     std::vector<std::int32_t> workOrderIds) {
     RemoteRequest request{.method = HttpMethod::Get, .url = urlProvider_->provideFeedback()};
+    request.query.reserve(workOrderIds.size());
     for (const std::int32_t id : workOrderIds) request.query.emplace_back("workOrdersIds", std::to_string(id));
     const auto answer = co_await receiveMapped<remote::FeedbacksRemote>(client_, httpExceptionMapper_, std::move(request));
     co_return mapAll(answer.feedbacks, *feedbackRemoteMapper_);

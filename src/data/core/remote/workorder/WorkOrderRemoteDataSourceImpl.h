@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "data/core/providers/WorkOrderUrlProviderDelegate.h"
@@ -68,6 +69,8 @@ public:
     Task<void> unPinNote(std::int32_t workOrderId, std::int32_t noteId) override;
     Task<void> updateNote(UpdateNoteParams params) override;
     Task<Result<std::vector<WorkOrderAttachmentData>>> uploadWorkOrderAttachment(CommonAttachmentData attachment) override;
+    void recycleWorkOrders(std::vector<WorkOrderData> used) noexcept override;
+    void releaseAnswerBuffers() noexcept override;
 
 private:
     /// One of the three status lists, from the given address, of the trade when one is given.
@@ -87,6 +90,14 @@ private:
     std::shared_ptr<const WorkOrderStatusRemoteMapper> workOrderStatusRemoteMapper_;
     std::shared_ptr<const FeedbackRemoteMapper> feedbackRemoteMapper_;
     std::shared_ptr<const WorkOrderLocationRemoteMapper> workOrderLocationRemoteMapper_;
+    // The room of the last list page's work orders as read and as data records, which the next
+    // page is read and mapped in: for a page of a thousand, blocks of about a megabyte each. What
+    // comes back from before the last `releaseAnswerBuffers` is not kept: the generation counts
+    // the releases, and only the list handed out last since then is taken back.
+    std::vector<remote::WorkOrderRemote> spareWorkOrders_;
+    std::vector<WorkOrderData> spareDataRecords_;
+    std::uint64_t generation_ = 0;
+    const WorkOrderData* lentDataRecords_ = nullptr;
 };
 
 }  // namespace qorsdk

@@ -89,6 +89,12 @@ public:
     /// Uploads one file; a failure, a refused file name or MIME type included, is returned as
     /// a failed result (mapped). Cancellation is raised.
     virtual Task<Result<std::vector<WorkOrderAttachmentData>>> uploadWorkOrderAttachment(CommonAttachmentData attachment) = 0;
+    /// Gives back a list `getFilteredWorkOrders` returned, once its records were used (moved from
+    /// or not): the next list is built in its room. By default it is freed.
+    virtual void recycleWorkOrders(std::vector<WorkOrderData> used) noexcept { (void)used; }
+    /// Frees what the source keeps from one answer to the next to build the next one in (a
+    /// sign-out: nothing of one account's answers stays in it).
+    virtual void releaseAnswerBuffers() noexcept {}
 };
 
 }  // namespace qorsdk
