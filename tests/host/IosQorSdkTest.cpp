@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "LoopHelpers.h"
 #include "TemporaryDirectory.h"
@@ -131,7 +132,9 @@ TEST(IosQorSdk, ASecondProcessOnTheSameDataDirectoryIsRefusedAtItsFirstUse) {
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+    // Without the runner's sharding and output settings, which would make the child skip its case.
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string_view(*e).substr(0, 6) != "GTEST_") envp.push_back(*e);
     std::string assignment = environment;
     envp.push_back(assignment.data());
     envp.push_back(nullptr);
