@@ -41,12 +41,21 @@ void requireOwnedParents(const Rows& rows, Key key, IsOwned isOwned) {
         if (checked.insert(row.*key).second && !isOwned(row.*key)) refuseMissingParent();
 }
 
-/// The stream of `upstream`, each value passed through `restrict`, which takes out in place what
-/// is not the signed-in user's when the value comes: a stream handed out before a sign-out
-/// answers for whoever is signed in at its next value.
-template <class T, class Restrict>
-Flow<T> restricted(const Flow<T>& upstream, Restrict restrict) {
-    return upstream.onEach(std::move(restrict));
+/// Takes out of `rows` every row whose `key` is not among `ownedIds`.
+template <class Row, class Id, class Key>
+void keepOwnedRows(std::vector<Row>& rows, const std::vector<Id>& ownedIds, Key key) {
+    const std::unordered_set<Id> owned(ownedIds.begin(), ownedIds.end());
+    std::erase_if(rows, [&owned, key](const Row& row) { return !owned.contains(row.*key); });
+}
+
+/// The stream of `upstream` with each value emptied (no rows, false) when it comes while
+/// `isOwned()` does not hold: a stream handed out before a sign-out answers for whoever is
+/// signed in at its next value. `database` keeps the owner queries that `isOwned` reads alive.
+template <class T, class IsOwned>
+Flow<T> emptiedUnlessOwned(const Flow<T>& upstream, std::shared_ptr<QorSdkDatabase> database, IsOwned isOwned) {
+    return upstream.onEach([database = std::move(database), isOwned = std::move(isOwned)](T& value) {
+        if (value != T{} && !isOwned()) value = T{};
+    });
 }
 
 }  // namespace
@@ -113,11 +122,7 @@ Task<std::vector<AuditData>> SignedInSiteAuditLocalDataSource::getAuditsInfoByLo
     std::int32_t locationId, std::int32_t templateId, bool isSearchCompletedAlso) {
     std::vector<AuditData> audits =
         co_await store_->getAuditsInfoByLocationAndTemplateId(locationId, templateId, isSearchCompletedAlso);
-    if (audits.empty()) co_return audits;
-    const std::vector<std::int64_t> owned = owner_->ownedAuditIds();
-    std::erase_if(audits, [&owned](const AuditData& audit) {
-        return std::find(owned.begin(), owned.end(), audit.auditInfoId) == owned.end();
-    });
+    if (!audits.empty()) keepOwnedRows(audits, owner_->ownedAuditIds(), &AuditData::auditInfoId);
     co_return audits;
 }
 
@@ -147,17 +152,13 @@ Task<std::vector<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::getWo
 }
 
 Flow<std::vector<AuditAreaData>> SignedInSiteAuditLocalDataSource::subscribeOnAuditAreas(std::int64_t auditInfoId) {
-    return restricted(store_->subscribeOnAuditAreas(auditInfoId),
-                      [database = database_, owner = owner_, auditInfoId](std::vector<AuditAreaData>& areas) {
-                          if (!areas.empty() && !owner->isAuditOwned(auditInfoId)) areas.clear();
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnAuditAreas(auditInfoId), database_,
+                              [owner = owner_, auditInfoId] { return owner->isAuditOwned(auditInfoId); });
 }
 
 Flow<bool> SignedInSiteAuditLocalDataSource::subscribeOnDateChangeFlag(std::int64_t auditInfoId) {
-    return restricted(store_->subscribeOnDateChangeFlag(auditInfoId),
-                      [database = database_, owner = owner_, auditInfoId](bool& isChanged) {
-                          if (isChanged && !owner->isAuditOwned(auditInfoId)) isChanged = false;
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnDateChangeFlag(auditInfoId), database_,
+                              [owner = owner_, auditInfoId] { return owner->isAuditOwned(auditInfoId); });
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::makeAuditAsChanged(std::int64_t auditInfoId) {
@@ -229,10 +230,8 @@ Task<std::vector<AuditCheckItemData>> SignedInSiteAuditLocalDataSource::getAllIt
 Flow<std::vector<AuditCheckItemData>> SignedInSiteAuditLocalDataSource::subscribeOnAuditCheckItems(
     std::string checkListId) {
     auto id = std::make_shared<const std::string>(checkListId);
-    return restricted(store_->subscribeOnAuditCheckItems(std::move(checkListId)),
-                      [database = database_, owner = owner_, id](std::vector<AuditCheckItemData>& items) {
-                          if (!items.empty() && !owner->isCheckListOwned(*id)) items.clear();
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnAuditCheckItems(std::move(checkListId)), database_,
+                              [owner = owner_, id] { return owner->isCheckListOwned(*id); });
 }
 
 Task<bool> SignedInSiteAuditLocalDataSource::isCustomAuditCheckList(std::string checkListId) {
@@ -299,19 +298,15 @@ Task<std::optional<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::isW
 Flow<std::vector<WorkOrderTemplateData>> SignedInSiteAuditLocalDataSource::subscribeOnWorkOrderTemplates(
     std::string checkItemId) {
     auto id = std::make_shared<const std::string>(checkItemId);
-    return restricted(store_->subscribeOnWorkOrderTemplates(std::move(checkItemId)),
-                      [database = database_, owner = owner_, id](std::vector<WorkOrderTemplateData>& templates) {
-                          if (!templates.empty() && !owner->isCheckItemOwned(*id)) templates.clear();
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnWorkOrderTemplates(std::move(checkItemId)), database_,
+                              [owner = owner_, id] { return owner->isCheckItemOwned(*id); });
 }
 
 Flow<std::vector<CheckItemCommentData>> SignedInSiteAuditLocalDataSource::subscribeOnCheckItemComments(
     std::string checkItemId) {
     auto id = std::make_shared<const std::string>(checkItemId);
-    return restricted(store_->subscribeOnCheckItemComments(std::move(checkItemId)),
-                      [database = database_, owner = owner_, id](std::vector<CheckItemCommentData>& comments) {
-                          if (!comments.empty() && !owner->isCheckItemOwned(*id)) comments.clear();
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnCheckItemComments(std::move(checkItemId)), database_,
+                              [owner = owner_, id] { return owner->isCheckItemOwned(*id); });
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::removeAuditCheckItem(std::string checkItemId) {
@@ -378,35 +373,25 @@ Task<void> SignedInSiteAuditLocalDataSource::saveCommentWithUploadedAttachments(
 }
 
 Flow<std::vector<CheckItemCommentData>> SignedInSiteAuditLocalDataSource::subscribeOnAllComments() {
-    return restricted(store_->subscribeOnAllComments(),
-                      [database = database_, owner = owner_](std::vector<CheckItemCommentData>& comments) {
-                          if (comments.empty()) return;
-                          const std::vector<std::string> ids = owner->ownedCheckItemIds();
-                          const std::unordered_set<std::string> owned(ids.begin(), ids.end());
-                          std::erase_if(comments, [&owned](const CheckItemCommentData& comment) {
-                              return !owned.contains(comment.auditCheckItemId);
-                          });
-                      });
+    return store_->subscribeOnAllComments().onEach(
+        [database = database_, owner = owner_](std::vector<CheckItemCommentData>& comments) {
+            if (!comments.empty())
+                keepOwnedRows(comments, owner->ownedCheckItemIds(), &CheckItemCommentData::auditCheckItemId);
+        });
 }
 
 Flow<std::vector<CommentAttachmentData>> SignedInSiteAuditLocalDataSource::subscribeOnCommentAttachments() {
-    return restricted(store_->subscribeOnCommentAttachments(),
-                      [database = database_, owner = owner_](std::vector<CommentAttachmentData>& attachments) {
-                          if (attachments.empty()) return;
-                          const std::vector<std::int32_t> ids = owner->ownedCommentIds();
-                          const std::unordered_set<std::int32_t> owned(ids.begin(), ids.end());
-                          std::erase_if(attachments, [&owned](const CommentAttachmentData& attachment) {
-                              return !owned.contains(attachment.commentId);
-                          });
-                      });
+    return store_->subscribeOnCommentAttachments().onEach(
+        [database = database_, owner = owner_](std::vector<CommentAttachmentData>& attachments) {
+            if (!attachments.empty())
+                keepOwnedRows(attachments, owner->ownedCommentIds(), &CommentAttachmentData::commentId);
+        });
 }
 
 Flow<std::vector<CommentAttachmentData>> SignedInSiteAuditLocalDataSource::subscribeOnCommentAttachmentsByCommentId(
     std::int32_t commentId) {
-    return restricted(store_->subscribeOnCommentAttachmentsByCommentId(commentId),
-                      [database = database_, owner = owner_, commentId](std::vector<CommentAttachmentData>& rows) {
-                          if (!rows.empty() && !owner->isCommentOwned(commentId)) rows.clear();
-                      });
+    return emptiedUnlessOwned(store_->subscribeOnCommentAttachmentsByCommentId(commentId), database_,
+                              [owner = owner_, commentId] { return owner->isCommentOwned(commentId); });
 }
 
 Task<void> SignedInSiteAuditLocalDataSource::deleteComment(std::int32_t commentId) {
