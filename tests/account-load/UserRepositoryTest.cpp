@@ -275,7 +275,9 @@ TEST_F(UserRepo, AddOperationsAddOrReplaceBySetup) {
     EXPECT_TRUE(stack.server.requests().empty()) << "no setup, no note request";
     EXPECT_EQ(run(repo.getNoteSettingsById(3)), (NoteSettings{.isMaskEmail = true}));
 
-    // One refused note request fails the whole add: nothing is saved.
+    // One refused note request fails the whole add: nothing is saved. The batch's other requests
+    // are answered, so that the refused one is the only failure whichever answer comes first.
+    stack.serve("GET", std::string(test::kNoteSetup) + "/3", ScriptedReply::json(R"({"SetupId":3,"MaskPhone":true})"));
     stack.serve("GET", std::string(test::kNoteSetup) + "/11", ScriptedReply::json("{}", 500));
     const auto failure = failureOf(repo.addNoteSettings({10, 11, 3}));
     EXPECT_NE(test::failureAs<CoreException::Network::ServerError>(failure), nullptr) << describeFailure(failure);
