@@ -133,9 +133,11 @@ TEST_F(WorkOrderRemoteTest, WithoutABaseAddressEveryOperationFailsAsAFailedConne
 }
 
 TEST_F(WorkOrderRemoteTest, TheResultFormsPassCancellationThrough) {
-    // The server stalls; the calling task is cancelled while the transfer is in flight.
+    // The server holds every answer until the test ends: the calling task is cancelled while
+    // its transfer is in flight, however long the loop takes to get there.
+    const auto held = std::make_shared<AnswerGate>();
     ScriptedReply slow = ScriptedReply::json(R"({"value":[]})");
-    slow.delay = std::chrono::seconds(5);
+    slow.heldBy = held;
     answer(slow);
 
     for (int which = 0; which < 2; ++which) {
@@ -160,6 +162,7 @@ TEST_F(WorkOrderRemoteTest, TheResultFormsPassCancellationThrough) {
         ASSERT_TRUE(*outcome) << "the task ended normally";
         EXPECT_TRUE(isCancellation(*outcome)) << describeFailure(*outcome);
     }
+    held->open();
 }
 
 }  // namespace
