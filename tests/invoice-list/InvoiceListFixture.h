@@ -13,6 +13,7 @@
 #include "data/core/remote/invoices/InvoicesRemoteDataSourceImpl.h"
 #include "data/repositories/invoices/InvoicesRepositoryImpl.h"
 #include "domain/interactor/InvoicesInteractor.h"
+#include "qorsdk/http/HttpClient.h"
 #include "qorsdk/providers/GlobalCacheProvider.h"
 
 namespace qorsdk::test {
@@ -63,7 +64,15 @@ std::exception_ptr listFailureOf(Task<T> task) {
 }
 
 struct InvoiceListRoot : FiltersRoot {
-    using FiltersRoot::FiltersRoot;
+    /// Signed in unless told otherwise.
+    explicit InvoiceListRoot(bool signedIn = true) : FiltersRoot(signedIn) {
+        // The last step before the engine, on the loop: the moment the request leaves the client.
+        container.httpClient()->interceptRequest(
+            http::RequestPhase::Render, [started = startedListRequests](http::HttpRequestBuilder& request) -> Task<void> {
+                if (request.url.ends_with(kInvoiceListPath)) ++*started;
+                co_return;
+            });
+    }
 
     /// Trades, categories and providers answer with one entry each.
     void serveReferences() {
@@ -90,6 +99,8 @@ struct InvoiceListRoot : FiltersRoot {
             return ScriptedReply::json(invoiceListPageJson(ids, totalCount));
         });
     }
+    /// How many list requests the root's client has handed to its engine so far.
+    int listRequestsStarted() const { return *startedListRequests; }
     /// The offsets of the list requests, in arrival order.
     std::vector<std::int32_t> requestedOffsets() const {
         std::vector<std::int32_t> out;
@@ -119,6 +130,7 @@ struct InvoiceListRoot : FiltersRoot {
     }
     InvoicesState heldState() { return container.globalCacheProvider()->getInvoicesState(); }
 
+    std::shared_ptr<int> startedListRequests = std::make_shared<int>(0);
     /// One per root object.
     std::shared_ptr<AsyncMutex> loadLock = std::make_shared<AsyncMutex>();
     std::shared_ptr<InvoicesRemoteDataSourceImpl> remote = std::make_shared<InvoicesRemoteDataSourceImpl>(

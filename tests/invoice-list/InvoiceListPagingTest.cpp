@@ -319,9 +319,12 @@ TEST_F(InvoiceListPaging, AFirstPageStartedWhileANextPageIsUnderWayEndsWithItsPa
     startListLoad(*root.list, InvoiceLoadCommand::NEXT, finished);
     ASSERT_TRUE(qt::runUntil([&] { return root.requestedOffsets().size() == 1; }));
     startListLoad(*other, InvoiceLoadCommand::INIT, finished);
-    // Time enough for a first page that did not wait for its turn to be fetched and stored.
-    q::MainLoop::instance().runFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(finished, 0) << "the first page waits for the next page under way";
+    // All a first page does before its request (the default filter, the offset) runs on the loop
+    // without waiting for anything else: once every ready unit has run, a first page that did not
+    // wait for its turn would have handed its request to the client.
+    qt::drain();
+    EXPECT_EQ(root.listRequestsStarted(), 1) << "the first page waits for the next page under way";
+    EXPECT_EQ(finished, 0);
     gate->open();
     ASSERT_TRUE(qt::runUntil([&] { return finished >= 2; }));
 
