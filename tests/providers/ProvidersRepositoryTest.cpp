@@ -1,6 +1,7 @@
 // The providers repository over a real database file and the data source against a loopback
 // server that counts the requests.
-#include <chrono>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,10 +145,14 @@ TEST_F(StoredProviders, ProvidersByTradePassThroughWithoutTouchingTheTable) {
 }
 
 TEST_F(StoredProviders, TwoOverlappingFirstReadsStoreEveryProviderOnce) {
-    // Both reads find the table empty before either answer arrives.
-    http.server.route("GET", kAssignedPath, [](const RecordedRequest&) {
+    // Both reads find the table empty before either answer arrives: every answer is held until
+    // both requests are in.
+    auto bothSent = std::make_shared<AnswerGate>();
+    auto arrived = std::make_shared<std::atomic<int>>(0);
+    http.server.route("GET", kAssignedPath, [bothSent, arrived](const RecordedRequest&) {
         ScriptedReply reply = ScriptedReply::json(kListAnswer);
-        reply.delay = std::chrono::milliseconds(150);
+        reply.heldBy = bothSent;
+        if (++*arrived == 2) bothSent->open();
         return reply;
     });
     std::optional<Names> first, second;
@@ -156,7 +161,11 @@ TEST_F(StoredProviders, TwoOverlappingFirstReadsStoreEveryProviderOnce) {
     };
     launch(MainLoop::instance().executor(), read(&repository, &first), [](std::exception_ptr e) { EXPECT_FALSE(e); });
     launch(MainLoop::instance().executor(), read(&repository, &second), [](std::exception_ptr e) { EXPECT_FALSE(e); });
-    ASSERT_TRUE(runUntil([&] { return first && second; }));
+    const bool bothEnded = runUntil([&] { return first && second; });
+    // Had one read waited for the other, its one request would be held for good: let it through,
+    // so that neither read outlives the test.
+    bothSent->open();
+    ASSERT_TRUE(bothEnded || runUntil([&] { return first && second; }));
     EXPECT_EQ(assignedRequests(), 2U);
     EXPECT_EQ(*first, (Names{{3, "C"}, {1, ""}}));
     EXPECT_EQ(*second, (Names{{3, "C"}, {1, ""}}));

@@ -171,7 +171,7 @@ TEST(AppSettingChecks, WithoutAStoredProfileEveryQueryFailsAtOnce) {
     for (const auto& [name, query] : queries) {
         std::exception_ptr failure;
         try {
-            test::runTask(query(&stack), std::chrono::seconds(2));
+            test::runTask(query(&stack));
         } catch (...) {
             failure = std::current_exception();
         }

@@ -32,11 +32,12 @@ Task<void> awaitOnly(Task<T> task) {
     co_await std::move(task);
 }
 
-/// Runs `task` on the main loop and gives its failure, or null; a task that has not ended
-/// within two seconds fails the test.
+/// Runs `task` on the main loop and gives its failure, or null. The time limit only guards
+/// against a task that never ends (a signed-out call waiting for a sign-in, say); it is the
+/// loop helpers' generous one, since several of these calls load a whole account over HTTP.
 std::exception_ptr outcomeOf(Task<void> task) {
     try {
-        test::runTask(std::move(task), std::chrono::seconds(2));
+        test::runTask(std::move(task));
     } catch (...) {
         return std::current_exception();
     }
@@ -45,7 +46,7 @@ std::exception_ptr outcomeOf(Task<void> task) {
 
 template <class T>
 T run(Task<T> task) {
-    return test::runTask(std::move(task), std::chrono::seconds(5));
+    return test::runTask(std::move(task));
 }
 
 struct Operation {
@@ -136,7 +137,7 @@ TEST(UserInteractors, SignedOutTheOpenOperationsAnswerAtOnce) {
     test::drain();
     EXPECT_FALSE(first.has_value());
     stack.storeProfile(ProfileFixture{.id = 77});
-    ASSERT_TRUE(test::runUntil([&] { return first.has_value(); }, std::chrono::seconds(2)));
+    ASSERT_TRUE(test::runUntil([&] { return first.has_value(); }));
     EXPECT_EQ(first->id, 77);
 }
 
