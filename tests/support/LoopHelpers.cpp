@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
+
+#include <boost/asio/post.hpp>
 
 namespace qorsdk::test {
 
@@ -26,6 +29,21 @@ bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
     }
     return true;
 }
+
+namespace detail {
+
+void abandon(const std::shared_ptr<TaskRun>& run) {
+    // The cancellation is emitted by a unit of the loop: emitted from outside, it would itself be
+    // queued, and could run after the task's end.
+    boost::asio::post(MainLoop::instance().executor(),
+                      [run] { run->cancel.emit(boost::asio::cancellation_type::terminal); });
+    if (runUntil([&] { return run->outcome.has_value(); }, std::chrono::seconds(10))) return;
+    // Still running: its state stays reachable for as long as the process lives.
+    static std::vector<std::shared_ptr<TaskRun>> stuck;
+    stuck.push_back(run);
+}
+
+}  // namespace detail
 
 void drain() {
     auto& loop = MainLoop::instance();

@@ -4,8 +4,12 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 
 #include "qorsdk/core/MainLoop.h"
 #include "qorsdk/core/Spawn.h"
@@ -19,11 +23,28 @@ bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
 /// Runs every unit that is ready now and every unit they make ready.
 void drain();
 
-inline void runTask(Task<void> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+namespace detail {
+/// A task run by `runTask`: its cancellation and its outcome once it has ended.
+struct TaskRun {
+    boost::asio::cancellation_signal cancel;
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), std::move(task), [&](std::exception_ptr e) { outcome = e; });
-    if (!runUntil([&] { return outcome.has_value(); }, limit)) throw std::runtime_error("task did not finish in time");
-    if (*outcome) std::rethrow_exception(*outcome);
+};
+/// Cancels a task that outran its time limit and runs the loop until it has ended, so that it
+/// touches nothing of the test that comes next; one that ignores the cancellation is kept alive.
+void abandon(const std::shared_ptr<TaskRun>& run);
+}  // namespace detail
+
+/// Runs `task` on the main loop to its end; when `limit` passes first, the test fails, the task is
+/// cancelled and this raises.
+inline void runTask(Task<void> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    auto run = std::make_shared<detail::TaskRun>();
+    launch(MainLoop::instance().executor(), std::move(task),
+           boost::asio::bind_cancellation_slot(run->cancel.slot(), [run](std::exception_ptr e) { run->outcome = e; }));
+    if (!runUntil([&] { return run->outcome.has_value(); }, limit)) {
+        detail::abandon(run);
+        throw std::runtime_error("task did not finish in time");
+    }
+    if (*run->outcome) std::rethrow_exception(*run->outcome);
 }
 
 /// Runs `task` on the main loop to its end and returns its value, or raises its failure.
