@@ -116,9 +116,9 @@ TEST_F(SiteAuditCommentsTest, AnAddReadsTheAuthorThenStampsTheCheckItemThenWrite
 
 TEST_F(SiteAuditCommentsTest, WithoutAStoredProfileOrAFullNameTheAuthorIsEmptyAndNothingWaits) {
     s.user->profile.reset();
-    runTask(interactor.addComment("ci", "t", true, "d", {}, 1), std::chrono::seconds(2));
+    runTask(interactor.addComment("ci", "t", true, "d", {}, 1));
     s.user->profile = User{.id = 42};
-    runTask(interactor.addCommentWithoutUploadedAttachments("ci", "t", true, "d", {}), std::chrono::seconds(2));
+    runTask(interactor.addCommentWithoutUploadedAttachments("ci", "t", true, "d", {}));
     EXPECT_EQ(s.log->of("addComment"), (std::vector<std::string>{"addComment(ci, t, true, d, , [], 1)"}));
     EXPECT_EQ(s.log->of("addCommentWithoutUploadedAttachments"),
               (std::vector<std::string>{"addCommentWithoutUploadedAttachments(ci, t, true, d, , [])"}));

@@ -4,7 +4,6 @@
 // only on the device is refused before anything reaches the service.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +81,8 @@ protected:
 
 TEST_F(SiteAuditRealStackTest, WithAnEmptyProfileTableACommentGoesAtOnceWithoutAnAuthor) {
     const std::shared_ptr<SiteAuditInteractor> interactor = interactorOver(fakes.siteAudit);
-    runTask(interactor->addComment("ci", "Leak", true, "d", {}, 1), std::chrono::seconds(2));
-    runTask(interactor->addCommentWithUploadedAttachments("ci", "Leak", true, "d", {}), std::chrono::seconds(2));
+    runTask(interactor->addComment("ci", "Leak", true, "d", {}, 1));
+    runTask(interactor->addCommentWithUploadedAttachments("ci", "Leak", true, "d", {}));
     EXPECT_EQ(fakes.log->calls, (std::vector<std::string>{
                                     "updateCheckItemDate(ci, d)",
                                     "addComment(ci, Leak, true, d, , [], 1)",

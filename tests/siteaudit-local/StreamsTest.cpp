@@ -36,12 +36,25 @@ private:
 
 class SiteAuditLocalStreams : public SiteAuditLocal {
 protected:
+    void SetUp() override { listenersAtStart_ = db->driver().listenerCount(); }
+
+    /// A recorder that goes away at the end of a test closes its watch in a later unit of the
+    /// loop: those units run here, so that no watch of this test is still running, listening
+    /// to its store, when the next test of the process turns the loop.
+    void TearDown() override {
+        drain();
+        EXPECT_EQ(db->driver().listenerCount(), listenersAtStart_) << "a watch of this test still listens";
+    }
+
     /// Runs the loop until every recorder has emitted at least once.
     template <class... R>
     void started(const R&... recorders) {
         ASSERT_TRUE(runUntil([&] { return ((recorders.count() > 0) && ...); }));
         drain();
     }
+
+private:
+    std::size_t listenersAtStart_ = 0;
 };
 
 }  // namespace
