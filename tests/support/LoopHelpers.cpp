@@ -51,4 +51,20 @@ void drain() {
     }
 }
 
+namespace {
+
+// The main loop outlives every test of a process, and which tests share a process changes
+// whenever tests are added: the units a test leaves ready (a watch's posted close, the last steps
+// of a stack torn down) run when it ends, not in whichever test happens to come next.
+class DrainAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { drain(); }
+};
+
+const bool drainAfterEachTest = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DrainAfterEachTest);
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace qorsdk::test
