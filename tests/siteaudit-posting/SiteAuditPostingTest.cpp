@@ -3,7 +3,6 @@
 // created once and in turn, the bodies and their counts, and two sends of one audit kept apart.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -206,7 +205,7 @@ TEST_F(SiteAuditPosting, TwoRepositoriesOfOneRootSendOneAuditInTurn) {
     prepareWorkOrder("1-i0", "Leak");
     prepareWorkOrder("1-i1", "Crack");
     answerAuditsSaved();
-    // The first creation is held until the other send has had every chance to start its own.
+    // The first creation is held while the other send could start its own.
     auto gate = std::make_shared<AnswerGate>();
     struct OpenAtExit {
         std::shared_ptr<AnswerGate> gate;
@@ -218,6 +217,15 @@ TEST_F(SiteAuditPosting, TwoRepositoriesOfOneRootSendOneAuditInTurn) {
         reply.heldBy = gate;
         return reply;
     });
+    // The creations the client has made ready to go, counted on the main loop before the engine
+    // takes them: a send that did not wait its turn would have made its own without any answer.
+    const auto creationsStarted = std::make_shared<int>(0);
+    stack.client->interceptRequest(http::RequestPhase::Render,
+                                   [creationsStarted, url = stack.server.url(kWorkOrdersPath)](
+                                       http::HttpRequestBuilder& request) -> Task<void> {
+                                       if (request.url == url) ++*creationsStarted;
+                                       co_return;
+                                   });
     const auto first = makeRepository(sendLocks);
     const auto second = makeRepository(sendLocks);
 
@@ -233,8 +241,10 @@ TEST_F(SiteAuditPosting, TwoRepositoriesOfOneRootSendOneAuditInTurn) {
     launch(MainLoop::instance().executor(), first->postAudit(1, kFinishDate, "en"), keep(firstOutcome, first));
     launch(MainLoop::instance().executor(), second->postAudit(1, kFinishDate, "de"), keep(secondOutcome, second));
     ASSERT_TRUE(runUntil([this] { return !requestsTo(kWorkOrdersPath).empty(); }));
-    MainLoop::instance().runFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(requestsTo(kWorkOrdersPath).size(), 1u) << "the second send waits for the first";
+    // Everything either send can do without an answer is done now.
+    drain();
+    EXPECT_EQ(*creationsStarted, 1) << "the second send waits for the first";
+    EXPECT_EQ(requestsTo(kWorkOrdersPath).size(), 1u);
     gate->open();
     ASSERT_TRUE(runUntil([&] { return firstOutcome->has_value() && secondOutcome->has_value(); }));
 
