@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "LoopHelpers.h"
@@ -35,6 +37,28 @@ bool isEmpty(const std::filesystem::path& directory) {
     return !std::filesystem::exists(directory) || std::filesystem::is_empty(directory);
 }
 
+/// Sets an environment variable while it lives, then puts back what the process had: the
+/// tests of a shard share one environment.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* before = std::getenv(name)) before_ = before;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (before_)
+            ::setenv(name_, before_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
 }  // namespace
 
 TEST(IosQorSdk, ConstructionAndAccessorsOpenNoFile) {
@@ -62,7 +86,7 @@ TEST(IosQorSdk, EveryAccessorCallGivesANewFacadeOverANewFeatureObject) {
 
 TEST(IosQorSdk, WithoutADataDirectoryTheFilesLiveUnderXdgDataHome) {
     TemporaryDirectory home;
-    ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const ScopedVariable dataHome("XDG_DATA_HOME", home.path().string());
     IosQorSdk sdk(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet", "Model-X", "17.0", "en", "US", {},
                   nullptr);
     EXPECT_EQ(sdk.dataDirectory(), home.path() / "qorsdk");

@@ -1,12 +1,15 @@
 #pragma once
 // What the crash tests share: the two accounts of the test service, a host over a data
 // directory in this process, and the child host process that a test kills.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -91,26 +94,42 @@ private:
     std::unique_ptr<IosQorSdk> sdk_;
 };
 
+/// The seed of a crash test's kill moments: QORSDK_CRASH_SEED when it is set, else `fallback`.
+inline unsigned crashSeed(unsigned fallback) {
+    const char* given = std::getenv("QORSDK_CRASH_SEED");
+    return given && *given ? static_cast<unsigned>(std::stoul(given)) : fallback;
+}
+
+/// "seed N": for the failure messages of a crash test, with how to repeat its kill moments.
+inline std::string describeSeed(unsigned seed) {
+    return "seed " + std::to_string(seed) + " (QORSDK_CRASH_SEED=" + std::to_string(seed) + " repeats it)";
+}
+
 /// The child host process (QORSDK_CRASH_CHILD) with the given arguments; killed when it goes.
 class Child {
 public:
     explicit Child(std::vector<std::string> arguments) {
+        // Spawned, not forked: this process runs the loopback server on a thread of its own, and
+        // a forked copy that allocates before its exec may wait for good on an allocator lock that
+        // thread held at the fork. Everything the child is given is made here.
+        std::string program = QORSDK_CRASH_CHILD;
+        std::vector<char*> argv;
+        argv.push_back(program.data());
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            std::vector<char*> argv;
-            static std::string program = QORSDK_CRASH_CHILD;
-            argv.push_back(program.data());
-            for (auto& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        const int spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
+        if (spawned != 0) {
+            pid_ = -1;
+            ::close(fds[0]);
+            throw std::runtime_error("posix_spawn " + program + ": " + std::to_string(spawned));
+        }
         out_ = fds[0];
     }
     Child(const Child&) = delete;
@@ -132,6 +151,7 @@ public:
     }
     /// Kills the child (when it still runs) and reaps it; true when it had ended by itself.
     bool kill() {
+        if (pid_ <= 0) return false;
         int status = 0;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status, 0);

@@ -118,7 +118,9 @@ void killRepeatedly(Kind kind) {
     const auto directory = home.path() / "qorsdk";
     const LoopbackServer& server = service.stack.server;
 
-    std::mt19937 random(20261217u + static_cast<unsigned>(kind));
+    const unsigned seed = crashSeed(20261217u + static_cast<unsigned>(kind));
+    SCOPED_TRACE(describeSeed(seed));
+    std::mt19937 random(seed);
     auto runOf = [&](int i) -> Run {
         const Account* one = i % 2 ? &kAlice : &kBob;
         const Account* other = one == &kAlice ? &kBob : &kAlice;
@@ -135,19 +137,22 @@ void killRepeatedly(Kind kind) {
     int signedIn = 0, signedOut = 0, ended = 0;
     for (int i = 0; i < kKillsPerKind; ++i) {
         const Run run = runOf(i);
+        std::chrono::microseconds killedAfter{0};
         prepare(directory, server, now, run);
         {
             Child child(childArguments(directory, server, run));
             ASSERT_TRUE(child.waitFor('R')) << "run " << i;
             std::uniform_int_distribution<long> delay(0, longest.count());
-            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            killedAfter = std::chrono::microseconds(delay(random));
+            std::this_thread::sleep_for(killedAfter);
             if (child.kill()) ++ended;
         }
         now = freshStart(directory, server);
         if (now.signedIn()) {
             ++signedIn;
         } else {
-            ASSERT_TRUE(now.isSignedOut()) << "run " << i << " found a mix: " << now.describe();
+            ASSERT_TRUE(now.isSignedOut()) << "run " << i << ", killed " << killedAfter.count()
+                                           << " us after its start, found a mix: " << now.describe();
             ++signedOut;
         }
     }

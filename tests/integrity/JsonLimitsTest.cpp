@@ -53,9 +53,11 @@ Outcome fetch(std::int64_t jsonLimit, const std::string& contentType, const std:
     request.method = HttpMethod::Get;
     request.url = server.url("/list");
     Outcome outcome;
+    // The limits only guard against a hang: in a sanitized build on a loaded machine one answer
+    // of 40 MB took over 20 s, and a time-out would be a failure of another kind.
     try {
         const HttpResponseData answer = test::runTask(
-            engine->execute(std::make_shared<const HttpRequest>(request), Timeouts{20000ms, 20000ms, 20000ms}), 60s);
+            engine->execute(std::make_shared<const HttpRequest>(request), Timeouts{240s, 60s, 60s}), 300s);
         outcome.bodySize = answer.body.size();
     } catch (const HttpEngineException& e) {
         outcome.failure = e.kind();

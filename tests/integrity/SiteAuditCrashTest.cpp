@@ -110,17 +110,21 @@ TEST(CrashDuringSiteAuditChange, ACheckItemKilledAtRandomWhileChangedKeepsTheDat
     storeAudit(directory);
     std::vector<ItemState> now = storedItems(directory);
 
-    std::mt19937 random(20261218u);
+    const unsigned seed = crashSeed(20261218u);
+    SCOPED_TRACE(describeSeed(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<long> delay(0, kLongestRun.count());
     int mixed = 0, changedItems = 0;
     for (int i = 0; i < kKills; ++i) {
         const std::int32_t first = (i + 1) * kStepsPerRun;
+        std::chrono::microseconds killedAfter{0};
         {
             std::vector<std::string> arguments{directory.string(), server.baseUrl(), "change", std::to_string(first)};
             for (const std::string& id : checkItemIds()) arguments.push_back(id);
             Child child(std::move(arguments));
             ASSERT_TRUE(child.waitFor('R')) << "run " << i;
-            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            killedAfter = std::chrono::microseconds(delay(random));
+            std::this_thread::sleep_for(killedAfter);
             ASSERT_FALSE(child.kill()) << "run " << i << ": the child ended by itself, a change failed";
         }
         { Host host(directory, server); }  // a fresh start
@@ -128,7 +132,8 @@ TEST(CrashDuringSiteAuditChange, ACheckItemKilledAtRandomWhileChangedKeepsTheDat
         bool whole = true;
         for (std::size_t item = 0; item < kItems; ++item) {
             const ItemState expected = expectedState(now[item], item, first, found[item].date);
-            EXPECT_EQ(found[item], expected) << "run " << i << ", item " << item << " holds a change with another date";
+            EXPECT_EQ(found[item], expected) << "run " << i << " (killed " << killedAfter.count() << " us after its start), item "
+                                             << item << " holds a change with another date";
             whole = whole && found[item] == expected;
             if (found[item].date != now[item].date) ++changedItems;
         }
