@@ -17,8 +17,12 @@
 
 namespace qorsdk::test {
 
+/// How long a test waits for the loop, unless it says otherwise, before it counts as hung. Only a
+/// guard: a sanitized build on a machine busy on every core takes seconds for a whole sign-in.
+inline constexpr std::chrono::milliseconds kHangGuard = std::chrono::seconds(60);
+
 /// Runs the main loop until `done` is true; fails the test when `limit` passes first.
-bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kHangGuard);
 
 /// Runs every unit that is ready now and every unit they make ready.
 void drain();
@@ -36,7 +40,7 @@ void abandon(const std::shared_ptr<TaskRun>& run);
 
 /// Runs `task` on the main loop to its end; when `limit` passes first, the test fails, the task is
 /// cancelled and this raises.
-inline void runTask(Task<void> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+inline void runTask(Task<void> task, std::chrono::milliseconds limit = kHangGuard) {
     auto run = std::make_shared<detail::TaskRun>();
     launch(MainLoop::instance().executor(), std::move(task),
            boost::asio::bind_cancellation_slot(run->cancel.slot(), [run](std::exception_ptr e) { run->outcome = e; }));
@@ -49,7 +53,7 @@ inline void runTask(Task<void> task, std::chrono::milliseconds limit = std::chro
 
 /// Runs `task` on the main loop to its end and returns its value, or raises its failure.
 template <class T>
-T runTask(Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+T runTask(Task<T> task, std::chrono::milliseconds limit = kHangGuard) {
     std::optional<T> value;
     runTask([](Task<T> t, std::optional<T>* out) -> Task<void> { out->emplace(co_await std::move(t)); }(std::move(task), &value),
             limit);
