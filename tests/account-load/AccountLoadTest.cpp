@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "AccountStack.h"
 #include "domain/exceptions/CoreException.h"
@@ -203,21 +204,30 @@ TEST_F(AccountLoad, AFailedSwitchCancelsItsGroupAndChangesNothingStored) {
     const auto permissions = run(stack.userRepository->getPermissions());
     stack.server.clear();
 
-    // The permissions are refused while the profile and the switches are still on their way.
-    stack.childProfileDelay = std::chrono::milliseconds(3000);
-    ScriptedReply slow = ScriptedReply::json(R"({"Features":[]})");
-    slow.delay = std::chrono::milliseconds(3000);
-    stack.serve("GET", test::kFeatures, slow);
+    // The permissions are refused once the profile and the switches have reached the service,
+    // whose answers are held until the end of the test: the switch can only end by abandoning
+    // them.
+    const auto held = std::make_shared<test::AnswerGate>();
+    const auto bothArrived = std::make_shared<test::AnswerGate>();
+    const auto arrivals = std::make_shared<std::atomic<int>>(0);
+    const auto heldAnswer = [held, bothArrived, arrivals](std::string body) {
+        ScriptedReply reply = ScriptedReply::json(std::move(body));
+        reply.heldBy = held;
+        if (++*arrivals == 2) bothArrived->open();
+        return reply;
+    };
+    stack.server.route("GET", test::kProfile,
+                       [heldAnswer](const test::RecordedRequest&) { return heldAnswer(test::profileJson(906, false, {57}, 57)); });
+    stack.server.route("GET", test::kFeatures,
+                       [heldAnswer](const test::RecordedRequest&) { return heldAnswer(R"({"Features":[]})"); });
     ScriptedReply refused = ScriptedReply::json(R"({"errorMessage":"no"})", 500);
-    refused.delay = std::chrono::milliseconds(100);
+    refused.heldBy = bothArrived;
     stack.serve("GET", test::kPermissions, refused);
 
-    const auto started = std::chrono::steady_clock::now();
     const auto failure = test::failureOf(stack.authChildSubscriber->invoke(6));
-    const auto took = std::chrono::steady_clock::now() - started;
+    held->open();
 
     EXPECT_NE(test::failureAs<CoreException::Network::ServerError>(failure), nullptr) << describeFailure(failure);
-    EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the profile and switch requests were abandoned";
     EXPECT_EQ(sorted(stack.calls()),
               sorted({post(test::kJwtToken), get(test::kProfile), get(test::kPermissions), get(test::kFeatures)}))
         << "nothing of the second group is asked";
@@ -234,10 +244,17 @@ TEST_F(AccountLoad, WhatAFailedSwitchLeftPendingIsNeverMovedByTheNextOne) {
     stack.signInJwt("PAT", "PRT");
     load(Params{-1, UpdateProfileReason::LOGIN});
 
-    // Switching to 6 stages its application settings of setup 57, then its feedback is refused.
+    // Switching to 6 stages its application settings of setup 57, then its feedback is refused:
+    // the refusal waits for the confirmation settings, which are asked once the application
+    // settings are staged.
+    const auto staged = std::make_shared<test::AnswerGate>();
     ScriptedReply refused = ScriptedReply::json("{}", 500);
-    refused.delay = std::chrono::milliseconds(300);
+    refused.heldBy = staged;
     stack.serve("GET", std::string(test::kFeedbackSetup) + "/57", refused);
+    stack.server.route("POST", test::kRequestSetupConfirm, [staged](const test::RecordedRequest&) {
+        staged->open();
+        return ScriptedReply::json(R"([{"SetupId":57,"ShowRecipients":true}])");
+    });
     EXPECT_NE(test::failureOf(stack.authChildSubscriber->invoke(6)), nullptr);
     EXPECT_EQ(stack.requestsTo(test::kRequestSetup).size(), 1u) << "setup 57's application settings were staged";
 

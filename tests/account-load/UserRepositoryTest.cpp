@@ -1,6 +1,8 @@
 // The user repository over a real database file and a loopback server: the state before a
 // sign-in, the loads and what a failed load leaves, the feedback exclusions, the streams, and
 // the wipe at sign-out.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
@@ -159,7 +161,9 @@ TEST_F(UserRepo, AFailedLoadLeavesWhatWasStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only this case's request fails: the refusals of the cases before are answered again.
         // Everything else answers differently now, so that a partial write would show.
+        stack.serveProfileEndpoints();
         stack.serve("POST", test::kRequestSetup, ScriptedReply::json(R"([{"SetupId":12}])"));
         stack.serve("GET", std::string(test::kNoteSetup) + "/10", ScriptedReply::json(R"({"SetupId":10})"));
         stack.serve(c.method, c.path, ScriptedReply::json(R"({"errorMessage":"down"})", 500));
@@ -196,6 +200,9 @@ TEST_F(UserRepo, AnAccountSettingsLoadStoresWhatTheSeparateLoadsStoreInOneCommit
     std::vector<std::string> targets;
     const auto requests = stack.server.requests();
     for (std::size_t i = before; i < requests.size(); ++i) targets.push_back(requests[i].target);
+    ASSERT_EQ(targets.size(), 8u) << ::testing::PrintToString(targets);
+    // The two note requests go out together: either may arrive first.
+    std::sort(targets.begin() + 4, targets.begin() + 6);
     EXPECT_EQ(targets, (std::vector<std::string>{test::kPermissions, test::kFeatures, test::kRequestSetup,
                                                  test::kRequestSetupConfirm, std::string(test::kNoteSetup) + "/10",
                                                  std::string(test::kNoteSetup) + "/11",

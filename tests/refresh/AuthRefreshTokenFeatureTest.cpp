@@ -1,7 +1,14 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -66,24 +73,78 @@ private:
     std::set<std::string> accepted_;
 };
 
-// The library's engine, with limits of the test's own in place of the client's.
-class LimitedEngine final : public HttpEngine {
+// The exchanges an engine has ended, with an answer or without, by address. Loop thread only.
+struct Ended {
+    std::map<std::string, int> byUrl;
+    int at(const std::string& url) const {
+        const auto found = byUrl.find(url);
+        return found == byUrl.end() ? 0 : found->second;
+    }
+};
+
+// The library's engine, with limits of the test's own in place of the client's when given, that
+// counts the exchanges it has ended. An exchange is counted just before the client takes its
+// outcome, in the same run of the loop: once a request's count is seen, the client has handled
+// its answer as far as the next wait (for a refused request, the wait for the refresh lock).
+class WatchedEngine final : public HttpEngine {
 public:
-    LimitedEngine(std::shared_ptr<HttpEngine> inner, Timeouts limits) : inner_(std::move(inner)), limits_(limits) {}
-    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts) override {
-        return inner_->execute(std::move(request), limits_);
+    WatchedEngine(std::shared_ptr<HttpEngine> inner, std::optional<Timeouts> limits, std::shared_ptr<Ended> ended)
+        : inner_(std::move(inner)), limits_(limits), ended_(std::move(ended)) {}
+    Task<HttpResponseData> execute(std::shared_ptr<const HttpRequest> request, Timeouts limits) override {
+        const std::string url = request->url;
+        std::exception_ptr failure;
+        HttpResponseData answer;
+        try {
+            answer = co_await inner_->execute(std::move(request), limits_.value_or(limits));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ++ended_->byUrl[url];
+        if (failure) std::rethrow_exception(failure);
+        co_return answer;
     }
 
 private:
     std::shared_ptr<HttpEngine> inner_;
-    Timeouts limits_;
+    std::optional<Timeouts> limits_;
+    std::shared_ptr<Ended> ended_;
 };
 
-HttpEngineFactory limitedEngines(Timeouts limits) {
-    return [limits](std::vector<EngineConfigurationStep> steps) -> std::shared_ptr<HttpEngine> {
-        return std::make_shared<LimitedEngine>(curlEngineFactory()(std::move(steps)), limits);
+HttpEngineFactory watchedEngines(std::shared_ptr<Ended> ended, std::optional<Timeouts> limits = std::nullopt) {
+    return [ended, limits](std::vector<EngineConfigurationStep> steps) -> std::shared_ptr<HttpEngine> {
+        return std::make_shared<WatchedEngine>(curlEngineFactory()(std::move(steps)), limits, ended);
     };
 }
+
+// A loopback address that refuses every connection for as long as it lives: a TCP socket bound
+// to a port of its own that never listens. No other socket can take the port meanwhile, as one
+// could take the port of a server that has gone.
+class RefusingAddress {
+public:
+    RefusingAddress() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (fd_ < 0) throw std::runtime_error("socket failed");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t length = sizeof address;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::close(fd_);
+            throw std::runtime_error("bind failed");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingAddress() { ::close(fd_); }
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_;
+    std::uint16_t port_ = 0;
+};
 
 struct RefreshStack : test::HttpStack {
     explicit RefreshStack(HttpEngineFactory engines = curlEngineFactory()) : test::HttpStack(false, {}, std::move(engines)) {
@@ -232,47 +293,55 @@ TEST_P(SingleFlight, ConcurrentRefusalsCauseOneRenewalAndOneRetryEach) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, SingleFlight, ::testing::Values(3, 50));
 
-// Runs `n` requests to the profile address at once; each one's outcome.
-std::vector<Outcome> runAtOnce(RefreshStack& stack, int n) {
-    std::vector<Outcome> outcomes(n);
-    int finished = 0;
-    for (int i = 0; i < n; ++i) {
-        launch(MainLoop::instance().executor(), fetchBody(stack.client, HttpRequestBuilder(HttpMethod::Get, stack.profileUrl())),
-               [&, i](std::exception_ptr e, std::string body) {
-                   if (e) outcomes[i].failure = e;
-                   else outcomes[i].body = std::move(body);
-                   ++finished;
-               });
+// `n` requests to the profile address, all started at once.
+class AtOnce {
+public:
+    AtOnce(RefreshStack& stack, int n) : outcomes_(static_cast<std::size_t>(n)) {
+        for (int i = 0; i < n; ++i) {
+            launch(MainLoop::instance().executor(),
+                   fetchBody(stack.client, HttpRequestBuilder(HttpMethod::Get, stack.profileUrl())),
+                   [this, i](std::exception_ptr e, std::string body) {
+                       if (e) outcomes_[static_cast<std::size_t>(i)].failure = e;
+                       else outcomes_[static_cast<std::size_t>(i)].body = std::move(body);
+                       ++finished_;
+                   });
+        }
     }
-    if (!test::runUntil([&] { return finished == n; }, std::chrono::seconds(60))) ADD_FAILURE() << "requests still running";
-    return outcomes;
-}
+    /// Runs the loop until every request has ended; each one's outcome.
+    const std::vector<Outcome>& outcomes() {
+        if (!test::runUntil([&] { return finished_ == outcomes_.size(); }, std::chrono::seconds(60)))
+            ADD_FAILURE() << "requests still running";
+        return outcomes_;
+    }
+
+private:
+    std::vector<Outcome> outcomes_;
+    std::size_t finished_ = 0;
+};
 
 // A failed renewal is one outcome for every request refused with the same token: they share it
 // rather than each trying again. A refusal after the outcome renews anew.
 TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
-    RefreshStack stack;
+    const auto ended = std::make_shared<Ended>();
+    RefreshStack stack(watchedEngines(ended));
     stack.signIn("AT1", "Bearer", "RT1");
     stack.gate.accept({"Bearer AT2"});
-    // The failed renewal answers only once every request has been refused, and a moment
-    // later, so that all twenty refusals reach the client before the renewal's outcome does.
+    stack.serveProfile();
+    // The failed renewal answers once the client has taken all twenty refusals: every other
+    // request waits for the lock while the renewal runs.
     auto allRefused = std::make_shared<test::AnswerGate>();
-    std::atomic<int> refusals{0};
-    stack.serveProfile([allRefused, &refusals](const RecordedRequest&) {
-        if (++refusals == 20) allRefused->open();
-        return ScriptedReply::json(errorBody("401"), 401);
-    });
     std::atomic<bool> failing{true};
     stack.server.route("POST", kOAuth, [&failing, allRefused](auto&) {
         if (!failing) return ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
         auto reply = ScriptedReply::text("", 500);
         reply.heldBy = allRefused;
-        reply.delay = std::chrono::milliseconds(300);
         return reply;
     });
 
-    const auto outcomes = runAtOnce(stack, 20);
-    for (const auto& out : outcomes) {
+    AtOnce requests(stack, 20);
+    EXPECT_TRUE(test::runUntil([&] { return ended->at(stack.profileUrl()) == 20; }, std::chrono::seconds(60)));
+    allRefused->open();
+    for (const auto& out : requests.outcomes()) {
         ASSERT_TRUE(out.failure);
         isServerError(500)(out.failure);
     }
@@ -292,7 +361,8 @@ TEST(AuthRefreshTokenFeature, ConcurrentRefusalsShareOneFailedRenewal) {
 TEST(AuthRefreshTokenFeature, ARenewalThatNeverAnswersFailsEveryWaitingRequestWithinOneLimit) {
     using namespace std::chrono_literals;
     const auto limit = 1000ms;
-    RefreshStack stack(limitedEngines({limit, limit, 30000ms}));
+    const auto ended = std::make_shared<Ended>();
+    RefreshStack stack(watchedEngines(ended, Timeouts{limit, limit, 30000ms}));
     stack.signIn("AT1", "Bearer", "RT1");
     stack.serveProfile();
     stack.server.route("POST", kOAuth, [](auto&) {
@@ -301,12 +371,22 @@ TEST(AuthRefreshTokenFeature, ARenewalThatNeverAnswersFailsEveryWaitingRequestWi
         return reply;
     });
 
-    const auto started = std::chrono::steady_clock::now();
-    const auto outcomes = runAtOnce(stack, 20);
-    const auto took = std::chrono::steady_clock::now() - started;
+    // The test holds the refresh lock until the client has taken all twenty refusals, so that
+    // the renewal and its limit start only then: no refusal comes after the limit has run out.
+    auto& lock = AuthRefreshTokenFeature::refreshLock();
+    ASSERT_TRUE(lock.tryLock());
+    AsyncMutex::Guard held(&lock);
+    AtOnce requests(stack, 20);
+    EXPECT_TRUE(test::runUntil([&] { return ended->at(stack.profileUrl()) == 20; }, std::chrono::seconds(60)));
+    const auto released = std::chrono::steady_clock::now();
+    held.release();
+    const auto& outcomes = requests.outcomes();
+    const auto took = std::chrono::steady_clock::now() - released;
+
     for (const auto& out : outcomes) EXPECT_NE(failureAs<HttpRequestTimeoutException>(out.failure), nullptr) << describeFailure(out.failure);
     EXPECT_EQ(stack.server.count(kOAuth), 1u);
-    EXPECT_LT(took, limit * 5) << "one request limit, with room for a loaded machine";
+    // Twenty limits one after another would take 20 s.
+    EXPECT_LT(took, limit * 10) << "one request limit, with room for a loaded machine";
     EXPECT_TRUE(lockIsFree());
 }
 
@@ -316,9 +396,11 @@ TEST(AuthRefreshTokenFeature, ARefusalHandledAfterAnotherRenewalIsOnlyRetried) {
     RefreshStack stack;
     stack.signIn("AT1", "Bearer", "RT1");
     stack.gate.accept({"Bearer AT2"});
-    stack.serveProfile([](const RecordedRequest& r) {
+    // The slow request's refusal is held until the fast one has ended.
+    auto fastEnded = std::make_shared<test::AnswerGate>();
+    stack.serveProfile([fastEnded](const RecordedRequest& r) {
         auto reply = ScriptedReply::json(errorBody("401"), 401);
-        if (r.query == "slow=1") reply.delay = std::chrono::milliseconds(600);
+        if (r.query == "slow=1") reply.heldBy = fastEnded;
         return reply;
     });
     stack.serveOAuth();
@@ -328,6 +410,9 @@ TEST(AuthRefreshTokenFeature, ARefusalHandledAfterAnotherRenewalIsOnlyRetried) {
            [&](std::exception_ptr, std::string body) { slow = body; });
     launch(MainLoop::instance().executor(), fetchBody(stack.client, {HttpMethod::Get, stack.profileUrl()}),
            [&](std::exception_ptr, std::string body) { fast = body; });
+    EXPECT_TRUE(test::runUntil([&] { return fast.has_value(); }));
+    EXPECT_FALSE(slow);
+    fastEnded->open();
     ASSERT_TRUE(test::runUntil([&] { return slow && fast; }));
 
     EXPECT_EQ(*slow, R"({"seen":"Bearer AT2"})");
@@ -706,12 +791,8 @@ TEST(AuthRefreshTokenFeature, ARenewalThatCannotConnectFailsWithTheTransportFail
     stack.gate.accept({"Bearer AT2"});
     stack.serveProfile();
     stack.serveOAuth();
-    std::string closed;
-    {
-        test::LoopbackServer gone;
-        closed = gone.baseUrl();
-    }
-    stack.urlSettings->setQoAuthorizationUrl(closed + "/auth");
+    RefusingAddress refusing;
+    stack.urlSettings->setQoAuthorizationUrl(refusing.baseUrl() + "/auth");
 
     const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
     EXPECT_NE(failureAs<HttpTransportException>(out.failure), nullptr) << describeFailure(out.failure);
@@ -787,9 +868,11 @@ TEST(AuthRefreshTokenFeature, ARenewalNeverOverwritesASessionStoredDuringTheExch
         stack.signIn("AT1", "Bearer", "RT1");
         stack.gate.accept({"Bearer AT2", "Bearer AT9"});
         stack.serveProfile();
-        stack.server.route("POST", kOAuth, [](auto&) {
+        // The renewal's answer is held until the session has changed.
+        auto renewalHeld = std::make_shared<test::AnswerGate>();
+        stack.server.route("POST", kOAuth, [renewalHeld](auto&) {
             auto reply = ScriptedReply::json(tokenAnswer("AT2", "Bearer", "RT2"));
-            reply.delay = std::chrono::milliseconds(300);
+            reply.heldBy = renewalHeld;
             return reply;
         });
 
@@ -800,9 +883,10 @@ TEST(AuthRefreshTokenFeature, ARenewalNeverOverwritesASessionStoredDuringTheExch
                    if (e) out->failure = e;
                    else out->body = body;
                });
-        ASSERT_TRUE(test::runUntil([&] { return stack.server.count(kOAuth) == 1; }));
-        ASSERT_FALSE(out);
+        EXPECT_TRUE(test::runUntil([&] { return stack.server.count(kOAuth) == 1; }));
+        EXPECT_FALSE(out);
         c.meanwhile(stack);
+        renewalHeld->open();
         ASSERT_TRUE(test::runUntil([&] { return out.has_value(); }));
 
         if (c.storedAfter) {

@@ -149,9 +149,11 @@ TEST(TokenInteractor, ASessionStoredDuringTheRenewalWinsOverItsAnswer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SignInStack stack;
-        stack.server.route("POST", test::kOAuthPath, [](auto&) {
+        // The renewal's answer is held until the session has changed.
+        const auto renewalHeld = std::make_shared<test::AnswerGate>();
+        stack.server.route("POST", test::kOAuthPath, [renewalHeld](auto&) {
             auto reply = ScriptedReply::json(test::tokenAnswer("OAT2", "Bearer", "ORT2"));
-            reply.delay = std::chrono::milliseconds(300);
+            reply.heldBy = renewalHeld;
             return reply;
         });
         test::runTask(stack.tokenRepository->saveAccessToken("AT1", "Bearer", "RT1"));
@@ -164,9 +166,11 @@ TEST(TokenInteractor, ASessionStoredDuringTheRenewalWinsOverItsAnswer) {
             failure = e;
             pair = p;
         });
-        ASSERT_TRUE(test::runUntil([&] { return stack.server.count(test::kOAuthPath) == 1; }));
+        EXPECT_TRUE(test::runUntil([&] { return stack.server.count(test::kOAuthPath) == 1; }));
+        EXPECT_FALSE(failure.has_value());
         c.meanwhile(stack);
         const auto afterwards = stack.storedSession();
+        renewalHeld->open();
         ASSERT_TRUE(test::runUntil([&] { return failure.has_value(); }));
 
         EXPECT_EQ(stack.storedSession(), afterwards) << "the renewal's answer is dropped";
