@@ -4,18 +4,13 @@
 // as the README runs it, against the demo service in-process: the demo account's sign-in,
 // feature switches and work orders, its offline site audit over two runs on one data directory,
 // a refused sign-in, and its command line.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,6 +21,7 @@
 #include "DemoService.h"
 #include "HostFixture.h"
 #include "LoopHelpers.h"
+#include "RefusingPort.h"
 #include "qorsdk/adapters/QorAuthInteractor.h"
 #include "qorsdk/adapters/QorAuthorizedUserInteractor.h"
 #include "qorsdk/adapters/QorMigrationInteractor.h"
@@ -87,35 +83,6 @@ struct Service {
     LoopbackServer server;
     int refuseProfile = 1;
     int refuseSamlLogout = 0;
-};
-
-/// A port of 127.0.0.1 that refuses every connection while this object lives: a socket bound to
-/// it that never listens keeps the port from anybody else. A server's port that is closed again
-/// is no such address: a test running beside this one may be given that port next.
-class RefusingPort {
-public:
-    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (fd_ < 0) throw std::runtime_error("socket failed");
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            ::close(fd_);
-            throw std::runtime_error("bind failed");
-        }
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(fd_); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_;
-    std::uint16_t port_ = 0;
 };
 
 struct Host : EntryObjectHost {

@@ -1,19 +1,14 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "HttpStack.h"
 #include "LoopHelpers.h"
+#include "RefusingPort.h"
 #include "data/core/remote/errors/HttpExceptionMapper.h"
 #include "data/core/remote/errors/HttpFailures.h"
 #include "data/core/remote/feature/AuthRefreshTokenFeature.h"
@@ -115,36 +110,6 @@ HttpEngineFactory watchedEngines(std::shared_ptr<Ended> ended, std::optional<Tim
         return std::make_shared<WatchedEngine>(curlEngineFactory()(std::move(steps)), limits, ended);
     };
 }
-
-// A loopback address that refuses every connection for as long as it lives: a TCP socket bound
-// to a port of its own that never listens. No other socket can take the port meanwhile, as one
-// could take the port of a server that has gone.
-class RefusingAddress {
-public:
-    RefusingAddress() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        if (fd_ < 0) throw std::runtime_error("socket failed");
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t length = sizeof address;
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            ::close(fd_);
-            throw std::runtime_error("bind failed");
-        }
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingAddress() { ::close(fd_); }
-    RefusingAddress(const RefusingAddress&) = delete;
-    RefusingAddress& operator=(const RefusingAddress&) = delete;
-
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_;
-    std::uint16_t port_ = 0;
-};
 
 struct RefreshStack : test::HttpStack {
     explicit RefreshStack(HttpEngineFactory engines = curlEngineFactory()) : test::HttpStack(false, {}, std::move(engines)) {
@@ -791,7 +756,7 @@ TEST(AuthRefreshTokenFeature, ARenewalThatCannotConnectFailsWithTheTransportFail
     stack.gate.accept({"Bearer AT2"});
     stack.serveProfile();
     stack.serveOAuth();
-    RefusingAddress refusing;
+    test::RefusingPort refusing;
     stack.urlSettings->setQoAuthorizationUrl(refusing.baseUrl() + "/auth");
 
     const auto out = run(stack.client, {HttpMethod::Get, stack.profileUrl()});
