@@ -190,7 +190,7 @@ Answer run(Facades& f, const Operation& op) {
     op.call(f, answer);
     answer.returned = true;
     EXPECT_EQ(answer.calls, 0) << "the callback never runs inside the call";
-    EXPECT_TRUE(runUntil([&] { return answer.calls > 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(runUntil([&] { return answer.calls > 0; }));
     drain();
     return answer;
 }

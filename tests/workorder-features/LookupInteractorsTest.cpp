@@ -48,7 +48,7 @@ const std::vector<Lookup>& lookups() {
     return all;
 }
 
-std::exception_ptr resultFailure(Task<std::exception_ptr> task) { return runTask(std::move(task), std::chrono::seconds(5)); }
+std::exception_ptr resultFailure(Task<std::exception_ptr> task) { return runTask(std::move(task)); }
 
 }  // namespace
 
