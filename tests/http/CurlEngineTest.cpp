@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,6 +98,10 @@ public:
             ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
             fillers_.push_back(fd);
         }
+        // The first filler takes the queue's one place once its connection stands: wait for
+        // that, so that no later attempt can find the place still free.
+        pollfd first{fillers_.front(), POLLOUT, 0};
+        ::poll(&first, 1, 10000);
     }
     ~BlackholeListener() {
         for (int fd : fillers_) ::close(fd);
@@ -108,6 +113,31 @@ private:
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::vector<int> fillers_;
+};
+
+// A port of 127.0.0.1 that refuses every connection: bound, with nobody listening. It stays
+// taken while the object lives, so no server of a test running alongside can be given it.
+class RefusingPort {
+public:
+    RefusingPort() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            throw std::runtime_error("cannot bind a port");
+        socklen_t len = sizeof addr;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~RefusingPort() { ::close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::uint16_t port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    std::uint16_t port_ = 0;
 };
 
 // This machine's name when the resolver maps it to 127.0.0.1 and nothing else.
@@ -238,17 +268,20 @@ TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {
 }
 
 TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer to "/held" waits until the end of the test, the body of "/stall" for longer
+    // than the test runs: only the limits can end these exchanges.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 3000ms;
+        reply.heldBy = held;
         return reply;
     });
     server.route("GET", "/stall", [](auto&) {
         auto reply = ScriptedReply::text("stalled body");
-        reply.stallBeforeBody = 3000ms;
+        reply.stallBeforeBody = 600000ms;
         return reply;
     });
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/slow"), {400ms, 5000ms, 5000ms})),
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/held"), {400ms, 5000ms, 5000ms})),
               EngineFailureKind::RequestTimeout);
     EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/stall"), {10000ms, 5000ms, 400ms})),
               EngineFailureKind::SocketTimeout);
@@ -261,35 +294,34 @@ TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8000ms) << "well before the 10 s request limit";
 
     // A port nobody listens on: refused at once.
-    std::uint16_t closedPort;
-    {
-        LoopbackServer gone;
-        closedPort = gone.port();
-    }
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/")),
+    RefusingPort refusing;
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(refusing.port()) + "/")),
               EngineFailureKind::Transport);
+    held->open();
 }
 
 TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer waits until the end of the test: the exchange is in flight until it is cancelled.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 5000ms;
+        reply.heldBy = held;
         return reply;
     });
     boost::asio::cancellation_signal signal;
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/held"))),
            boost::asio::bind_cancellation_slot(signal.slot(),
                                                [&](std::exception_ptr e, HttpResponseData) { outcome = e; }));
     bool ticked = false;
     MainLoopDispatcher::instance().invokeOnTimeout(50, [&] { ticked = true; });
-    ASSERT_TRUE(test::runUntil([&] { return ticked; }, 2000ms)) << "the loop must not block on the transfer";
+    ASSERT_TRUE(test::runUntil([&] { return ticked && server.count("/held") == 1; }))
+        << "the loop must not block on the transfer";
     EXPECT_FALSE(outcome.has_value());
-    const auto start = std::chrono::steady_clock::now();
     signal.emit(boost::asio::cancellation_type::terminal);
-    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 2000ms));
-    EXPECT_TRUE(isCancellation(*outcome));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms) << "long before the 5 s answer";
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(isCancellation(*outcome)) << "ended by the cancellation, its answer still held";
+    held->open();
 }
 
 TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
@@ -382,17 +414,20 @@ TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
 }
 
 TEST_F(CurlEngineTest, ClosingTheEngineEndsItsExchanges) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer waits until the end of the test: only the engine's closing can end the exchange.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 3000ms;
+        reply.heldBy = held;
         return reply;
     });
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/held"))),
            [&](std::exception_ptr e, HttpResponseData) { outcome = e; });
-    ASSERT_TRUE(test::runUntil([&] { return server.count("/slow") == 1; }));
+    ASSERT_TRUE(test::runUntil([&] { return server.count("/held") == 1; }));
     engine.reset();
-    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 1000ms));
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }));
+    held->open();
     try {
         std::rethrow_exception(*outcome);
     } catch (const HttpEngineException& e) {
@@ -695,12 +730,8 @@ TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
         return 0;
     };
     EXPECT_EQ(failureOf(tls.url("/")), CURLE_PEER_FAILED_VERIFICATION);
-    std::uint16_t closedPort;
-    {
-        LoopbackServer gone;
-        closedPort = gone.port();
-    }
-    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(closedPort) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
+    RefusingPort refusing;
+    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(refusing.port()) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
 }
 
 }  // namespace curl_engine_test
