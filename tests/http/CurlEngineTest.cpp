@@ -39,7 +39,12 @@ namespace {
 
 std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-HttpRequest request(HttpMethod method, std::string url, Timeouts timeouts = {5000ms, 5000ms, 5000ms}) {
+// The limits of an exchange whose test is not about them: far beyond what any exchange here
+// takes on a machine slowed down many times (a TLS handshake, which reads the trusted
+// certificates, and a large upload take most of a second in a sanitized build on their own).
+constexpr Timeouts kAmpleLimits{60000ms, 60000ms, 60000ms};
+
+HttpRequest request(HttpMethod method, std::string url, Timeouts timeouts = kAmpleLimits) {
     HttpRequest r;
     r.method = method;
     r.url = std::move(url);
@@ -54,6 +59,8 @@ Task<HttpResponseData> send(HttpEngine& engine, const HttpRequest& r) {
 
 // Starts `count` GETs of `prefix` followed by their number, all at once, and waits for every
 // one: the body of each answer, none for a failure; nothing when they did not all end in time.
+// (An exchange's limits count from its start, its wait for a connection included: the last of
+// many exchanges over a few connections waits for all the others.)
 std::vector<std::optional<std::string>> getAllAtOnce(HttpEngine& engine, const LoopbackServer& server,
                                                      const std::string& prefix, int count) {
     std::vector<std::optional<std::string>> bodies(count);
@@ -586,7 +593,7 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         SCOPED_TRACE(c.name);
         faults.*c.fault = c.count;
         try {
-            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms);
+            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)));
             ADD_FAILURE() << "the exchange succeeded";
         } catch (const HttpEngineException& e) {
             EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
@@ -594,7 +601,7 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         }
         faults.*c.fault = 0;
         // The engine goes on with the next exchange.
-        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms).bodyText(), "ok");
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits))).bodyText(), "ok");
     }
 }
 
@@ -690,7 +697,7 @@ TEST(CurlEngineAnswers, TheDefaultLimitRefusesAnAnnouncedBodyOf300MiB) {
     });
     auto engine = curlEngineFactory()({});
     try {
-        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})), 5000ms);
+        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})));
         ADD_FAILURE() << "the answer was taken";
     } catch (const HttpEngineException& e) {
         EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
