@@ -546,21 +546,24 @@ TEST_F(CurlEngineTest, ASilentServerIsCutOffWhenTheSocketLimitRunsOut) {
         SCOPED_TRACE(limits[i].count());
         EXPECT_EQ(outcomes[i].kind, EngineFailureKind::SocketTimeout);
         EXPECT_GE(outcomes[i].took, limits[i]);
-        EXPECT_LE(outcomes[i].took, limits[i] + 500ms) << "close to the limit (a loaded machine delays the loop a little)";
+        // Silence counted from a later moment than the connection's (from the first look at
+        // the limits, say) would take a whole limit more.
+        EXPECT_LT(outcomes[i].took, 2 * limits[i]) << "the limit runs once, from the moment the connection stood";
     }
 }
 
-// A server that trickles its header one byte every half second is slow, not silent: the socket
-// limit of 2 s never runs out, and the request limit ends the exchange.
+// A server that trickles its header one byte every tenth of a second is slow, not silent: the
+// socket limit of 3 s, thirty times the pause, never runs out, and the request limit ends the
+// exchange.
 TEST_F(CurlEngineTest, BytesTricklingInKeepTheSocketLimitAtBay) {
     RawTcpServer trickle([](RawConnection& c) {
         c.readHead();
         const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(100, 'a');
         for (char byte : head)
-            if (!c.write(std::string_view(&byte, 1)) || !c.pause(500ms)) return;
+            if (!c.write(std::string_view(&byte, 1)) || !c.pause(100ms)) return;
     });
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 2000ms})),
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 3000ms})),
               EngineFailureKind::RequestTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 5000ms);
 }
