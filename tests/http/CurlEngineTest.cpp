@@ -404,17 +404,22 @@ TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
     };
     bool done = false;
     launch(MainLoop::instance().executor(), exchanges(), [&](std::exception_ptr) { done = true; });
-    // Run until the loop is out of work; a guard stops it if the engine still holds some.
+    // Run until the loop is out of work; a guard stops it if the engine still holds some. The
+    // guard waits far longer than the exchanges take, and far less than their limits.
     std::atomic<bool> returned{false};
+    std::atomic<bool> stoppedByGuard{false};
     std::thread guard([&] {
-        for (int i = 0; i < 300 && !returned; ++i) std::this_thread::sleep_for(10ms);
-        if (!returned) MainLoop::instance().stop();
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!returned && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        if (!returned) {
+            stoppedByGuard = true;
+            MainLoop::instance().stop();
+        }
     });
-    const auto start = std::chrono::steady_clock::now();
     MainLoop::instance().run();
     returned = true;
     guard.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms) << "the idle engine kept work on the loop";
+    EXPECT_FALSE(stoppedByGuard) << "the idle engine kept work on the loop";
     ASSERT_TRUE(done);
     const std::string refused = curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"200", refused, refused, "200", refused}));
