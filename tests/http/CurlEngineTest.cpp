@@ -587,6 +587,10 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         &identity);
     auto engine = curlEngineFactory()({[&](EngineConfiguration& c) { c.caBundlePath = identity.certificateFile(); }});
     auto& faults = curl::SocketFaults::injected();
+    // Whatever becomes of a case, the exchanges of later tests run without injected faults.
+    struct NoFaultsLeft {
+        ~NoFaultsLeft() { curl::SocketFaults::injected() = {}; }
+    } noFaultsLeft;
     struct Case {
         const char* name;
         int curl::SocketFaults::*fault;
