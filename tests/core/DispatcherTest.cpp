@@ -57,7 +57,7 @@ TEST(MainLoopDispatcher, TaskCancelledWhileDelayedEndsWithCancellation) {
            boost::asio::bind_cancellation_slot(signal.slot(), [&](std::exception_ptr e) { outcome = e; }));
     test::drain();
     signal.emit(boost::asio::cancellation_type::terminal);
-    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }, milliseconds(1000)));
+    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }, milliseconds(5000)));
     EXPECT_TRUE(isCancellation(*outcome));
 }
 

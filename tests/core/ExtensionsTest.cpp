@@ -1,8 +1,10 @@
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 
+#include <map>
+
 #include "LoopHelpers.h"
-#include "qorsdk/core/MainLoopDispatcher.h"
+#include "qorsdk/core/Notifier.h"
 #include "qorsdk/tools/Extensions.h"
 
 // Everything of this file lives in a namespace of its own: the build compiles several
@@ -14,17 +16,25 @@ using qorsdk::test::runTask;
 
 namespace {
 
+// Every element waits for a gate of its own that the test opens, so the order in which the
+// elements end is the test's, not the clock's. Element 2 fails once its gate opens; every other
+// element v gives v * 100.
 struct Probe {
     std::vector<int> finished;
     std::vector<int> cancelled;
+    std::map<int, bool> opened;
+    std::map<int, Notifier> gates;
+
+    void release(int v) {
+        opened[v] = true;
+        gates[v].notifyAll();
+    }
 };
 
-// Element 2 fails after 5 ms; the others finish after (600 - 150*v) ms, so later elements end
-// first. The margins are wide so that a loaded machine keeps the order.
 auto transformWith(Probe* probe) {
     return [probe](int v) -> Task<int> {
         try {
-            co_await delay(v == 2 ? 5 : 600 - 150 * v);
+            while (!probe->opened[v]) co_await probe->gates[v].wait();
         } catch (...) {
             probe->cancelled.push_back(v);
             throw;
@@ -35,11 +45,46 @@ auto transformWith(Probe* probe) {
     };
 }
 
+// A task started on the main loop and run until every element it started waits for its gate.
+template <class T>
+struct Started {
+    std::optional<std::exception_ptr> outcome;
+    T value{};
+    boost::asio::cancellation_signal signal;
+
+    explicit Started(Task<T> task) {
+        launch(MainLoop::instance().executor(), std::move(task),
+               boost::asio::bind_cancellation_slot(signal.slot(), [this](std::exception_ptr e, T v) {
+                   outcome = e;
+                   value = std::move(v);
+               }));
+        test::drain();
+    }
+    bool done() const { return outcome.has_value(); }
+};
+
+std::string messageOf(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    }
+}
+
 }  // namespace
 
 TEST(ParallelMap, KeepsInputOrderAndTheFailedSlotWhileOthersRunToTheEnd) {
     Probe probe;
-    auto results = runTask(parallelMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
+    Started run(parallelMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
+    probe.release(2);
+    test::drain();
+    EXPECT_FALSE(run.done()) << "the others still run";
+    probe.release(3);
+    test::drain();
+    probe.release(1);
+    ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
+    ASSERT_EQ(*run.outcome, nullptr);
+    const auto& results = run.value;
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].getOrNull(), 100);
     EXPECT_TRUE(results[1].isFailure());
@@ -50,12 +95,11 @@ TEST(ParallelMap, KeepsInputOrderAndTheFailedSlotWhileOthersRunToTheEnd) {
 
 TEST(AsyncMap, FirstFailureInTimeCancelsTheRest) {
     Probe probe;
-    try {
-        runTask(asyncMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
-        FAIL() << "asyncMap must raise";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "element 2 failed");
-    }
+    Started run(asyncMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
+    probe.release(2);
+    ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
+    ASSERT_NE(*run.outcome, nullptr) << "asyncMap must raise";
+    EXPECT_EQ(messageOf(*run.outcome), "element 2 failed");
     EXPECT_TRUE(probe.finished.empty());
     std::sort(probe.cancelled.begin(), probe.cancelled.end());
     EXPECT_EQ(probe.cancelled, (std::vector<int>{1, 3}));
@@ -63,25 +107,24 @@ TEST(AsyncMap, FirstFailureInTimeCancelsTheRest) {
 
 TEST(AsyncMap, ValuesInInputOrderAndEmptyInput) {
     Probe probe;
-    EXPECT_EQ(runTask(asyncMap(std::vector<int>{3, 1}, transformWith(&probe))), (std::vector<int>{300, 100}));
+    Started run(asyncMap(std::vector<int>{3, 1}, transformWith(&probe)));
+    probe.release(1);
+    test::drain();
+    probe.release(3);
+    ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
+    ASSERT_EQ(*run.outcome, nullptr);
+    EXPECT_EQ(run.value, (std::vector<int>{300, 100}));
+    EXPECT_EQ(probe.finished, (std::vector<int>{1, 3}));
     EXPECT_TRUE(runTask(asyncMap(std::vector<int>{}, transformWith(&probe))).empty());
     EXPECT_TRUE(runTask(parallelMap(std::vector<int>{}, transformWith(&probe))).empty());
 }
 
 TEST(ParallelMap, CancellingTheCallerCancelsEveryElement) {
     Probe probe;
-    boost::asio::cancellation_signal signal;
-    std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(),
-           [](Probe* p) -> Task<void> {
-               std::vector<int> items = {1, 3};
-               co_await parallelMap(items, transformWith(p));
-           }(&probe),
-           boost::asio::bind_cancellation_slot(signal.slot(), [&](std::exception_ptr e) { outcome = e; }));
-    test::runTask(delay(2));
-    signal.emit(boost::asio::cancellation_type::terminal);
-    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(isCancellation(*outcome));
+    Started run(parallelMap(std::vector<int>{1, 3}, transformWith(&probe)));
+    run.signal.emit(boost::asio::cancellation_type::terminal);
+    ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
+    EXPECT_TRUE(isCancellation(*run.outcome));
     std::sort(probe.cancelled.begin(), probe.cancelled.end());
     EXPECT_EQ(probe.cancelled, (std::vector<int>{1, 3}));
     EXPECT_TRUE(probe.finished.empty());

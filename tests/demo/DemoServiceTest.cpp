@@ -7,6 +7,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +71,9 @@ std::string demoExchange(std::uint16_t port, const std::string& request) {
                     break;
             }
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            // A wait with a time limit ends early when the process is stopped and continued
+            // (job control, a debugger): that is no end of the answer.
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             answer.append(buffer, static_cast<std::size_t>(n));
         }

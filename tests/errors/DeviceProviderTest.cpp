@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoopHelpers.h"
@@ -118,7 +120,34 @@ TEST(PreferredLanguages, VariablesInOrderOfPrecedence) {
     }
 }
 
+// The process's locale variables as they were, put back when the object goes: the tests that
+// run after one that sets them in the same process see the environment it found.
+class LocaleVariablesKept {
+public:
+    LocaleVariablesKept() {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}) {
+            const char* value = std::getenv(name);
+            kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~LocaleVariablesKept() {
+        for (const auto& [name, value] : kept_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    LocaleVariablesKept(const LocaleVariablesKept&) = delete;
+    LocaleVariablesKept& operator=(const LocaleVariablesKept&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
 TEST(DeviceProviderImpl, LanguageCodeFromTheProcessLocale) {
+    const LocaleVariablesKept kept;
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
     ::setenv("LANGUAGE", "de_DE:fr", 1);

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,7 +39,12 @@ namespace {
 
 std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-HttpRequest request(HttpMethod method, std::string url, Timeouts timeouts = {5000ms, 5000ms, 5000ms}) {
+// The limits of an exchange whose test is not about them: far beyond what any exchange here
+// takes on a machine slowed down many times (a TLS handshake, which reads the trusted
+// certificates, and a large upload take most of a second in a sanitized build on their own).
+constexpr Timeouts kAmpleLimits{60000ms, 60000ms, 60000ms};
+
+HttpRequest request(HttpMethod method, std::string url, Timeouts timeouts = kAmpleLimits) {
     HttpRequest r;
     r.method = method;
     r.url = std::move(url);
@@ -53,6 +59,8 @@ Task<HttpResponseData> send(HttpEngine& engine, const HttpRequest& r) {
 
 // Starts `count` GETs of `prefix` followed by their number, all at once, and waits for every
 // one: the body of each answer, none for a failure; nothing when they did not all end in time.
+// (An exchange's limits count from its start, its wait for a connection included: the last of
+// many exchanges over a few connections waits for all the others.)
 std::vector<std::optional<std::string>> getAllAtOnce(HttpEngine& engine, const LoopbackServer& server,
                                                      const std::string& prefix, int count) {
     std::vector<std::optional<std::string>> bodies(count);
@@ -97,6 +105,10 @@ public:
             ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
             fillers_.push_back(fd);
         }
+        // The first filler takes the queue's one place once its connection stands: wait for
+        // that, so that no later attempt can find the place still free.
+        pollfd first{fillers_.front(), POLLOUT, 0};
+        ::poll(&first, 1, 10000);
     }
     ~BlackholeListener() {
         for (int fd : fillers_) ::close(fd);
@@ -108,6 +120,31 @@ private:
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::vector<int> fillers_;
+};
+
+// A port of 127.0.0.1 that refuses every connection: bound, with nobody listening. It stays
+// taken while the object lives, so no server of a test running alongside can be given it.
+class RefusingPort {
+public:
+    RefusingPort() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            throw std::runtime_error("cannot bind a port");
+        socklen_t len = sizeof addr;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~RefusingPort() { ::close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::uint16_t port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    std::uint16_t port_ = 0;
 };
 
 // This machine's name when the resolver maps it to 127.0.0.1 and nothing else.
@@ -238,17 +275,20 @@ TEST_F(CurlEngineTest, ErrorStatusesAndRedirectsAreAnswersNotFailures) {
 }
 
 TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer to "/held" waits until the end of the test, the body of "/stall" for longer
+    // than the test runs: only the limits can end these exchanges.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 3000ms;
+        reply.heldBy = held;
         return reply;
     });
     server.route("GET", "/stall", [](auto&) {
         auto reply = ScriptedReply::text("stalled body");
-        reply.stallBeforeBody = 3000ms;
+        reply.stallBeforeBody = 600000ms;
         return reply;
     });
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/slow"), {400ms, 5000ms, 5000ms})),
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/held"), {400ms, 5000ms, 5000ms})),
               EngineFailureKind::RequestTimeout);
     EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, server.url("/stall"), {10000ms, 5000ms, 400ms})),
               EngineFailureKind::SocketTimeout);
@@ -261,35 +301,34 @@ TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8000ms) << "well before the 10 s request limit";
 
     // A port nobody listens on: refused at once.
-    std::uint16_t closedPort;
-    {
-        LoopbackServer gone;
-        closedPort = gone.port();
-    }
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/")),
+    RefusingPort refusing;
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(refusing.port()) + "/")),
               EngineFailureKind::Transport);
+    held->open();
 }
 
 TEST_F(CurlEngineTest, TheLoopKeepsRunningDuringATransferAndCancellationIsPrompt) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer waits until the end of the test: the exchange is in flight until it is cancelled.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 5000ms;
+        reply.heldBy = held;
         return reply;
     });
     boost::asio::cancellation_signal signal;
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/held"))),
            boost::asio::bind_cancellation_slot(signal.slot(),
                                                [&](std::exception_ptr e, HttpResponseData) { outcome = e; }));
     bool ticked = false;
     MainLoopDispatcher::instance().invokeOnTimeout(50, [&] { ticked = true; });
-    ASSERT_TRUE(test::runUntil([&] { return ticked; }, 2000ms)) << "the loop must not block on the transfer";
+    ASSERT_TRUE(test::runUntil([&] { return ticked && server.count("/held") == 1; }))
+        << "the loop must not block on the transfer";
     EXPECT_FALSE(outcome.has_value());
-    const auto start = std::chrono::steady_clock::now();
     signal.emit(boost::asio::cancellation_type::terminal);
-    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 2000ms));
-    EXPECT_TRUE(isCancellation(*outcome));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms) << "long before the 5 s answer";
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(isCancellation(*outcome)) << "ended by the cancellation, its answer still held";
+    held->open();
 }
 
 TEST_F(CurlEngineTest, KeepsOneConnectionAliveAndRunsManyExchangesAtOnce) {
@@ -365,34 +404,42 @@ TEST_F(CurlEngineTest, AnIdleEngineLeavesNoWorkOnTheLoop) {
     };
     bool done = false;
     launch(MainLoop::instance().executor(), exchanges(), [&](std::exception_ptr) { done = true; });
-    // Run until the loop is out of work; a guard stops it if the engine still holds some.
+    // Run until the loop is out of work; a guard stops it if the engine still holds some. The
+    // guard waits far longer than the exchanges take, and far less than their limits.
     std::atomic<bool> returned{false};
+    std::atomic<bool> stoppedByGuard{false};
     std::thread guard([&] {
-        for (int i = 0; i < 300 && !returned; ++i) std::this_thread::sleep_for(10ms);
-        if (!returned) MainLoop::instance().stop();
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!returned && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        if (!returned) {
+            stoppedByGuard = true;
+            MainLoop::instance().stop();
+        }
     });
-    const auto start = std::chrono::steady_clock::now();
     MainLoop::instance().run();
     returned = true;
     guard.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms) << "the idle engine kept work on the loop";
+    EXPECT_FALSE(stoppedByGuard) << "the idle engine kept work on the loop";
     ASSERT_TRUE(done);
     const std::string refused = curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"200", refused, refused, "200", refused}));
 }
 
 TEST_F(CurlEngineTest, ClosingTheEngineEndsItsExchanges) {
-    server.route("GET", "/slow", [](auto&) {
+    // The answer waits until the end of the test: only the engine's closing can end the exchange.
+    const auto held = std::make_shared<test::AnswerGate>();
+    server.route("GET", "/held", [held](auto&) {
         auto reply = ScriptedReply::text("late");
-        reply.delay = 3000ms;
+        reply.heldBy = held;
         return reply;
     });
     std::optional<std::exception_ptr> outcome;
-    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/slow"))),
+    launch(MainLoop::instance().executor(), send(*engine, request(HttpMethod::Get, server.url("/held"))),
            [&](std::exception_ptr e, HttpResponseData) { outcome = e; });
-    ASSERT_TRUE(test::runUntil([&] { return server.count("/slow") == 1; }));
+    ASSERT_TRUE(test::runUntil([&] { return server.count("/held") == 1; }));
     engine.reset();
-    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }, 1000ms));
+    ASSERT_TRUE(test::runUntil([&] { return outcome.has_value(); }));
+    held->open();
     try {
         std::rethrow_exception(*outcome);
     } catch (const HttpEngineException& e) {
@@ -504,21 +551,24 @@ TEST_F(CurlEngineTest, ASilentServerIsCutOffWhenTheSocketLimitRunsOut) {
         SCOPED_TRACE(limits[i].count());
         EXPECT_EQ(outcomes[i].kind, EngineFailureKind::SocketTimeout);
         EXPECT_GE(outcomes[i].took, limits[i]);
-        EXPECT_LE(outcomes[i].took, limits[i] + 500ms) << "close to the limit (a loaded machine delays the loop a little)";
+        // Silence counted from a later moment than the connection's (from the first look at
+        // the limits, say) would take a whole limit more.
+        EXPECT_LT(outcomes[i].took, 2 * limits[i]) << "the limit runs once, from the moment the connection stood";
     }
 }
 
-// A server that trickles its header one byte every half second is slow, not silent: the socket
-// limit of 2 s never runs out, and the request limit ends the exchange.
+// A server that trickles its header one byte every tenth of a second is slow, not silent: the
+// socket limit of 3 s, thirty times the pause, never runs out, and the request limit ends the
+// exchange.
 TEST_F(CurlEngineTest, BytesTricklingInKeepTheSocketLimitAtBay) {
     RawTcpServer trickle([](RawConnection& c) {
         c.readHead();
         const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(100, 'a');
         for (char byte : head)
-            if (!c.write(std::string_view(&byte, 1)) || !c.pause(500ms)) return;
+            if (!c.write(std::string_view(&byte, 1)) || !c.pause(100ms)) return;
     });
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 2000ms})),
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, trickle.url("/"), {5000ms, 5000ms, 3000ms})),
               EngineFailureKind::RequestTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 5000ms);
 }
@@ -537,6 +587,10 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         &identity);
     auto engine = curlEngineFactory()({[&](EngineConfiguration& c) { c.caBundlePath = identity.certificateFile(); }});
     auto& faults = curl::SocketFaults::injected();
+    // Whatever becomes of a case, the exchanges of later tests run without injected faults.
+    struct NoFaultsLeft {
+        ~NoFaultsLeft() { curl::SocketFaults::injected() = {}; }
+    } noFaultsLeft;
     struct Case {
         const char* name;
         int curl::SocketFaults::*fault;
@@ -551,7 +605,7 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         SCOPED_TRACE(c.name);
         faults.*c.fault = c.count;
         try {
-            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms);
+            test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)));
             ADD_FAILURE() << "the exchange succeeded";
         } catch (const HttpEngineException& e) {
             EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
@@ -559,7 +613,7 @@ TEST(CurlEngineSockets, ASocketTheLoopCannotWatchFailsTheExchangeAtOnce) {
         }
         faults.*c.fault = 0;
         // The engine goes on with the next exchange.
-        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits)), 5000ms).bodyText(), "ok");
+        EXPECT_EQ(test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), noLimits))).bodyText(), "ok");
     }
 }
 
@@ -655,7 +709,7 @@ TEST(CurlEngineAnswers, TheDefaultLimitRefusesAnAnnouncedBodyOf300MiB) {
     });
     auto engine = curlEngineFactory()({});
     try {
-        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})), 5000ms);
+        test::runTask(send(*engine, request(HttpMethod::Get, server.url("/"), {0ms, 0ms, 0ms})));
         ADD_FAILURE() << "the answer was taken";
     } catch (const HttpEngineException& e) {
         EXPECT_EQ(e.kind(), EngineFailureKind::Transport);
@@ -695,12 +749,8 @@ TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
         return 0;
     };
     EXPECT_EQ(failureOf(tls.url("/")), CURLE_PEER_FAILED_VERIFICATION);
-    std::uint16_t closedPort;
-    {
-        LoopbackServer gone;
-        closedPort = gone.port();
-    }
-    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(closedPort) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
+    RefusingPort refusing;
+    EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(refusing.port()) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
 }
 
 }  // namespace curl_engine_test

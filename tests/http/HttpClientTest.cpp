@@ -25,7 +25,9 @@ HttpClientConfig standardConfig() {
     config.expectSuccess = true;
     config.followRedirects = true;
     config.acceptJson = true;
-    config.timeouts = {5000ms, 5000ms, 5000ms};
+    // Far beyond what an exchange here takes on a machine slowed down many times: no test of
+    // this file is about the limits.
+    config.timeouts = {60000ms, 60000ms, 60000ms};
     return config;
 }
 
