@@ -18,6 +18,7 @@
 #include "LoopHelpers.h"
 #include "LoopbackServer.h"
 #include "RawTcpServer.h"
+#include "RefusingPort.h"
 #include "TlsIdentity.h"
 #include "qorsdk/core/MainLoopDispatcher.h"
 #include "platform/curl/SocketFaults.h"
@@ -120,31 +121,6 @@ private:
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::vector<int> fillers_;
-};
-
-// A port of 127.0.0.1 that refuses every connection: bound, with nobody listening. It stays
-// taken while the object lives, so no server of a test running alongside can be given it.
-class RefusingPort {
-public:
-    RefusingPort() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
-            throw std::runtime_error("cannot bind a port");
-        socklen_t len = sizeof addr;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
-    ~RefusingPort() { ::close(socket_); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    std::uint16_t port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    std::uint16_t port_ = 0;
 };
 
 // This machine's name when the resolver maps it to 127.0.0.1 and nothing else.
@@ -301,7 +277,7 @@ TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8000ms) << "well before the 10 s request limit";
 
     // A port nobody listens on: refused at once.
-    RefusingPort refusing;
+    test::RefusingPort refusing;
     EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(refusing.port()) + "/")),
               EngineFailureKind::Transport);
     held->open();
@@ -749,7 +725,7 @@ TEST(CurlEngineHostOptions, CannotTurnOffVerificationOrWidenTheProtocols) {
         return 0;
     };
     EXPECT_EQ(failureOf(tls.url("/")), CURLE_PEER_FAILED_VERIFICATION);
-    RefusingPort refusing;
+    test::RefusingPort refusing;
     EXPECT_EQ(failureOf("ftp://127.0.0.1:" + std::to_string(refusing.port()) + "/file"), CURLE_UNSUPPORTED_PROTOCOL);
 }
 

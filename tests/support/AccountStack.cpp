@@ -145,10 +145,9 @@ void AccountStack::serveUniversalAccount(const std::vector<int>& subsidiaries) {
         const int child = std::stoi(authorization.substr(at + 6));
         const auto setup = childDefaultSetup.find(child);
         const bool dashboard = childIsDashboard.count(child) > 0;
-        ScriptedReply reply =
-            ScriptedReply::json(profileJson(900 + child, false, {57}, setup == childDefaultSetup.end() ? 57 : setup->second, dashboard));
-        reply.delay = childProfileDelay;
-        return unlessRefused(r, reply);
+        return unlessRefused(r, ScriptedReply::json(profileJson(900 + child, false, {57},
+                                                                setup == childDefaultSetup.end() ? 57 : setup->second,
+                                                                dashboard)));
     });
     serve("GET", kSubsidiaries, ScriptedReply::json(subsidiariesJson(subsidiaries)));
     server.route("POST", kJwtToken, [this](const RecordedRequest& r) {

@@ -80,7 +80,6 @@ struct AccountStack : HttpStack {
     /// user has the id 900 + the subscriber id. Set before the requests are made.
     std::map<int, int> childDefaultSetup;
     std::set<int> childIsDashboard;
-    std::chrono::milliseconds childProfileDelay{0};
 
     /// "METHOD path" of every request, in arrival order.
     std::vector<std::string> calls() const;

@@ -50,7 +50,8 @@ struct ScriptedReply {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    /// Pause before the status line is written.
+    /// Pause before the status line is written. It only makes an order of answers likely: an
+    /// answer that must not come before something else is held by a gate (`heldBy`).
     std::chrono::milliseconds delay{0};
     /// Write the status line and headers, then pause this long before the body.
     std::chrono::milliseconds stallBeforeBody{0};
