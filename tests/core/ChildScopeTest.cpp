@@ -19,6 +19,7 @@ namespace child_scope_test {
 
 using namespace qorsdk;
 using qorsdk::test::drain;
+using qorsdk::test::messageOf;
 using qorsdk::test::runUntil;
 
 namespace {
@@ -90,14 +91,6 @@ struct ScopeRun {
     }
     bool done() const { return outcome.has_value(); }
 };
-
-std::string messageOf(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    }
-}
 
 }  // namespace
 

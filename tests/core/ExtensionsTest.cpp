@@ -12,6 +12,7 @@
 namespace extensions_test {
 
 using namespace qorsdk;
+using qorsdk::test::messageOf;
 using qorsdk::test::runTask;
 
 namespace {
@@ -62,14 +63,6 @@ struct Started {
     }
     bool done() const { return outcome.has_value(); }
 };
-
-std::string messageOf(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    }
-}
 
 }  // namespace
 

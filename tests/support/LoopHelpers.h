@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
@@ -83,6 +84,12 @@ const E* failureAs(const std::exception_ptr& failure) {
     } catch (...) {
         return nullptr;
     }
+}
+
+/// The message of the exception `failure` holds; empty when there is none or it is no std::exception.
+inline std::string messageOf(const std::exception_ptr& failure) {
+    const auto* e = failureAs<std::exception>(failure);
+    return e ? e->what() : "";
 }
 
 /// Whether two failures hold one and the same exception object.

@@ -91,14 +91,6 @@ struct CancellableCall {
     }
 };
 
-std::string messageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 }  // namespace
 
 TEST_F(WorkOrderDetails, TheWorkOrderFirstThenTenRequestsTogetherThenTheWeatherTypes) {
