@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoopHelpers.h"
+#include "ScopedEnv.h"
 #include "providers/DeviceProviderImpl.h"
 #include "providers/PreferredLanguages.h"
 
@@ -120,43 +121,17 @@ TEST(PreferredLanguages, VariablesInOrderOfPrecedence) {
     }
 }
 
-// The process's locale variables as they were, put back when the object goes: the tests that
-// run after one that sets them in the same process see the environment it found.
-class LocaleVariablesKept {
-public:
-    LocaleVariablesKept() {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}) {
-            const char* value = std::getenv(name);
-            kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    ~LocaleVariablesKept() {
-        for (const auto& [name, value] : kept_) {
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-    }
-    LocaleVariablesKept(const LocaleVariablesKept&) = delete;
-    LocaleVariablesKept& operator=(const LocaleVariablesKept&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
-};
-
 TEST(DeviceProviderImpl, LanguageCodeFromTheProcessLocale) {
-    const LocaleVariablesKept kept;
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LC_MESSAGES");
-    ::setenv("LANGUAGE", "de_DE:fr", 1);
-    ::setenv("LANG", "en_US.UTF-8", 1);
+    test::ScopedEnv all("LC_ALL"), messages("LC_MESSAGES"), language("LANGUAGE"), lang("LANG");
+    all.unset();
+    messages.unset();
+    language.set("de_DE:fr");
+    lang.set("en_US.UTF-8");
     const auto provider = makeProvider();
     EXPECT_EQ(provider.languageCode(), "de-DE,fr;q=0.9");
-    ::unsetenv("LANGUAGE");
+    language.unset();
     EXPECT_EQ(provider.languageCode(), "en-US") << "read anew at each call";
-    ::setenv("LANG", "C", 1);
+    lang.set("C");
     EXPECT_EQ(provider.languageCode(), "en");
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "LoopHelpers.h"
+#include "ScopedEnv.h"
 #include "TemporaryDirectory.h"
 #include "qorsdk/adapters/QorTokenInteractor.h"
 #include "qorsdk/adapters/QorToolsInteractor.h"
@@ -36,28 +37,6 @@ std::unique_ptr<IosQorSdk> entry(const std::filesystem::path& dataDirectory, boo
 bool isEmpty(const std::filesystem::path& directory) {
     return !std::filesystem::exists(directory) || std::filesystem::is_empty(directory);
 }
-
-/// Sets an environment variable while it lives, then puts back what the process had: the
-/// tests of a shard share one environment.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* before = std::getenv(name)) before_ = before;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (before_)
-            ::setenv(name_, before_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
 
 }  // namespace
 
@@ -86,7 +65,8 @@ TEST(IosQorSdk, EveryAccessorCallGivesANewFacadeOverANewFeatureObject) {
 
 TEST(IosQorSdk, WithoutADataDirectoryTheFilesLiveUnderXdgDataHome) {
     TemporaryDirectory home;
-    const ScopedVariable dataHome("XDG_DATA_HOME", home.path().string());
+    ScopedEnv dataHome("XDG_DATA_HOME");
+    dataHome.set(home.path().string());
     IosQorSdk sdk(false, "1.2.3", "CLIENT-CREDENTIAL", "A test device", "Tablet", "Model-X", "17.0", "en", "US", {},
                   nullptr);
     EXPECT_EQ(sdk.dataDirectory(), home.path() / "qorsdk");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "ScopedEnv.h"
 #include "TemporaryDirectory.h"
 #include "qorsdk/settings/FileSettingsStore.h"
 
@@ -75,23 +76,6 @@ protected:
         EXPECT_TRUE(fs::exists(temporary));
         if (std::exchange(failNextWrite, false)) throw std::runtime_error("simulated failure before rename");
     }
-};
-
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
-    void unset() { ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 }  // namespace
@@ -351,8 +335,8 @@ TEST(FileSettingsStore, UnwritableDirectoryFailsTheWriteClearly) {
 }
 
 TEST(FileSettingsStore, DefaultDirectoryFollowsXdgDataHome) {
-    ScopedEnv xdg("XDG_DATA_HOME");
-    ScopedEnv home("HOME");
+    test::ScopedEnv xdg("XDG_DATA_HOME");
+    test::ScopedEnv home("HOME");
     test::TemporaryDirectory dir;
 
     xdg.set(dir.path().string());
