@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/asio/bind_cancellation_slot.hpp>
-#include <boost/asio/cancellation_signal.hpp>
-
 #include "LoopHelpers.h"
 #include "core/ChildScope.h"
 
@@ -74,30 +71,17 @@ Task<int> failAfterStarting(ChildScope& scope, Probe* probe) {
     throw std::logic_error("body failed");
 }
 
-// Runs `body` in a child scope on the main loop; the outcome lands in `outcome`/`value`.
-struct ScopeRun {
-    std::optional<std::exception_ptr> outcome;
-    int value = 0;
-    boost::asio::cancellation_signal signal;
-
-    template <class Body>
-    void start(Probe* probe, Body body) {
-        launch(MainLoop::instance().executor(),
-               [](Probe* p, Body b, int* out) -> Task<void> {
-                   *out = co_await withChildScope([p, b](ChildScope& scope) { return b(scope, p); });
-               }(probe, body, &value),
-               boost::asio::bind_cancellation_slot(signal.slot(), [this](std::exception_ptr e) { outcome = e; }));
-        drain();
-    }
-    bool done() const { return outcome.has_value(); }
-};
+// `body` run in a child scope of its own.
+template <class Body>
+Task<int> inChildScope(Probe* probe, Body body) {
+    return withChildScope([probe, body](ChildScope& scope) { return body(scope, probe); });
+}
 
 }  // namespace
 
 TEST(ChildScope, SubTasksRunTogetherAndAreAwaitedInOrder) {
     Probe probe;
-    ScopeRun run;
-    run.start(&probe, awaitInOrder);
+    test::Started run(inChildScope(&probe, awaitInOrder));
     EXPECT_EQ(probe.events, (std::vector<std::string>{"start a", "start b", "start c"}));
 
     probe.release("c");
@@ -114,8 +98,7 @@ TEST(ChildScope, SubTasksRunTogetherAndAreAwaitedInOrder) {
 
 TEST(ChildScope, TheFirstFailureCancelsTheRestAndSurfacesUnchanged) {
     Probe probe;
-    ScopeRun run;
-    run.start(&probe, awaitInOrder);
+    test::Started run(inChildScope(&probe, awaitInOrder));
     probe.release("b", /*fail=*/true);
     ASSERT_TRUE(runUntil([&] { return run.done(); }));
     ASSERT_NE(*run.outcome, nullptr);
@@ -127,8 +110,7 @@ TEST(ChildScope, TheFirstFailureCancelsTheRestAndSurfacesUnchanged) {
 
 TEST(ChildScope, CancellingTheCallerCancelsEverySubTaskBeforeItEnds) {
     Probe probe;
-    ScopeRun run;
-    run.start(&probe, awaitInOrder);
+    test::Started run(inChildScope(&probe, awaitInOrder));
     probe.release("b");
     drain();
     run.signal.emit(boost::asio::cancellation_type::terminal);
@@ -139,8 +121,7 @@ TEST(ChildScope, CancellingTheCallerCancelsEverySubTaskBeforeItEnds) {
 
 TEST(ChildScope, TheScopeWaitsForSubTasksTheBodyLeftUnawaited) {
     Probe probe;
-    ScopeRun run;
-    run.start(&probe, leaveUnawaited);
+    test::Started run(inChildScope(&probe, leaveUnawaited));
     EXPECT_FALSE(run.done());
     probe.release("a");
     ASSERT_TRUE(runUntil([&] { return run.done(); }));
@@ -151,8 +132,7 @@ TEST(ChildScope, TheScopeWaitsForSubTasksTheBodyLeftUnawaited) {
 
 TEST(ChildScope, AFailingBodyCancelsItsSubTasks) {
     Probe probe;
-    ScopeRun run;
-    run.start(&probe, failAfterStarting);
+    test::Started run(inChildScope(&probe, failAfterStarting));
     probe.release("body");
     ASSERT_TRUE(runUntil([&] { return run.done(); }));
     EXPECT_EQ(messageOf(*run.outcome), "body failed");

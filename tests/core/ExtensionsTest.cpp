@@ -1,6 +1,3 @@
-#include <boost/asio/bind_cancellation_slot.hpp>
-#include <boost/asio/cancellation_signal.hpp>
-
 #include <map>
 
 #include "LoopHelpers.h"
@@ -46,29 +43,11 @@ auto transformWith(Probe* probe) {
     };
 }
 
-// A task started on the main loop and run until every element it started waits for its gate.
-template <class T>
-struct Started {
-    std::optional<std::exception_ptr> outcome;
-    T value{};
-    boost::asio::cancellation_signal signal;
-
-    explicit Started(Task<T> task) {
-        launch(MainLoop::instance().executor(), std::move(task),
-               boost::asio::bind_cancellation_slot(signal.slot(), [this](std::exception_ptr e, T v) {
-                   outcome = e;
-                   value = std::move(v);
-               }));
-        test::drain();
-    }
-    bool done() const { return outcome.has_value(); }
-};
-
 }  // namespace
 
 TEST(ParallelMap, KeepsInputOrderAndTheFailedSlotWhileOthersRunToTheEnd) {
     Probe probe;
-    Started run(parallelMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
+    test::Started run(parallelMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
     probe.release(2);
     test::drain();
     EXPECT_FALSE(run.done()) << "the others still run";
@@ -88,7 +67,7 @@ TEST(ParallelMap, KeepsInputOrderAndTheFailedSlotWhileOthersRunToTheEnd) {
 
 TEST(AsyncMap, FirstFailureInTimeCancelsTheRest) {
     Probe probe;
-    Started run(asyncMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
+    test::Started run(asyncMap(std::vector<int>{1, 2, 3}, transformWith(&probe)));
     probe.release(2);
     ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
     ASSERT_NE(*run.outcome, nullptr) << "asyncMap must raise";
@@ -100,7 +79,7 @@ TEST(AsyncMap, FirstFailureInTimeCancelsTheRest) {
 
 TEST(AsyncMap, ValuesInInputOrderAndEmptyInput) {
     Probe probe;
-    Started run(asyncMap(std::vector<int>{3, 1}, transformWith(&probe)));
+    test::Started run(asyncMap(std::vector<int>{3, 1}, transformWith(&probe)));
     probe.release(1);
     test::drain();
     probe.release(3);
@@ -114,7 +93,7 @@ TEST(AsyncMap, ValuesInInputOrderAndEmptyInput) {
 
 TEST(ParallelMap, CancellingTheCallerCancelsEveryElement) {
     Probe probe;
-    Started run(parallelMap(std::vector<int>{1, 3}, transformWith(&probe)));
+    test::Started run(parallelMap(std::vector<int>{1, 3}, transformWith(&probe)));
     run.signal.emit(boost::asio::cancellation_type::terminal);
     ASSERT_TRUE(test::runUntil([&] { return run.done(); }));
     EXPECT_TRUE(isCancellation(*run.outcome));

@@ -278,7 +278,7 @@ TEST_F(CurlEngineTest, TheThreeTimeOutsAndTransportFailuresAreToldApart) {
 
     // A port nobody listens on: refused at once.
     test::RefusingPort refusing;
-    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(refusing.port()) + "/")),
+    EXPECT_EQ(failureKindOf(engine, request(HttpMethod::Get, refusing.baseUrl() + "/")),
               EngineFailureKind::Transport);
     held->open();
 }

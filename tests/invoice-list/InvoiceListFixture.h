@@ -13,7 +13,6 @@
 #include "data/core/remote/invoices/InvoicesRemoteDataSourceImpl.h"
 #include "data/repositories/invoices/InvoicesRepositoryImpl.h"
 #include "domain/interactor/InvoicesInteractor.h"
-#include "qorsdk/http/HttpClient.h"
 #include "qorsdk/providers/GlobalCacheProvider.h"
 
 namespace qorsdk::test {
@@ -65,14 +64,8 @@ std::exception_ptr listFailureOf(Task<T> task) {
 
 struct InvoiceListRoot : FiltersRoot {
     /// Signed in unless told otherwise.
-    explicit InvoiceListRoot(bool signedIn = true) : FiltersRoot(signedIn) {
-        // The last step before the engine, on the loop: the moment the request leaves the client.
-        container.httpClient()->interceptRequest(
-            http::RequestPhase::Render, [started = startedListRequests](http::HttpRequestBuilder& request) -> Task<void> {
-                if (request.url.ends_with(kInvoiceListPath)) ++*started;
-                co_return;
-            });
-    }
+    explicit InvoiceListRoot(bool signedIn = true)
+        : FiltersRoot(signedIn), startedListRequests(countRequestsLeaving(*container.httpClient(), kInvoiceListPath)) {}
 
     /// Trades, categories and providers answer with one entry each.
     void serveReferences() {
@@ -130,7 +123,7 @@ struct InvoiceListRoot : FiltersRoot {
     }
     InvoicesState heldState() { return container.globalCacheProvider()->getInvoicesState(); }
 
-    std::shared_ptr<int> startedListRequests = std::make_shared<int>(0);
+    std::shared_ptr<const int> startedListRequests;
     /// One per root object.
     std::shared_ptr<AsyncMutex> loadLock = std::make_shared<AsyncMutex>();
     std::shared_ptr<InvoicesRemoteDataSourceImpl> remote = std::make_shared<InvoicesRemoteDataSourceImpl>(

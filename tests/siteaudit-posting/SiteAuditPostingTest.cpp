@@ -219,13 +219,7 @@ TEST_F(SiteAuditPosting, TwoRepositoriesOfOneRootSendOneAuditInTurn) {
     });
     // The creations the client has made ready to go, counted on the main loop before the engine
     // takes them: a send that did not wait its turn would have made its own without any answer.
-    const auto creationsStarted = std::make_shared<int>(0);
-    stack.client->interceptRequest(http::RequestPhase::Render,
-                                   [creationsStarted, url = stack.server.url(kWorkOrdersPath)](
-                                       http::HttpRequestBuilder& request) -> Task<void> {
-                                       if (request.url == url) ++*creationsStarted;
-                                       co_return;
-                                   });
+    const auto creationsStarted = countRequestsLeaving(*stack.client, kWorkOrdersPath);
     const auto first = makeRepository(sendLocks);
     const auto second = makeRepository(sendLocks);
 

@@ -13,6 +13,16 @@ std::shared_ptr<UrlProviderImpl> makeUrlProvider(std::shared_ptr<UrlSettings> s)
         std::make_shared<ProposalProviderDelegateImpl>(s), std::make_shared<AssetProviderDelegateImpl>(s));
 }
 
+std::shared_ptr<const int> countRequestsLeaving(http::HttpClient& client, std::string path) {
+    auto count = std::make_shared<int>(0);
+    client.interceptRequest(http::RequestPhase::Render,
+                            [count, path = std::move(path)](http::HttpRequestBuilder& request) -> Task<void> {
+                                if (request.url.ends_with(path)) ++*count;
+                                co_return;
+                            });
+    return count;
+}
+
 std::shared_ptr<DeviceProviderImpl> makeDeviceProvider(const DeviceValues& v) {
     DevicePlatformValues platform;
     platform.preferredLanguages = std::vector<std::string>{"en-US", "de-DE"};

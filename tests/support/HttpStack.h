@@ -30,6 +30,11 @@ struct DeviceValues {
 std::shared_ptr<UrlProviderImpl> makeUrlProvider(std::shared_ptr<UrlSettings> urlSettings);
 std::shared_ptr<DeviceProviderImpl> makeDeviceProvider(const DeviceValues& values = {});
 
+/// How many requests whose address ends with `path` `client` has handed to its engine so far,
+/// counted on the main loop at the last step before the engine: a request a task makes without
+/// waiting for an answer is counted once the loop has drained, whatever the network's timing.
+std::shared_ptr<const int> countRequestsLeaving(http::HttpClient& client, std::string path);
+
 class HttpStack {
 public:
     explicit HttpStack(bool enableLogging = false, DeviceValues device = {},

@@ -61,6 +61,25 @@ T runTask(Task<T> task, std::chrono::milliseconds limit = kHangGuard) {
     return std::move(*value);
 }
 
+/// A task a test starts on the main loop and may cancel through `signal`; it has run as far as it
+/// can without waiting once the constructor returns. Its outcome and value land here when it ends.
+template <class T>
+struct Started {
+    std::optional<std::exception_ptr> outcome;
+    T value{};
+    boost::asio::cancellation_signal signal;
+
+    explicit Started(Task<T> task) {
+        launch(MainLoop::instance().executor(), std::move(task),
+               boost::asio::bind_cancellation_slot(signal.slot(), [this](std::exception_ptr e, T v) {
+                   outcome = e;
+                   value = std::move(v);
+               }));
+        drain();
+    }
+    bool done() const { return outcome.has_value(); }
+};
+
 /// Runs `task` on the main loop to its end and returns its failure, or null when it succeeded.
 template <class T>
 std::exception_ptr failureOf(Task<T> task) {

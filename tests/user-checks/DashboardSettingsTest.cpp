@@ -169,12 +169,7 @@ TEST(AppSettingChecks, WithoutAStoredProfileEveryQueryFailsAtOnce) {
          }},
     };
     for (const auto& [name, query] : queries) {
-        std::exception_ptr failure;
-        try {
-            test::runTask(query(&stack));
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const auto failure = test::failureOf(query(&stack));
         EXPECT_NE(test::failureAs<UserFeatureException::AuthorizedUserOnlyException>(failure), nullptr)
             << name << ": " << describeFailure(failure);
     }

@@ -32,23 +32,6 @@ Task<void> awaitOnly(Task<T> task) {
     co_await std::move(task);
 }
 
-/// Runs `task` on the main loop and gives its failure, or null. The time limit only guards
-/// against a task that never ends (a signed-out call waiting for a sign-in, say); it is the
-/// loop helpers' generous one, since several of these calls load a whole account over HTTP.
-std::exception_ptr outcomeOf(Task<void> task) {
-    try {
-        test::runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-template <class T>
-T run(Task<T> task) {
-    return test::runTask(std::move(task));
-}
-
 struct Operation {
     const char* name;
     Task<void> (*call)(UserChecksStack*);
@@ -85,7 +68,7 @@ void checkSignedInOnlyOperationsRefuse(UserChecksStack& stack) {
         SCOPED_TRACE(op.name);
         stack.recording->calls.clear();
         stack.server.clear();
-        const auto failure = outcomeOf(op.call(&stack));
+        const auto failure = test::failureOf(op.call(&stack));
         EXPECT_NE(test::failureAs<NotSignedIn>(failure), nullptr) << describeFailure(failure);
         EXPECT_EQ(stack.recording->calls, (Reads{"isAuthorized"})) << "nothing is read after the check";
         EXPECT_TRUE(stack.server.requests().empty());
@@ -105,7 +88,7 @@ TEST(UserInteractors, SignedOutTheSignedInOnlyOperationsFailBeforeDoingAnything)
         UserChecksStack stack;
         stack.serveUniversalAccount({5, 6});
         stack.signInJwt();
-        run(stack.getAccountData->invoke(GetAccountDataUseCase::Params{5, UpdateProfileReason::LOGIN}));
+        test::runTask(stack.getAccountData->invoke(GetAccountDataUseCase::Params{5, UpdateProfileReason::LOGIN}));
         stack.setSignedIn(false);
         checkSignedInOnlyOperationsRefuse(stack);
         EXPECT_EQ(stack.authSettings->token(), "CHILD-5") << "no switch happened";
@@ -114,18 +97,18 @@ TEST(UserInteractors, SignedOutTheSignedInOnlyOperationsFailBeforeDoingAnything)
 
 TEST(UserInteractors, SignedOutTheOpenOperationsAnswerAtOnce) {
     UserChecksStack stack;
-    EXPECT_FALSE(run(stack.unauthorizedUser->isAuthorized()));
-    EXPECT_EQ(run(stack.authorizedUser->getFeedbackDashboardSettings()), FeedbackDashboardSettings{});
-    EXPECT_FALSE(run(stack.authorizedUser->isQuestionOptional()));
-    EXPECT_FALSE(run(stack.authorizedUser->isExcludedFromFeedbackRating("Plumbing", "HVAC", "P1")));
-    EXPECT_TRUE(run(stack.authorizedUser->subscribeSubsidiaries().first()).empty());
-    EXPECT_EQ(outcomeOf(stack.authorizedUser->logout()), nullptr);
+    EXPECT_FALSE(test::runTask(stack.unauthorizedUser->isAuthorized()));
+    EXPECT_EQ(test::runTask(stack.authorizedUser->getFeedbackDashboardSettings()), FeedbackDashboardSettings{});
+    EXPECT_FALSE(test::runTask(stack.authorizedUser->isQuestionOptional()));
+    EXPECT_FALSE(test::runTask(stack.authorizedUser->isExcludedFromFeedbackRating("Plumbing", "HVAC", "P1")));
+    EXPECT_TRUE(test::runTask(stack.authorizedUser->subscribeSubsidiaries().first()).empty());
+    EXPECT_EQ(test::failureOf(stack.authorizedUser->logout()), nullptr);
 
     // Without a stored profile there is no default setup to name: the dashboard settings fail
     // at once instead of waiting for one.
     for (const auto& [name, failure] :
-         {std::pair{"getDashboardSettings()", outcomeOf(awaitOnly(stack.userAccess->getDashboardSettings()))},
-          std::pair{"getDashboardSettings(5)", outcomeOf(awaitOnly(stack.userAccess->getDashboardSettings(5)))}})
+         {std::pair{"getDashboardSettings()", test::failureOf(stack.userAccess->getDashboardSettings())},
+          std::pair{"getDashboardSettings(5)", test::failureOf(stack.userAccess->getDashboardSettings(5))}})
         EXPECT_NE(test::failureAs<NotSignedIn>(failure), nullptr) << name << ": " << describeFailure(failure);
 
     // The user stream is handed out at once and emits when a profile is stored.
@@ -145,21 +128,21 @@ TEST(UserInteractors, LogoutWipesTheSessionAndMayBeRepeated) {
     UserChecksStack stack;
     stack.serveOrdinaryAccount();
     stack.signInJwt();
-    run(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
-    EXPECT_TRUE(run(stack.unauthorizedUser->isAuthorized()));
-    EXPECT_EQ(run(stack.authorizedUser->getUserId()), 42);
-    EXPECT_EQ(run(stack.authorizedUser->getUrlForSamlLogout()), "https://idp.example/logout");
+    test::runTask(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
+    EXPECT_TRUE(test::runTask(stack.unauthorizedUser->isAuthorized()));
+    EXPECT_EQ(test::runTask(stack.authorizedUser->getUserId()), 42);
+    EXPECT_EQ(test::runTask(stack.authorizedUser->getUrlForSamlLogout()), "https://idp.example/logout");
     stack.cache->setInvoicesState(test::PagingState{false, {1}, 1, {}});
     stack.server.clear();
 
-    EXPECT_EQ(outcomeOf(stack.authorizedUser->logout()), nullptr);
+    EXPECT_EQ(test::failureOf(stack.authorizedUser->logout()), nullptr);
     EXPECT_TRUE(stack.server.requests().empty()) << "signing out sends nothing";
-    EXPECT_FALSE(run(stack.unauthorizedUser->isAuthorized()));
+    EXPECT_FALSE(test::runTask(stack.unauthorizedUser->isAuthorized()));
     EXPECT_EQ(stack.storedSession(), std::nullopt);
     EXPECT_TRUE(stack.cache->getInvoicesState().hasNext);
     for (const Operation& op : {kSignedInOnly[3], kSignedInOnly[2], kSignedInOnly[4]})
-        EXPECT_NE(test::failureAs<NotSignedIn>(outcomeOf(op.call(&stack))), nullptr) << op.name;
-    EXPECT_EQ(outcomeOf(stack.authorizedUser->logout()), nullptr) << "a second sign-out is harmless";
+        EXPECT_NE(test::failureAs<NotSignedIn>(test::failureOf(op.call(&stack))), nullptr) << op.name;
+    EXPECT_EQ(test::failureOf(stack.authorizedUser->logout()), nullptr) << "a second sign-out is harmless";
 }
 
 TEST(UserInteractors, ASubscriberSwitchNeedsASignedInUniversalAccount) {
@@ -168,11 +151,11 @@ TEST(UserInteractors, ASubscriberSwitchNeedsASignedInUniversalAccount) {
         UserChecksStack stack;
         stack.serveOrdinaryAccount();
         stack.signInJwt("AT", "RT");
-        run(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
+        test::runTask(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
         const auto session = stack.storedSession();
         stack.recording->calls.clear();
         stack.server.clear();
-        const auto failure = outcomeOf(stack.authorizedUser->setCurrentSubscriber(5));
+        const auto failure = test::failureOf(stack.authorizedUser->setCurrentSubscriber(5));
         EXPECT_NE(test::failureAs<UserFeatureException::UniversalUserOnlyException>(failure), nullptr)
             << describeFailure(failure);
         EXPECT_EQ(stack.recording->reads(), (Reads{"getFeatures", "getUserSettings", "subscribeAccount"}));
@@ -184,20 +167,20 @@ TEST(UserInteractors, ASubscriberSwitchNeedsASignedInUniversalAccount) {
         UserChecksStack stack;
         stack.serveUniversalAccount({5, 6});
         stack.signInJwt("PAT", "PRT");
-        run(stack.getAccountData->invoke(GetAccountDataUseCase::Params{5, UpdateProfileReason::LOGIN}));
+        test::runTask(stack.getAccountData->invoke(GetAccountDataUseCase::Params{5, UpdateProfileReason::LOGIN}));
 
-        EXPECT_EQ(outcomeOf(stack.authorizedUser->setCurrentSubscriber(6)), nullptr);
+        EXPECT_EQ(test::failureOf(stack.authorizedUser->setCurrentSubscriber(6)), nullptr);
         EXPECT_EQ(stack.authSettings->token(), "CHILD-6");
-        EXPECT_EQ(run(stack.authorizedUser->getUserId()), 906);
-        EXPECT_EQ(run(stack.authorizedUser->getSubscriberId()), 1906);
+        EXPECT_EQ(test::runTask(stack.authorizedUser->getUserId()), 906);
+        EXPECT_EQ(test::runTask(stack.authorizedUser->getSubscriberId()), 1906);
 
         // A subsidiary that is not stored passes through unchanged; a refused token request
         // means the account is disabled.
-        const auto unknown = outcomeOf(stack.authorizedUser->setCurrentSubscriber(99));
+        const auto unknown = test::failureOf(stack.authorizedUser->setCurrentSubscriber(99));
         EXPECT_NE(test::failureAs<ValidationParamsException::UnknownSubscriberIdException>(unknown), nullptr)
             << describeFailure(unknown);
         stack.serve("POST", test::kJwtToken, ScriptedReply::json(R"({"errorMessage":"refused"})", 403));
-        const auto refused = outcomeOf(stack.authorizedUser->setCurrentSubscriber(5));
+        const auto refused = test::failureOf(stack.authorizedUser->setCurrentSubscriber(5));
         EXPECT_NE(test::failureAs<AuthException::UniversalUserException::AccountDisabled>(refused), nullptr)
             << describeFailure(refused);
         EXPECT_EQ(stack.authSettings->token(), "CHILD-6") << "the session stays where it was";
@@ -208,14 +191,14 @@ TEST(UserInteractors, ARefreshReloadsTheAccountAndReportsNetworkFailuresAsPublic
     UserChecksStack stack;
     stack.serveOrdinaryAccount();
     stack.signInJwt("AT", "RT");
-    run(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
+    test::runTask(stack.getAccountData->invoke(GetAccountDataUseCase::Params{-1, UpdateProfileReason::LOGIN}));
     stack.server.clear();
-    EXPECT_EQ(outcomeOf(stack.authorizedUser->refreshUserProfile()), nullptr);
+    EXPECT_EQ(test::failureOf(stack.authorizedUser->refreshUserProfile()), nullptr);
     EXPECT_EQ(stack.calls().front(), "POST " + std::string(test::kJwtToken));
     EXPECT_EQ(stack.authSettings->token(), "NEW-AT");
 
     stack.serve("GET", test::kProfile, ScriptedReply::json("{}", 500));
-    const auto failure = outcomeOf(stack.authorizedUser->refreshUserProfile());
+    const auto failure = test::failureOf(stack.authorizedUser->refreshUserProfile());
     EXPECT_NE(test::failureAs<SdkException::NetworkException::ResponseException>(failure), nullptr)
         << describeFailure(failure);
     EXPECT_EQ(test::failureAs<CoreException>(failure), nullptr);
@@ -236,17 +219,17 @@ TEST(UserInteractors, FeedbackRatingExclusionsCountOnlyWithAllThreeSwitchesOn) {
         SCOPED_TRACE(::testing::PrintToString(keys));
         stack.storeFeatures(keys);
         stack.recording->calls.clear();
-        EXPECT_FALSE(run(stack.authorizedUser->isExcludedFromFeedbackRating("Plumbing", "", "")));
+        EXPECT_FALSE(test::runTask(stack.authorizedUser->isExcludedFromFeedbackRating("Plumbing", "", "")));
         EXPECT_EQ(stack.recording->reads(), threeChecks) << "all three are asked, the exclusions are not";
     }
 
     stack.storeFeatures({"DashboardSettings2Mobile", "DashboardStarFeedback", "DashboardFeedbackFilters"});
     stack.recording->calls.clear();
-    EXPECT_TRUE(run(stack.authorizedUser->isExcludedFromFeedbackRating("plumbing", "HVAC", "P1")));
+    EXPECT_TRUE(test::runTask(stack.authorizedUser->isExcludedFromFeedbackRating("plumbing", "HVAC", "P1")));
     Reads withExclusions = threeChecks;
     withExclusions.push_back("isExcludedFromFeedbackRating");
     EXPECT_EQ(stack.recording->reads(), withExclusions);
-    EXPECT_FALSE(run(stack.authorizedUser->isExcludedFromFeedbackRating("Electrical", "HVAC", "P1")));
+    EXPECT_FALSE(test::runTask(stack.authorizedUser->isExcludedFromFeedbackRating("Electrical", "HVAC", "P1")));
 }
 
 TEST(UserInteractors, TheSettingQueriesChooseTheSetup) {
@@ -264,29 +247,29 @@ TEST(UserInteractors, TheSettingQueriesChooseTheSetup) {
              {"setup -5", [](UserChecksStack* s) { return s->userAccess->isAppSettingsEnabled(-5, AppSettingParams::HIDE_PRIORITY); }},
          }) {
         stack.recording->calls.clear();
-        EXPECT_TRUE(run(call(&stack))) << name;
+        EXPECT_TRUE(test::runTask(call(&stack))) << name;
         EXPECT_EQ(stack.recording->reads().at(1), "getAppSettingsById(10)") << name;
     }
-    EXPECT_FALSE(run(stack.userAccess->isAppSettingsEnabled(11, AppSettingParams::HIDE_PRIORITY)));
+    EXPECT_FALSE(test::runTask(stack.userAccess->isAppSettingsEnabled(11, AppSettingParams::HIDE_PRIORITY)));
 
     const AppSettingWithValue ten(AppSettingWithValue::DaysOfHistoryToDisplay{10});
     const auto days = AppSettingWithValueParams::DAYS_OF_HISTORY_TO_DISPLAY;
-    EXPECT_EQ(run(stack.userAccess->getAppSettingsValue(days)), ten);
-    EXPECT_EQ(run(stack.userAccess->getAppSettingsValue(0, days)), ten);
-    EXPECT_EQ(run(stack.userAccess->getAppSettingsValue(-1, days)), ten);
-    EXPECT_EQ(run(stack.userAccess->getAppSettingsValue(11, days)),
+    EXPECT_EQ(test::runTask(stack.userAccess->getAppSettingsValue(days)), ten);
+    EXPECT_EQ(test::runTask(stack.userAccess->getAppSettingsValue(0, days)), ten);
+    EXPECT_EQ(test::runTask(stack.userAccess->getAppSettingsValue(-1, days)), ten);
+    EXPECT_EQ(test::runTask(stack.userAccess->getAppSettingsValue(11, days)),
               AppSettingWithValue(AppSettingWithValue::DaysOfHistoryToDisplay{11}));
 
     // The dashboard settings take the id as given: 0 is a setup of its own, here with nothing
     // stored; they need no signed-in flag, only the stored profile.
     stack.setSignedIn(false);
     stack.recording->calls.clear();
-    EXPECT_EQ(run(stack.userAccess->getDashboardSettings(0)), DashboardSettings{});
+    EXPECT_EQ(test::runTask(stack.userAccess->getDashboardSettings(0)), DashboardSettings{});
     EXPECT_EQ(stack.recording->reads().at(1), "getAppSettingsById(0)");
-    const DashboardSettings byDefault = run(stack.userAccess->getDashboardSettings());
+    const DashboardSettings byDefault = test::runTask(stack.userAccess->getDashboardSettings());
     EXPECT_TRUE(byDefault.appSettings.isHidePriority);
     EXPECT_TRUE(byDefault.noteSettings.isMaskEmail);
-    EXPECT_EQ(run(stack.userAccess->getDashboardSettings(10)), byDefault);
+    EXPECT_EQ(test::runTask(stack.userAccess->getDashboardSettings(10)), byDefault);
 }
 
 TEST(UserInteractors, AccessQuestionsAnswerFromTheStoreAndFailOnlyWithPublicErrors) {
@@ -295,18 +278,18 @@ TEST(UserInteractors, AccessQuestionsAnswerFromTheStoreAndFailOnlyWithPublicErro
     stack.storeFeatures({"PinnedNotes"});
     stack.storePermissions(R"({"SiteAudit":true})");
     stack.setSignedIn(true);
-    EXPECT_TRUE(run(stack.userAccess->isFeatureEnabled(FeatureParams::PINNED_NOTES)));
-    EXPECT_FALSE(run(stack.userAccess->isFeatureEnabled(FeatureParams::WEATHER_TYPE)));
-    EXPECT_TRUE(run(stack.userAccess->isPermissionGranted(UserPermissionParams::SITE_AUDIT)));
-    EXPECT_FALSE(run(stack.userAccess->isPermissionGranted(UserPermissionParams::MASK_MONEY)));
-    EXPECT_TRUE(run(stack.unauthorizedUser->isAuthorized()));
+    EXPECT_TRUE(test::runTask(stack.userAccess->isFeatureEnabled(FeatureParams::PINNED_NOTES)));
+    EXPECT_FALSE(test::runTask(stack.userAccess->isFeatureEnabled(FeatureParams::WEATHER_TYPE)));
+    EXPECT_TRUE(test::runTask(stack.userAccess->isPermissionGranted(UserPermissionParams::SITE_AUDIT)));
+    EXPECT_FALSE(test::runTask(stack.userAccess->isPermissionGranted(UserPermissionParams::MASK_MONEY)));
+    EXPECT_TRUE(test::runTask(stack.unauthorizedUser->isAuthorized()));
 
-    const auto notAnEntry = outcomeOf(awaitOnly(stack.userAccess->isFeatureEnabled(static_cast<FeatureParams>(99))));
+    const auto notAnEntry = test::failureOf(stack.userAccess->isFeatureEnabled(static_cast<FeatureParams>(99)));
     EXPECT_NE(test::failureAs<SdkException::UnknownException>(notAnEntry), nullptr) << describeFailure(notAnEntry);
 
     SQLite::Database((stack.dir.path() / "qorsdkdatabase.db").string(), SQLite::OPEN_READWRITE)
         .exec("DROP TABLE ProfilePermissionsLocal");
-    const auto failure = outcomeOf(awaitOnly(stack.userAccess->isPermissionGranted(UserPermissionParams::SITE_AUDIT)));
+    const auto failure = test::failureOf(stack.userAccess->isPermissionGranted(UserPermissionParams::SITE_AUDIT));
     EXPECT_NE(test::failureAs<SdkException::UnknownException>(failure), nullptr) << describeFailure(failure);
 }
 
